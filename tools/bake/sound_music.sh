@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Renders a tune written in ABC as an Ogg Vorbis file that loops without a gap.
+# Usage: sound_music.sh TUNE.abc SOUNDFONT OUTPUT.ogg
+source "$(dirname "${BASH_SOURCE[0]}")/sound_common.sh"
+where=$0
+(($# == 3)) || fail "usage: sound_music.sh TUNE.abc SOUNDFONT OUTPUT.ogg"
+tune=$1 soundfont=$2 output=$3
+where=$tune
+
+readonly RATE=44100 LOUDNESS_DB=-19 PEAK_DB=-2 MIN_SECONDS=45 TICKS_PER_QUARTER=480
+
+# abc2midi carries on past a short bar or a voice of the wrong length; either would break the loop.
+abc2midi "$tune" -o "$scratch/tune.mid" >"$scratch/abc.log" 2>&1 || fail "$(tail -n 1 "$scratch/abc.log")"
+awk -v tune="$tune" '
+    /^(Error|Warning)/ {
+        line = match($0, /line-char [0-9]+/) ? ":" substr($0, RSTART + 10, RLENGTH - 10) : ""
+        sub(/^[^:]*: */, "")
+        print tune line ": error: " $0
+        failed = 1
+    }
+    END { exit failed }' "$scratch/abc.log" >&2
+
+# The loop ends with the bar in which the last note ends.
+tempo=$(sed -n 's|^Q: *1/4=\([0-9][0-9]*\) *$|\1|p' "$tune")
+beats=$(sed -n 's|^M: *\([0-9][0-9]*\)/4 *$|\1|p' "$tune")
+[[ $tempo =~ ^[1-9][0-9]*$ && $beats =~ ^[1-9]$ ]] || fail "a tune has one tempo (Q:1/4=N) and one metre (M:N/4)"
+bars=$(midi2abc -f "$scratch/tune.mid" -midigram | awk -v bar=$((beats * TICKS_PER_QUARTER)) '
+    NF == 6 && $2 > last { last = $2 }
+    END { print int(last / bar + 0.99) }')
+samples=$((bars * beats * 60 * RATE / tempo))
+((samples >= MIN_SECONDS * RATE)) || fail "the tune lasts $((samples / RATE)) s; it needs $MIN_SECONDS s"
+
+# An empty command file keeps the user's own synthesiser settings out of the build.
+fluidsynth -q -n -i -f /dev/null -r "$RATE" -g 0.2 -O float -T raw -F "$scratch/played.f32" \
+    -o synth.chorus.active=0 -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.7 \
+    "$soundfont" "$scratch/tune.mid" >"$scratch/synth.log" 2>&1 || fail "$(tail -n 1 "$scratch/synth.log")"
+
+# What rings on after the last bar is laid over the first, as it would sound on a repeat.
+played=(-r "$RATE" -c 2 "$scratch/played.f32")
+run_sox "${played[@]}" "$scratch/tail.sox" trim "${samples}s" fade t 0 -0 0.2
+run_sox -m -v 1 "${played[@]}" -v 1 "$scratch/tail.sox" "$scratch/loop.sox" trim 0 "${samples}s"
+
+gain=$(gain_for "$scratch/loop.sox" "RMS lev dB" "$LOUDNESS_DB" "$PEAK_DB")
+run_sox "$scratch/loop.sox" -C 2 --comment "" "$scratch/loop.ogg" gain "$gain"
+mkdir -p "$(dirname "$output")"
+mv "$scratch/loop.ogg" "$output"
