@@ -1,6 +1,6 @@
 # Shared by the sound bakers: strict mode, a scratch folder, repeatable sox and level setting.
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C OMP_NUM_THREADS=1
 unset SOX_OPTS
 
 scratch=$(mktemp -d)

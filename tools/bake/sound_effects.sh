@@ -9,8 +9,14 @@ output=$1
 shift
 
 # Layers are made at twice the clips' rate, which keeps most aliasing out of the bright waves.
-readonly SYNTH_RATE=44100 CLIP_RATE=22050 PEAK_DB=-1.5
+readonly SYNTH_RATE=44100 CLIP_RATE=22050
 readonly SILENCE=(-r "$SYNTH_RATE" -c 1 -n)
+
+# An impact is nearly all peak. So that it can be as loud as the rest, a clip may reach PEAK_DB, and a limiter
+# then presses the range from -6 dB up to there under -1.5 dB. The limiter works 12 dB down, below full scale.
+readonly PEAK_DB=3.5 LIMITER_OFFSET_DB=-12
+readonly LIMITER=(compand 0,0.01 -90,-90,-18,-18,-8.5,-13.5,0,-13.5 12 -90)
+
 layers=()
 
 # make_layer SOURCE EFFECTS. The effects start well below full scale, leaving room for resonant filters.
@@ -35,7 +41,8 @@ mix_clip() {
     run_sox "${layers[@]}" "${FLOAT[@]}" "$mix" highpass 45 rate "$CLIP_RATE" \
         reverse silence 1 1s -78d fade t 0.01 reverse fade t 0.0005
     gain=$(gain_for "$mix" "RMS Pk dB" "$2" "$PEAK_DB")
-    run_sox "$mix" -e signed-integer -b 16 "$scratch/clips/$1.wav" gain "$gain"
+    run_sox "$mix" -e signed-integer -b 16 "$scratch/clips/$1.wav" \
+        gain "$LIMITER_OFFSET_DB" gain "$gain" "${LIMITER[@]}"
     layers=()
 }
 
