@@ -1,0 +1,29 @@
+find_package(GTest REQUIRED)
+
+add_library(test_support STATIC)
+add_sources(test_support tests/support)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gmock)
+set_source_files_properties(tests/support/test_main.cpp PROPERTIES COMPILE_DEFINITIONS
+  "TEST_FOLDER=\"${PROJECT_SOURCE_DIR}/tests\"")
+use_precompiled_header(test_support <gmock/gmock.h> <gtest/gtest.h>)
+
+# Each folder of tests is one program: tests/crafting is crafting_tests.
+include(GoogleTest)
+foreach(folder engine framework world crafting creatures progression adbridge content app)
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder})
+    continue()
+  endif()
+  add_executable(${folder}_tests)
+  add_sources(${folder}_tests tests/${folder})
+  target_link_libraries(${folder}_tests PRIVATE test_support $<$<NOT:$<STREQUAL:${folder},engine>>:driver>)
+  target_precompile_headers(${folder}_tests REUSE_FROM test_support)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+endforeach()
+
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${play_scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run.sh $<TARGET_FILE:playtest> ${script})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,9 @@
+# The play-test driver is a library too, so that tests and the benchmark play by the same touches.
+add_library(driver STATIC)
+add_sources(driver tools/playtest)
+target_include_directories(driver PUBLIC tools)
+target_link_libraries(driver PUBLIC game)
+use_precompiled_header(driver)
+
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE driver)

@@ -1,0 +1,14 @@
+#include "app/components.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+  RegisterFrameworkComponents();
+  RegisterWorldComponents();
+  RegisterCraftingComponents();
+  RegisterCreaturesComponents();
+  RegisterProgressionComponents();
+  RegisterAdbridgeComponents();
+}
+
+}  // namespace game

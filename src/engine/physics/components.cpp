@@ -1,0 +1,7 @@
+#include "engine/components.h"
+
+namespace engine {
+
+void RegisterPhysicsComponents() {}
+
+}  // namespace engine

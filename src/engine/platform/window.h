@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Platform;
+
+/// The machine has no display or no OpenGL ES 3.0.
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A surface with a current OpenGL ES 3.0 context: a resizable window, or one that is never shown.
+class Window {
+ public:
+  enum class Kind { Visible, Offscreen };
+
+  /// Throws `DisplayError`.
+  Window(Kind kind, const std::string& title, IVec2 size);
+  ~Window();
+
+  /// Passes input and size changes on. False once the player or the system asks the program to end.
+  bool PumpEvents(Platform& platform);
+  void Present();
+  void Vibrate();
+
+ private:
+  struct Native;
+  std::unique_ptr<Native> native;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Marks the mesh renderer on its node as one that can be outlined.
+class OutlineMarker : public Component {
+ public:
+  bool hidden = false;
+};
+
+/// On a camera: outlines the registered markers that are not hidden, while it is switched on.
+class OutlineEffect : public Component {
+ public:
+  static void Describe(Fields<OutlineEffect>& fields);
+
+  void Register(OutlineMarker& marker);
+  void Unregister(OutlineMarker& marker);
+  bool IsRegistered(const OutlineMarker& marker) const;
+
+  Color color = kWhite;
+  float widthPixels = 3;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/render/quad_batch.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// Draws the scene. It touches the graphics card only in `Draw` and `Capture`, which need a current context.
+class Renderer final : public System {
+ public:
+  struct Statistics {
+    /// Of the last frame drawn, the shadow pass included.
+    int triangles = 0;
+    int drawCalls = 0;
+  };
+
+  static Renderer& Current() { return World::Current().Get<Renderer>(); }
+
+  void SetShadows(bool on);
+  bool HasShadows() const;
+  /// The 3D picture is drawn at this fraction of the screen's size and stretched; the UI stays sharp.
+  void SetRenderScale(float scale);
+  float RenderScale() const;
+
+  /// `source` must be a system of the same world, which outlives every frame.
+  void AddQuadSource(QuadSource& source);
+
+  /// While set, every frame is drawn in its drawing phase.
+  void SetDrawing(bool draw);
+  /// Draws the scene as it stands into the window, at the screen's size.
+  void Draw();
+  /// Waits until all that was drawn is complete.
+  void Finish();
+  /// Draws and reads the picture back.
+  Image Capture();
+  Statistics LastFrame() const;
+
+  void Run(Phase phase) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace game {
+
+void RegisterWorldComponents() {}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/files.h"
+#include "engine/runtime.h"
+
+namespace playtest {
+
+/// A step of a play could not be done; the message says what was in the way.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  /// A fresh temporary folder when empty.
+  std::filesystem::path dataFolder;
+  std::filesystem::path settingsFile;
+  std::uint64_t seed = 1;
+  engine::IVec2 screenSize{1280, 720};
+  engine::DateTime now{2026, 1, 31, 12, 0, 0};
+  /// What the scripted Java side answers to "getGGtype".
+  int strategy = 0;
+  /// None is loaded when empty.
+  std::string scene = "MenuScene";
+};
+
+/// Runs the real game without a window and plays it as a person would, by touches and keys.
+/// Every action throws `PlayError` when it cannot be done or the game reports a fault.
+///
+/// A path is node names joined by "/". The first is looked for in the whole scene and each later one among all
+/// descendants, nearest first, active before inactive; "#2" is the child with that index.
+class Player {
+ public:
+  explicit Player(Options options = {});
+  ~Player();
+
+  /// Quits as closing the window does.
+  void Quit();
+  /// Quits and starts the game again on the same data folder, `pause` later by the device's clock.
+  void Restart(std::chrono::seconds pause = {});
+
+  void Step();
+  void Wait(double seconds);
+  /// Lets frames pass until `done` holds; false when it still does not after `seconds`.
+  bool WaitUntil(const std::function<bool()>& done, double seconds);
+  engine::Node& WaitFor(std::string_view path, double seconds = 20);
+
+  engine::Node* Find(std::string_view path) const;
+  /// Waits until a touch at the node's centre would reach it, then presses and releases there.
+  void Tap(std::string_view path);
+  /// Why a touch at the node's centre would not reach it now, or nothing when it would.
+  std::optional<std::string> WhyUntouchable(std::string_view path) const;
+  /// Each is one raw event, then one frame.
+  void Touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
+  void Key(engine::Key key, bool down);
+
+  void Shot(const std::filesystem::path& file);
+
+  engine::Runtime& GetRuntime() { return *runtime; }
+  engine::ScriptedHost& Host() { return *host; }
+  engine::OfflineNetwork& Network() { return *network; }
+  const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+
+ private:
+  void Start();
+
+  Options options;
+  std::optional<engine::TemporaryFolder> temporaryFolder;
+  std::unique_ptr<engine::Runtime> runtime;
+  engine::ScriptedHost* host = nullptr;
+  engine::OfflineNetwork* network = nullptr;
+  int knownFaults = 0;
+};
+
+/// The centre of a UI node, in pixels.
+engine::Vec2 CenterOf(const engine::Node& node);
+
+}  // namespace playtest
