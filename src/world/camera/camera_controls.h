@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "world/player/player_state.h"
+
+namespace game {
+
+/// The third-person camera. It hangs from a pivot that follows the body and turns only under a dragging finger,
+/// and it is pulled in front of whatever solid comes between the two.
+class CameraControls : public engine::Component {
+ public:
+  /// The camera's places under the pivot.
+  static constexpr engine::Vec3 kFreeOffset{0, 0.5F, -3.5F};
+  static constexpr engine::Vec3 kShoulderOffset{0.42F, 0.52F, -1.68F};
+
+  static void Describe(engine::Fields<CameraControls>& fields);
+
+  /// The only way to change the player's view.
+  void SwitchCameraView(ViewState view);
+  /// One drag step of that finger.
+  void RotateCamera(int touchID);
+  /// Looks the way the body faces.
+  void SetCameraInJustBack();
+  void MoveCamera();
+  /// Whether something solid stands between the pivot and the camera's wanted place; it notes `wallHit`.
+  bool Inwall();
+  /// The node's rotation as signed whole degrees.
+  static engine::Vec3 GetInpectorEulers(const engine::Node& node);
+
+  void OnFirstFrame() override;
+  void OnAfterFrame() override { MoveCamera(); }
+
+  /// The player, or the ridden mount.
+  engine::Handle<engine::Node> TargetBody;
+  engine::Handle<engine::Node> CameraPivot;
+  /// The camera's wanted place under the pivot. `Origin` follows it.
+  engine::Vec3 cameraStartPos = kFreeOffset;
+
+ private:
+  engine::Handle<engine::Node> Origin;
+  float rotateSpeed = 1;
+  /// The share of the way to its place that the camera covers in a second.
+  float TargetBodyRotateLerp = 1;
+  engine::Vec3 wallHit = engine::kZero;
+};
+
+}  // namespace game

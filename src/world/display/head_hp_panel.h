@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/content.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+struct Sprite;
+}
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+class EnemyAI;
+class MountAI;
+
+/// The panel over a creature or mount: level, name and hit points, or the countdown of a fainted creature.
+class HeadHPPanel : public engine::Component {
+ public:
+  static void Describe(engine::Fields<HeadHPPanel>& fields);
+
+  /// Shows the creature's values; with `isDeley` the panel hides 3 s after the last such call.
+  void UpdateHeadPanel(EnemyAI& creature, bool isDeley);
+  /// Redraws for a mount, neither showing nor hiding the panel.
+  void UpdateHeadPanel(const MountAI& mount);
+  /// Hides in 3 s, unless the creature is down.
+  void DeleyHide();
+  void HideHeadPanel();
+  /// Counts down to the fainted creature's reset. The count stands still while the creature is inactive.
+  void ShowResetTimeCount();
+  /// Back to the bar, hidden.
+  void ResetPanel();
+  void ShowDamageText(int value);
+
+  void OnCreate() override;
+  void OnAfterFrame() override;
+
+  /// The state line of the countdown.
+  engine::Handle<engine::ui::Text> state;
+
+ private:
+  void ShowValues(int level, const std::string& name, int hp, int maxHp);
+  void HideSoon();
+  void ShowTimeLeft(int seconds);
+  engine::Task CountDown();
+
+  engine::Handle<engine::ui::Text> text;
+  engine::Handle<engine::ui::Text> timeText;
+  engine::Handle<engine::ui::Image> countImg;
+  /// The bars of a panel tagged "Mount".
+  engine::Asset<engine::Sprite> blueBg;
+  engine::Handle<engine::Node> damagePoint;
+  engine::Handle<EnemyAI> currentEnemyAI;
+  engine::TaskHandle countdown;
+};
+
+}  // namespace game

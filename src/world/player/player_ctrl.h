@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/component.h"
+#include "world/player/player_state.h"
+
+namespace engine {
+class AimSolver;
+struct RayHit;
+}  // namespace engine
+
+namespace game {
+
+class CameraControls;
+class EnemyAI;
+class MountAI;
+class MountCtrl;
+class MoveJoystick;
+class Prop3D;
+class WeaponCtrl;
+struct ItemGridData;
+struct WeaponProp;
+
+/// The player: a small state machine over the animation layers, and the hub that the rest of the game reads.
+/// The stick does the moving and turning; an attack, a gathering swing, a hit or a roll locks the state
+/// until its clip is left.
+class PlayerCtrl : public engine::Component, public engine::FootPlacer {
+ public:
+  static constexpr int kFullStamina = 100;
+
+  static void Describe(engine::Fields<PlayerCtrl>& fields);
+
+  /// Refused while the animation lock is set, unless the player dies, and always once dead.
+  void SwitchState(PlayerState state);
+  /// For the camera rig only; others ask `CameraControls::SwitchCameraView`.
+  void SwitchView(ViewState view);
+  void SwitchWeapon(const std::shared_ptr<ItemGridData>& item, bool isSave);
+  void SetJoystickEnable(bool enable);
+  void SetPlayerPosition(engine::Vec3 position, engine::Vec3 angles);
+  void Roll();
+  void RegainStamina();
+  /// Recomputes and saves the attack, defence and speed that the knapsack screen shows.
+  void UpdatePlayerBodyStrengthProperty();
+  /// Ends the lock of the animation state that has just been left.
+  void OnLockingStateLeft(std::string_view state);
+
+  void Atk();
+  void Pickup();
+  /// Damage is negative. Armour softens it and a roll dodges it.
+  void SetHp(int value, bool hitAnim);
+  /// Without `isSaveKnapsackData` the player wakes at the camp, weak and with an empty pocket.
+  void PlayerResurgence(bool isSaveKnapsackData);
+
+  bool IsRiding() const { return currentState == PlayerState::Ride; }
+  bool IsDead() const { return currentState == PlayerState::Die; }
+  /// What travels through the world: the ridden mount, or else the player.
+  engine::Node& MovingBody() const;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  void OnPlaceFeet(engine::Animator& posed) override;
+
+  engine::Handle<engine::Node> weaponParent;
+  engine::Handle<engine::Node> equipmentParent;
+  engine::Handle<CameraControls> cameraContrlos;
+  engine::Handle<engine::Node> knapsasckCamera;
+  engine::Handle<MoveJoystick> joystick;
+  engine::Handle<engine::Animator> animator;
+  engine::Handle<WeaponCtrl> weaponCtrl;
+  engine::Handle<engine::AimSolver> aimIK;
+
+  PlayerState currentState = PlayerState::Idle;
+  ViewState currentViewState = ViewState::Overall;
+  /// The animation lock.
+  bool isWaitAnimFinish = false;
+  /// Roll stamina; it may leave 0..100.
+  int rollValue = kFullStamina;
+
+  /// Never null once the player is created.
+  std::shared_ptr<WeaponProp> currentWeaponProp;
+  /// The slot of the tool taken up to gather, or null.
+  std::shared_ptr<ItemGridData> gatherWeapon;
+  engine::Handle<Prop3D> currentProp3D;
+  /// The creature and the mount whose triggers were entered last; leaving does not clear them.
+  engine::Handle<EnemyAI> currentEnemy;
+  engine::Handle<MountCtrl> currentMount;
+  /// The fight list: the targets of the last blow, nearest first.
+  std::vector<engine::Handle<EnemyAI>> optionalEnemys;
+  std::vector<engine::Handle<MountAI>> followList;
+
+  /// Whether a creature is under the crosshair, and which.
+  bool hasTarget = false;
+  engine::Handle<EnemyAI> targetObj;
+
+ private:
+  // player_ctrl.cpp
+  void InitPlayerState();
+  void ExitState();
+  void EnterState();
+  void PlayStateAnim();
+  void PlayHoldPose();
+  void PlayWholeBody(std::string_view state, float fade);
+  void RelaxArms();
+  void ReadKeys();
+
+  // player_movement.cpp
+  void FollowThumb();
+  void MoveAnimBlendTreeCtrl();
+  void ShowStamina() const;
+  void AddRollFoce();
+  void RollOver();
+  void PlayRunSound();
+
+  // player_contacts.cpp
+  void ReachProp(Prop3D& prop);
+  void LeaveProp(engine::Node& node);
+  void ReachCreature(EnemyAI& creature);
+  void LeaveCreature(EnemyAI& creature);
+  void ReachMount(MountCtrl& mount);
+
+  // player_gathering.cpp
+  void PlayGatherAnim();
+  void PickupTakeAnimEvent();
+  void PickupDipose(Prop3D& prop);
+  void PickByHand(Prop3D& prop);
+  void PutToolAway();
+
+  // player_attack.cpp
+  void RaiseWeapon();
+  void RenewHoldGunCall();
+  void PlayAttackAnim();
+  void AtkTakeEvent();
+  void StrikeListed();
+  void StrikeAround();
+  void GunRayMonitor();
+  void ShootCreature(const engine::RayHit& hit);
+  void ChangeCentroidStyle();
+  void TakeTarget(EnemyAI& creature);
+  void DropTarget();
+
+  // player_health.cpp
+  void Die();
+  void WakeAtCamp();
+
+  /// The move set whose layer weights were applied last.
+  int currentAnimIndex = 0;
+  /// The attack clip played last.
+  std::string atkFistType;
+  /// Seconds that a gun stays raised after a shot begins.
+  float renewHoldGunTime = 3;
+  bool startRoll = false;
+  /// The roll's push, in metres per second.
+  float rollDis = 7;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class PlayerCtrl;
+enum class PropID;
+struct ItemGridData;
+
+/// Turns the equipment column into what the player holds and wears, and wears the held weapon down.
+class WeaponCtrl : public engine::Component {
+ public:
+  /// The durability that one blow or gathering hit costs.
+  static constexpr int kWear = 5;
+
+  static void Describe(engine::Fields<WeaponCtrl>& fields);
+
+  /// Takes the slot's weapon into the hand; anything else is ignored.
+  /// With `isSave` the main weapon slot becomes the saved weapon.
+  void SwitchWeapon(const std::shared_ptr<ItemGridData>& itemGridData, bool isSave);
+  void ShowWeaponModel(std::string_view name);
+  /// The slot that the weapon in the hand came from.
+  std::shared_ptr<ItemGridData> HeldSlot() const;
+  /// Changes a weapon's durability; at 0 it breaks and the main weapon or the fist takes its place.
+  void SetCurrentWeaponHp(const std::shared_ptr<ItemGridData>& itemGridData, int hpValue);
+
+  /// Makes the creatures within `dis` centimetres the player's fight list.
+  void GetOptionalEnamy(float dis);
+  /// Launches what the stun gun, the ice gun or a launcher fires; false for any other weapon.
+  bool SpecialWeaponCheck();
+
+  int GetEquipmentDefensValue() const;
+  void SwitchEquipment(PropID propID);
+  void UpdateEquipments();
+  void DischargeEquipment(PropID propID);
+
+  void OnCreate() override;
+
+  engine::Handle<engine::Node> flamethrowerEffect;
+
+ private:
+  engine::Handle<PlayerCtrl> playerCtrl;
+  std::shared_ptr<ItemGridData> heldSlot;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Material;
+class RigidBody;
+}  // namespace engine
+
+namespace game {
+
+enum class PropID;
+struct MapAssetsGoData;
+
+/// Something in the world to gather or pick up. It hands out its drops a fifth at a time under a tool, leaves the
+/// world when it is exhausted or picked, and comes back after its reset time.
+class Prop3D : public engine::Component {
+ public:
+  static void Describe(engine::Fields<Prop3D>& fields);
+
+  /// Whether it can be gathered now: it has a row and has not been taken.
+  bool IsAvailable() const { return mapAssetsGoData && !isTaken; }
+  bool IsPickedByHand() const;
+
+  /// One gathering hit. Nothing changes unless all that the hit yields fits into the pocket.
+  void ExtractPickUpProp();
+  /// Takes the object out of the world.
+  void HideProp();
+  void ResetAsset();
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+
+  PropID propID{};
+  /// Null when the tables have no row for it.
+  const MapAssetsGoData* mapAssetsGoData = nullptr;
+  engine::Handle<engine::RigidBody> rb;
+  /// A dropped item from the pool, which goes back there instead of resetting.
+  bool isInstrance = false;
+
+ private:
+  void GetAssetsPropList();
+  void Fell();
+  void DampCrown();
+  void RaiseCrown();
+  void TipOver();
+  void MaterialLucency();
+  void Vanish();
+  engine::Task Fade(engine::Material& material);
+  engine::Task Settle();
+
+  /// The drops still to hand out, in the order drawn, and how many each hit takes.
+  std::vector<PropID> propList;
+  int extractNum = 0;
+  bool isTaken = false;
+  bool isCheckPhysics = true;
+
+  /// A tree's crown, which falls, and where it stood.
+  engine::Handle<engine::Node> body_top;
+  engine::Transform crownPlace;
+  /// The part that vanishes when the object is taken.
+  engine::Handle<engine::Node> hideNode;
+};
+
+}  // namespace game
