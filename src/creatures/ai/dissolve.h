@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+class EnemyAI;
+
+/// What shows on a creature's or a mount's skin: fading in, the flash of a hit and the ice gun's freeze.
+class Dissolve : public engine::Component {
+ public:
+  void GetMeterials();
+  void FadeOut();
+  void FadeIn();
+  /// The flash of a hit, or the freeze when the player holds the ice gun.
+  void HurtFade();
+  /// Freezes the creature if the player holds the ice gun.
+  void SpecialEffect();
+  /// Ends a freeze without giving back the speed that it took: a new life brings speeds of its own.
+  void CancelFreeze();
+
+  bool IsFrozen() const { return freeze.IsRunning(); }
+
+ private:
+  void TweenToWhite(engine::Color from, float seconds);
+  void Thaw();
+  void SetColor(engine::Color color);
+  void MakeTransparent();
+  void RestoreLook();
+
+  std::vector<std::shared_ptr<engine::Material>> materials;
+  engine::Handle<EnemyAI> enemyAI;
+  engine::Tween tint;
+  engine::Tween freeze;
+};
+
+}  // namespace game
