@@ -1,0 +1,130 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "framework/events/event_listener.h"
+#include "framework/items/prop_id.h"
+#include "world/maps/trace_type.h"
+
+namespace engine::ui {
+class GridLayout;
+class ScrollView;
+}  // namespace engine::ui
+
+namespace game {
+
+class GiftBagPanel;
+class KnapsackList;
+class Prop;
+struct LotteryData;
+enum class RewardType;
+
+/// A question; an item's picture with a count; a question whose OK plays a video.
+enum class PopUpType { HINT, IMG, RADIO };
+
+/// Opens, finds and hides panels, and tells the player things. It keeps no stack: the panels are the children of
+/// "Canvas", made from "UIPanel/" + name when first asked for and drawn in child order.
+class UIManager : public engine::Component {
+ public:
+  using EventCallBack = EventListener::EventCallBack;
+
+  /// A screen-edge trace and what it points to.
+  struct Trace {
+    engine::Handle<engine::Node> target;
+    engine::Handle<engine::Node> image;
+  };
+
+  static inline engine::Handle<UIManager> instance;
+
+  static void Describe(engine::Fields<UIManager>& fields);
+  void OnCreate() override;
+
+  // Panels
+
+  engine::Node& Canvas();
+  /// Finds or makes the panel and activates it. One that is closing opens again; one that is open stays as it is.
+  engine::Node& ShowUIPanel(std::string_view panelName);
+  /// The same, giving the panel's component.
+  template <class Panel>
+  Panel& ShowUIPanel(std::string_view panelName) {
+    return ShowUIPanel(panelName).Require<Panel>();
+  }
+  /// Null when there is no such panel.
+  engine::Node* HidePnael(std::string_view panelName);
+  /// The panel, shown or not; null when it was never made or is hosted in the tabbed frame.
+  engine::Node* GetExistUIPanel(std::string_view uiPanelName);
+  /// Covers the screen so that nothing can be touched.
+  void KeepOutAllPanel(bool isKeepOut);
+
+  /// Opens the tabbed frame with that screen in it. `payPanelName` is the page of "TopUpPanel".
+  engine::Node& ShowCoreSystemPanel(std::string_view panelName, std::string_view payPanelName = {});
+  void HideCoreSystemPanel();
+
+  // Messages
+
+  /// Toasts take turns. While it is another's turn a strict one is dropped and any other waits.
+  void ShowToast(std::string str, bool isAstrict);
+  void ShowPopUpPanel(PopUpType popUIType, std::string hint, EventCallBack cancelCallBack, EventCallBack okCallBack);
+  void ShowPopUpPanel(PopUpType popUIType, std::string_view skin, int count, EventCallBack cancelCallBack,
+                      EventCallBack okCallBack);
+  /// The HUD's speech bubble.
+  void ShowDialog(std::string text);
+  void ShowRamdonDialog(const std::vector<std::string>& textArr);
+  /// The story dialog, a page for each text.
+  void ShowDialogPanel(std::vector<std::string> textArr);
+
+  // Other screens
+
+  /// With `isShowMty` the player claims the items on the panel; otherwise it only shows what the caller grants.
+  /// A request waits while another reward is unclaimed. One for the main mission `missionID` is dropped when that
+  /// mission's reward is already waiting, shown or claimed.
+  void ShowRewardPanel(std::vector<PropID> propIDArr, std::vector<int> countArr, EventCallBack getSucceedCall,
+                       bool isShowMty, bool isMissionReward, std::optional<int> missionID = std::nullopt);
+  /// Null when the bag would add a row to a pocket that has all its rows.
+  GiftBagPanel* ShowGiftBag(RewardType rewardType);
+  void ShowDescriptionPanel(const Prop& prop, engine::Vec2 pos);
+  void ShowPickupAssetsPanel(PropID propID);
+  void ShowUpgradePanel();
+  void ShowUpgradeProgressPanel(PropID propID, std::string msg, EventCallBack callBack);
+  void ShowJackpotPanel(const std::vector<LotteryData>& lotterData);
+  void ShowZooMsgPanel(PropID propID, bool isNew);
+
+  /// Scrolls so that cell `posIndex`, counted from 1, of a grid with `row` cells in a row comes into view.
+  static void ScrollRectSpecificPosition(engine::ui::GridLayout& gridLayoutGroup, int posIndex, float row,
+                                         engine::ui::ScrollView& scrollRect);
+
+  // Traces
+
+  void AddUITrace(engine::Node& targetSprite3D, TraceType traceType);
+  /// Ignores a target without a trace, and null.
+  void RemoveUITrace(const engine::Node* targetSprite3D);
+  bool HasUITrace(const engine::Node& targetSprite3D) const;
+
+  /// Whether a long press shows an item's description.
+  bool isShowMsgPanel = true;
+  /// One for each target; the HUD adds them.
+  std::vector<Trace> traceUIList;
+  /// The item list whose cell was last made or tapped.
+  engine::Handle<KnapsackList> currentKnapsackList;
+
+ private:
+  void ForgetScene();
+  void TakeShowToast();
+  engine::Node& TakeToast();
+
+  engine::Handle<engine::Node> canvas;
+  std::vector<engine::Handle<engine::Node>> toastList;
+  /// Whether the next toast may show.
+  bool isShowToast = true;
+  /// The toasts that wait, oldest first.
+  std::vector<std::string> toastCallList;
+  engine::TaskHandle dialogTimer;
+};
+
+inline UIManager& UI() { return *UIManager::instance; }
+
+}  // namespace game
