@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace game {
+
+class UIMapIcon3D;
+enum class TraceType;
+
+using Candidates = std::vector<engine::Handle<engine::Node>>;
+
+/// Shows the player the way to one thing in the world: an icon on the mini-map and a trace on the screen.
+class TargetMark {
+ public:
+  /// Takes the mark off its old target and puts it on `node`, which may be null.
+  void MoveTo(engine::Node* node, TraceType trace, std::string_view icon);
+  void Clear();
+  /// Leaves the icon on the map.
+  void RemoveTrace();
+  engine::Node* Target() const { return target; }
+
+ private:
+  engine::Handle<engine::Node> target;
+  engine::Handle<UIMapIcon3D> mapIcon;
+};
+
+/// The candidate nearest to the player among those that `counts`; the earlier of two equally near ones.
+engine::Node* NearestToPlayer(const Candidates& candidates, bool (*counts)(const engine::Node&));
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/graphic.h"
+#include "framework/items/prop_id.h"
+#include "progression/missions/target_mark.h"
+
+namespace game {
+
+class GuidanceEventPenetrate;
+class MissonGuide;
+class Prop3D;
+struct MissionData;
+
+/// One step of the tutorial.
+struct GuideData {
+  static void Describe(engine::Fields<GuideData>& fields);
+
+  /// What the step is about in the world; gold for a step that takes place on the screens only.
+  PropID prop = PropID::Null;
+  /// The step's targets in order, each as "Panel/node". Where an entry is empty, a screen names the target.
+  std::vector<std::string> images;
+};
+
+/// The tutorial's director. Step n is main mission n; within a step `currentStep` walks the step's targets,
+/// each shown through a hole in a dark mask or by a pointing finger. The screens call its hooks as the player
+/// uses them. There is none outside the game scene.
+class GuidanceMananger : public engine::Component {
+ public:
+  using Image = engine::ui::Image;
+
+  static constexpr int kLastStep = 12;
+
+  static void Describe(engine::Fields<GuidanceMananger>& fields);
+  /// The director while the tutorial is at that step, else null.
+  static GuidanceMananger* AtStep(int step);
+  /// The director while the tutorial runs, else null.
+  static GuidanceMananger* Running();
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  /// Starts the current step again, or the next one, and saves.
+  void NextGuideStep(bool isAdd);
+  /// Starts the step after that mission's, unless the step goes on until its screen is closed.
+  void OnMissionClaimed(int id);
+  /// Moves on to the step's next target.
+  void CurrentMissonNextGuideStep();
+  void ShowNextGuide();
+  /// Highlights `target` in place of the step's own; `isAdd` also counts `currentStep` up.
+  void SetGuideTarget(Image* target, bool isAdd);
+  /// Entry `index` of the current step's targets; null when it is empty or its panel has not been made yet.
+  Image* StepImage(int index) const;
+
+  void ShowFinger(Image* target);
+  /// The same a moment later, when the target's screen has been laid out.
+  void InvokeShowFinger(Image* target);
+  void HideFinger();
+  /// Shows a drag between two screen positions, over and over.
+  void MoveFinger(engine::Vec3 start, engine::Vec3 end);
+  /// Hides the mask at the end of the frame.
+  void HideGuidePanel();
+
+  /// The player has reached a thing of that id.
+  void CheckButtonGuide(PropID propID);
+  /// The player has left or taken the thing that he stood at.
+  void CheckNeedHideFinger();
+  /// Whether the tutorial is at `step` and the pocket holds what `propID` is made of.
+  bool CheckMakeData(int step, PropID propID) const;
+
+  static inline engine::Handle<GuidanceMananger> instance;
+
+  int currentStep = 0;
+  /// While set, the overlay stays above every panel.
+  bool isUpper = true;
+  std::vector<GuideData> guideDatas;
+  engine::Handle<Image> fingerImg;
+  /// Repeats the HUD's first mission line. Its parent is the tip box.
+  engine::Handle<engine::ui::Text> tipsText;
+  engine::Handle<MissonGuide> missonGuide;
+};
+
+}  // namespace game
