@@ -1,1 +1,3 @@
-int main() {}
+#include "app/application.h"
+
+int main(int argc, char** argv) { return game::RunApplication(argc, argv); }

@@ -41,6 +41,7 @@ class Runtime {
 
   std::unique_ptr<Window> window;
   std::unique_ptr<World> world;
+  bool drawingSteps = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,8 @@ class Player {
   /// Quits and starts the game again on the same data folder, `pause` later by the device's clock.
   void Restart(std::chrono::seconds pause = {});
 
+  bool IsRunning() const { return runtime != nullptr; }
+
   void Step();
   void Wait(double seconds);
   /// Lets frames pass until `done` holds; false when it still does not after `seconds`.
@@ -54,13 +56,19 @@ class Player {
   engine::Node& WaitFor(std::string_view path, double seconds = 20);
 
   engine::Node* Find(std::string_view path) const;
+  bool IsActive(std::string_view path) const;
   /// Waits until a touch at the node's centre would reach it, then presses and releases there.
   void Tap(std::string_view path);
   /// Why a touch at the node's centre would not reach it now, or nothing when it would.
   std::optional<std::string> WhyUntouchable(std::string_view path) const;
+  // These use the lowest finger that is not down.
+  void TapAt(engine::Vec2 pixel);
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
+  int FreeFinger() const;
   /// Each is one raw event, then one frame.
   void Touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
   void Key(engine::Key key, bool down);
+  void Type(std::string text);
 
   void Shot(const std::filesystem::path& file);
 
@@ -71,6 +79,8 @@ class Player {
 
  private:
   void Start();
+  void CheckFaults();
+  void Send(engine::InputEvent event);
 
   Options options;
   std::optional<engine::TemporaryFolder> temporaryFolder;

@@ -36,6 +36,7 @@ class AudioSource : public Component {
   /// Goes on after `Pause`; starts `clip` if it was not playing.
   void Resume();
   void Stop();
+  /// From `Play` until `Pause` or `Stop`, also when a clip that does not loop has run out.
   bool IsPlaying() const { return state == State::Playing; }
   /// Plays another clip on top. A null clip plays nothing.
   void PlayOneShot(const Asset<AudioClip>& other, float volumeScale = 1);

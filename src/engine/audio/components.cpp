@@ -1,7 +1,8 @@
 #include "engine/components.h"
+#include "engine/audio/audio.h"
 
 namespace engine {
 
-void RegisterAudioComponents() {}
+void RegisterAudioComponents() { RegisterComponent<AudioSource>("AudioSource"); }
 
 }  // namespace engine

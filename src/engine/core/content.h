@@ -46,7 +46,11 @@ std::vector<std::string> ListFolders(std::string_view folder);
 /// Carries out a document's inheritance. A map with `extends: Path` is laid over that document;
 /// its `with: {name: value}` sets the parameters that the base declares, with defaults, under `params`.
 /// Within the base, "$name" stands for the parameter's value and "${name}" for its text.
-Value ResolveInheritance(const Value& document);
+/// `prepare` may rewrite each document of the chain before they are laid over each other.
+Value ResolveInheritance(const Value& document, void (*prepare)(Value&) = nullptr);
+
+/// The last part of a path.
+std::string_view NameOf(std::string_view path);
 
 std::shared_ptr<const void> CachedAsset(std::type_index type, std::string_view path,
                                         const std::function<std::shared_ptr<const void>()>& make);

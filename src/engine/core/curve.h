@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/codec.h"
+#include "engine/core/fields.h"
 
 namespace engine {
 
@@ -11,6 +11,7 @@ namespace engine {
 struct Curve {
   enum class Wrap { Clamp, Loop, PingPong };
 
+  static void Describe(Fields<Curve>& fields);
   static Curve Constant(float value) { return {{{0, value}}}; }
   /// Eases from (0, 0) to (1, 1).
   static Curve EaseInOut(Wrap wrap = Wrap::Clamp) { return {{{0, 0}, {1, 1}}, true, wrap}; }

@@ -34,6 +34,7 @@ struct Description {
   void Write(const void* object, JsonWriter& writer) const;
   const Field* FindField(std::string_view name) const;
   const Method* FindMethod(std::string_view name) const;
+  [[noreturn]] void FailUnknownField(std::string_view name, const Value& value) const;
 
   std::vector<Field> fields;
   std::vector<Method> methods;

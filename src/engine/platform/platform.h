@@ -29,6 +29,9 @@ struct Device {
 /// Throws `DataError` for an unreadable file or an unknown setting.
 Value LoadSettings(const std::filesystem::path& overrides = {});
 
+/// A device that touches nothing but `dataFolder`: a stepped clock, no network and a scripted Java side.
+Device MakeScriptedDevice(std::filesystem::path dataFolder, DateTime start = {2026, 1, 31, 12, 0, 0});
+
 /// The game's view of its device.
 class Platform final : public System {
  public:

@@ -95,8 +95,11 @@ class Component : public Object {
   friend class Scheduler;
   friend class World;
 
-  void Create();
+  void CreateOnce();
   void UpdateRunning();
+  void EndTasksOfActiveNode();
+  void RetireOnce();
+  void RunCallback(void (Component::*callback)());
 
   Node* node = nullptr;
   const ComponentType* type = nullptr;
@@ -106,6 +109,7 @@ class Component : public Object {
   bool running = false;
   bool hadFirstFrame = false;
   bool listed = false;
+  bool retired = false;
 };
 
 /// What the engine knows of a component class.

@@ -184,8 +184,11 @@ class Node final : public Object {
   void Unlink();
   void RefreshActive();
   void SpreadActive(std::vector<Handle<Component>>& affected);
+  static void Settle(const std::vector<Handle<Component>>& affected);
   void MarkMoved();
+  void SetWorld(const Transform& world);
   void NotifyHierarchyChanged() const;
+  void Retire();
   void Free();
 
   std::string name;
@@ -209,6 +212,9 @@ class Node final : public Object {
   bool dormant = false;
   bool persistent = false;
 };
+
+/// The first node that matches among `queue` and their descendants, level by level.
+Node* FindNearest(std::vector<Node*> queue, bool includeInactive, const std::function<bool(const Node&)>& matches);
 
 /// The node that a reference in content means. The path's first name is looked for among the descendants
 /// of `context.node`, nearest first, then around each of its ancestors in turn; "." and ".." are exact.

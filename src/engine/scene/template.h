@@ -28,6 +28,8 @@ class Template {
   Node& Instantiate(Node* parent = nullptr) const;
   /// The same, but put at a place in the world before it wakes.
   Node& Instantiate(Vec3 position, Quat rotation, Node* parent = nullptr) const;
+  /// The same, but handed to `prepare` before it wakes.
+  Node& Instantiate(Node* parent, const std::function<void(Node&)>& prepare) const;
   /// Makes the template's children the top of the scene and wakes them together.
   void InstantiateAsScene() const;
 

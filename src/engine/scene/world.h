@@ -59,7 +59,7 @@ struct Time {
   std::int64_t frame = 0;
 };
 
-/// A scene on its way in. Its templates are read a few each frame.
+/// A scene on its way in. The documents that it names are read a few each frame.
 class SceneLoad {
  public:
   /// Rises to 0.9 while loading, and to 1 once the scene is active.
@@ -72,11 +72,18 @@ class SceneLoad {
  private:
   friend class World;
 
+  void Discover(const std::string& path);
+  void DiscoverIn(const Value& value);
+  void ReadNextDocument();
+
   std::string name;
-  std::vector<std::string> pending;
-  std::size_t total = 0;
+  std::vector<std::string> documents;
+  std::size_t read = 0;
   float progress = 0;
 };
+
+/// Lets a background load prepare the assets under `folder` that the scene names, instead of only parsing them.
+void RegisterPreloader(std::string_view folder, void (*load)(std::string_view path));
 
 /// The scene with its clock and frame loop. One exists at a time.
 class World {
@@ -143,8 +150,8 @@ class World {
   void RunPhysicsSteps();
   void Visit(bool ComponentType::*has, void (Component::*callback)());
   void DestroyDoomed();
+  void DestroyRoots(bool includePersistent);
   void AdvanceSceneLoad();
-  void SwitchScene(const std::string& name);
 
   Time time;
   Random random;
@@ -178,15 +185,17 @@ Node* FindNode(std::string_view nameOrPath);
 Node& RequireNode(std::string_view nameOrPath);
 Node* FindNodeWithTag(std::string_view tag);
 
+void ReportFault(const std::exception& error, const Component* culprit);
+
 /// Runs game code on the engine's behalf: an exception ends only that code and is reported as a fault.
 template <class Call>
-void RunGuarded(Call&& call) {
+void RunGuarded(Call&& call, const Handle<Component>& culprit = {}) {
   try {
     call();
   } catch (const DataError&) {
     throw;
   } catch (const std::exception& error) {
-    ReportFault(error.what());
+    ReportFault(error, culprit);
   }
 }
 

@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "playtest/inspect.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using engine::TouchPhase;
+using engine::Vec2;
+
+Vec2 PointAt(const Request& request, std::size_t index) { return {request.Number(index), request.Number(index + 1)}; }
+
+void WaitGone(Request& request) {
+  const std::string& path = request.arguments[0];
+  if (!request.player.WaitUntil([&] { return !request.player.IsActive(path); }, request.Number(1, 20))) {
+    throw PlayError(path + " is still there");
+  }
+}
+
+void TapAway(Request& request) {
+  constexpr int kMostTaps = 60;
+  constexpr double kSecondsBetweenTaps = 0.4;
+  Player& player = request.player;
+  const std::string& path = request.arguments[0];
+  for (int taps = 0; player.IsActive(path); ++taps) {
+    if (taps == kMostTaps) throw PlayError(path + " does not go away");
+    if (!player.WhyUntouchable(path)) player.TapAt(CenterOf(*player.Find(path)));
+    player.Wait(kSecondsBetweenTaps);
+  }
+}
+
+void Touch(Request& request) {
+  constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+  const TouchPhase phase = kPhases[request.Choice(0, {"down", "move", "up"})];
+  request.player.Touch(phase, static_cast<int>(std::clamp(request.Number(1), 0.0, 99.0)), PointAt(request, 2));
+}
+
+void Key(Request& request) {
+  std::string name = request.arguments[1];
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  const auto key = engine::EnumFromName<engine::Key>(name);
+  if (!key) throw PlayError(fmt::format("there is no key \"{}\"", request.arguments[1]));
+  request.player.Key(*key, request.Choice(0, {"down", "up"}) == 0);
+}
+
+void DragOnto(Request& request) {
+  Player& player = request.player;
+  const Vec2 from = CenterOf(player.WaitFor(request.arguments[0]));
+  player.Drag(from, CenterOf(player.WaitFor(request.arguments[1])));
+}
+
+void Host(Request& request) {
+  const auto& words = request.arguments;
+  if (request.Choice(0, {"calls", "send"}) == 1) {
+    if (words.size() < 3) throw PlayError("usage: host send OBJECT MESSAGE [TEXT]");
+    request.player.Host().Post({words[1], words[2], words.size() > 3 ? std::optional(words[3]) : std::nullopt});
+    return;
+  }
+  engine::JsonWriter& out = request.answer;
+  out.Key("calls");
+  out.BeginList();
+  for (const auto& call : request.player.Host().TakeCalls()) {
+    out.BeginList();
+    out.String(call.method);
+    for (const auto& argument : call.arguments) {
+      std::visit([&out]<class T>(const T& value) { engine::Codec<T>::Write(out, value); }, argument);
+    }
+    out.EndList();
+  }
+  out.EndList();
+}
+
+void Repeat(Request& request) {
+  for (double left = request.Number(0); left >= 1 && request.player.IsRunning(); --left) {
+    engine::JsonWriter ignored;
+    Execute(request.player, request.arguments.subspan(1), ignored);
+  }
+}
+
+void Restart(Request& request) {
+  constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+  request.player.Restart(std::chrono::seconds(static_cast<long long>(std::clamp(request.Number(0, 0), -kCentury, kCentury))));
+}
+
+// clang-format off
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", "let game time pass",
+     [](Request& r) { r.player.Wait(r.Number(0)); }},
+    {"wait-for", "PATH [SECONDS]", "wait until the node is active",
+     [](Request& r) { r.player.WaitFor(r.arguments[0], r.Number(1, 20)); }},
+    {"wait-gone", "PATH [SECONDS]", "wait until it is not", WaitGone},
+    {"tap", "PATH", "touch the node's centre, once a touch would reach it",
+     [](Request& r) { r.player.Tap(r.arguments[0]); }},
+    {"tap-away", "PATH", "tap the node for as long as it is active, as one does a dialog", TapAway},
+    {"touch", "down|move|up FINGER X Y", "one raw touch event, in pixels from the bottom left", Touch},
+    {"drag", "X Y TO-X TO-Y [SECONDS]", "move a finger in a straight line",
+     [](Request& r) { r.player.Drag(PointAt(r, 0), PointAt(r, 2), r.Number(4, 0.3)); }},
+    {"drag-onto", "PATH TO-PATH", "drag from one node's centre to another's", DragOnto},
+    {"key", "down|up NAME", "one key event", Key},
+    {"type", "TEXT", "type into the focused field",
+     [](Request& r) { r.player.Type(r.arguments[0]); }},
+    {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
+    {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
+    {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
+     ExpectSaved},
+    {"shot", "FILE.png", "draw the current frame into the file",
+     [](Request& r) { r.player.Shot(r.arguments[0]); }},
+    {"draw", "on|off", "draw every frame, as the window does",
+     [](Request& r) { r.player.GetRuntime().SetDrawing(r.Choice(0, {"on", "off"}) == 0); }},
+    {"host", "calls|send [OBJECT] [MESSAGE] [TEXT]", "list the calls to the Java side, or send a message from it", Host},
+    {"network", "on|off", "set reachability",
+     [](Request& r) { r.player.Network().reachable = r.Choice(0, {"on", "off"}) == 0; }},
+    {"repeat", "COUNT COMMAND...", "carry out a command several times", Repeat},
+    {"restart", "[SECONDS]", "quit, let the device's clock run on, and start the game again", Restart},
+    {"quit", "", "quit as closing the window does",
+     [](Request& r) { r.player.Quit(); }},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace playtest
