@@ -19,7 +19,9 @@ void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) runtime->Step();
 }
 
-void EngineTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / Runtime::kFrameSeconds))); }
+void EngineTest::RunSeconds(float seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds / Runtime::kFrameSeconds)));
+}
 
 void EngineTest::Touch(TouchPhase phase, Vec2 pixel, int finger) {
   Platform::Current().GetInput().Push(TouchEvent{phase, finger, pixel});

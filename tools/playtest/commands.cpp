@@ -81,7 +81,8 @@ void Repeat(Request& request) {
 
 void Restart(Request& request) {
   constexpr double kCentury = 100 * 365.25 * 24 * 3600;
-  request.player.Restart(std::chrono::seconds(static_cast<long long>(std::clamp(request.Number(0, 0), -kCentury, kCentury))));
+  request.player.Restart(
+      std::chrono::seconds(static_cast<long long>(std::clamp(request.Number(0, 0), -kCentury, kCentury))));
 }
 
 // clang-format off

@@ -45,7 +45,8 @@ void WriteNode(JsonWriter& out, const Node* node, int depth) {
   out.Key("children");
   out.BeginList();
   if (depth > 0) {
-    for (const Node* child : node ? node->Children() : engine::World::Current().Roots()) WriteNode(out, child, depth - 1);
+    for (const Node* child : node ? node->Children() : engine::World::Current().Roots())
+      WriteNode(out, child, depth - 1);
   }
   out.EndList();
   out.EndMap();

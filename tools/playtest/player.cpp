@@ -61,7 +61,8 @@ void Player::Quit() {
 }
 
 void Player::Restart(std::chrono::seconds pause) {
-  if (runtime) options.now = engine::DateTime::FromUtc(engine::Platform::Current().GetCalendar().LocalNow().AsUtc() + pause);
+  if (runtime)
+    options.now = engine::DateTime::FromUtc(engine::Platform::Current().GetCalendar().LocalNow().AsUtc() + pause);
   Quit();
   Start();
 }
@@ -128,7 +129,8 @@ void Player::Tap(std::string_view path) {
   constexpr float kRestingPixels = 3;
   std::optional<Vec2> center;
   const auto ready = [&] {
-    const auto before = std::exchange(center, WhyUntouchable(path) ? std::nullopt : std::optional(CenterOf(*Find(path))));
+    const auto before =
+        std::exchange(center, WhyUntouchable(path) ? std::nullopt : std::optional(CenterOf(*Find(path))));
     return before && center && glm::distance(*before, *center) <= kRestingPixels;
   };
   if (!WaitUntil(ready, kTapPatienceSeconds)) {

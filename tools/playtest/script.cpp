@@ -44,14 +44,16 @@ double Request::Number(std::size_t index) const {
 
 int Request::Choice(std::size_t index, std::initializer_list<std::string_view> choices) const {
   const auto* found = std::ranges::find(choices, arguments[index]);
-  if (found == choices.end()) throw PlayError(fmt::format("expected {}, not \"{}\"", fmt::join(choices, " or "), arguments[index]));
+  if (found == choices.end())
+    throw PlayError(fmt::format("expected {}, not \"{}\"", fmt::join(choices, " or "), arguments[index]));
   return static_cast<int>(found - choices.begin());
 }
 
 void Execute(Player& player, std::span<const std::string> words, engine::JsonWriter& answer) {
   const auto command = std::ranges::find(Commands(), words.front(), &Command::name);
   if (command == Commands().end()) throw PlayError(fmt::format("unknown command \"{}\"", words.front()));
-  if (!Accepts(*command, words.size() - 1)) throw PlayError(fmt::format("usage: {} {}", command->name, command->arguments));
+  if (!Accepts(*command, words.size() - 1))
+    throw PlayError(fmt::format("usage: {} {}", command->name, command->arguments));
   Request request{player, words.subspan(1), answer};
   command->run(request);
 }

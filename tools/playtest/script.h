@@ -15,7 +15,9 @@ namespace playtest {
 struct Request {
   /// These throw `PlayError` when the argument is not of that kind.
   double Number(std::size_t index) const;
-  double Number(std::size_t index, double fallback) const { return index < arguments.size() ? Number(index) : fallback; }
+  double Number(std::size_t index, double fallback) const {
+    return index < arguments.size() ? Number(index) : fallback;
+  }
   /// The place of the argument among `choices`.
   int Choice(std::size_t index, std::initializer_list<std::string_view> choices) const;
 

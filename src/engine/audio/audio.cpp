@@ -15,7 +15,8 @@ Asset<AudioClip> AudioClip::Find(std::string_view path) {
   return content::Cached<AudioClip>(path, [path]() -> Asset<AudioClip> {
     for (const auto extension : {kEffectExtension, kMusicExtension}) {
       if (const auto file = content::FindFile(path, extension)) {
-        return std::make_shared<AudioClip>(AudioClip{std::string(content::NameOf(path)), *file, extension == kMusicExtension});
+        return std::make_shared<AudioClip>(
+            AudioClip{std::string(content::NameOf(path)), *file, extension == kMusicExtension});
       }
     }
     return nullptr;
@@ -35,7 +36,9 @@ void PlayClip(const Asset<AudioClip>& clip, float volume) {
 }
 
 void AudioSource::Describe(Fields<AudioSource>& fields) {
-  fields.Add("clip", &AudioSource::clip).Add("loop", &AudioSource::loop).Add("playOnEnable", &AudioSource::playOnEnable);
+  fields.Add("clip", &AudioSource::clip)
+      .Add("loop", &AudioSource::loop)
+      .Add("playOnEnable", &AudioSource::playOnEnable);
   fields.Add("volume", &AudioSource::volume).Add("range", &AudioSource::range);
 }
 
@@ -72,7 +75,9 @@ void AudioSource::Stop() {
   Mixer::Current().Stop(voice);
 }
 
-void AudioSource::PlayOneShot(const Asset<AudioClip>& other, float volumeScale) { PlayClip(other, Loudness() * volumeScale); }
+void AudioSource::PlayOneShot(const Asset<AudioClip>& other, float volumeScale) {
+  PlayClip(other, Loudness() * volumeScale);
+}
 
 void AudioSource::SetVolume(float newVolume) {
   volume = newVolume;

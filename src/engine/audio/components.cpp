@@ -1,4 +1,5 @@
 #include "engine/components.h"
+
 #include "engine/audio/audio.h"
 
 namespace engine {

@@ -85,7 +85,8 @@ Mixer::Voice Mixer::Play(const AudioClip& clip, float volume, bool loop) {
 
 void Mixer::SetVolume(Voice voice, float volume) {
   if (!device) return;
-  device->With(voice, [=] { Mix_VolumeMusic(Level(volume)); }, [=](int channel) { Mix_Volume(channel, Level(volume)); });
+  device->With(
+      voice, [=] { Mix_VolumeMusic(Level(volume)); }, [=](int channel) { Mix_Volume(channel, Level(volume)); });
 }
 
 void Mixer::SetPaused(Voice voice, bool paused) {

@@ -64,7 +64,8 @@ Value Resolve(Value document, const Value& arguments, void (*prepare)(Value&), i
   for (const auto& [name, value] : forBase.Members()) baseArguments.Set(name, value);
   if (prepare) prepare(document);
   if (basePath.IsNull()) {
-    for (const auto& [name, value] : baseArguments.Members()) value.Fail(fmt::format("no parameter is called \"{}\"", name));
+    for (const auto& [name, value] : baseArguments.Members())
+      value.Fail(fmt::format("no parameter is called \"{}\"", name));
     return document;
   }
 

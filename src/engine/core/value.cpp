@@ -72,7 +72,9 @@ const std::vector<Value::Member>& Value::Members() const {
   return members;
 }
 
-std::vector<Value::Member>& Value::Members() { return const_cast<std::vector<Member>&>(std::as_const(*this).Members()); }
+std::vector<Value::Member>& Value::Members() {
+  return const_cast<std::vector<Member>&>(std::as_const(*this).Members());
+}
 
 const Value* Value::Find(std::string_view key) const {
   const auto found = std::ranges::find(members, key, &Member::key);

@@ -12,9 +12,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
-chrono::year_month_day DateOf(const DateTime& time) {
-  return chrono::year(time.year) / time.month / time.day;
-}
+chrono::year_month_day DateOf(const DateTime& time) { return chrono::year(time.year) / time.month / time.day; }
 
 }  // namespace
 
@@ -22,12 +20,18 @@ DateTime DateTime::FromUtc(Instant instant) {
   const auto midnight = chrono::floor<chrono::days>(instant);
   const chrono::year_month_day date(midnight);
   const auto seconds = static_cast<int>((instant - midnight).count());
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), seconds / 3600, seconds / 60 % 60, seconds % 60};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          seconds / 3600,
+          seconds / 60 % 60,
+          seconds % 60};
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
-  const auto number = [text](std::size_t at, std::size_t digits) { return ParseInt(text.substr(at, digits)).value_or(-1); };
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    return ParseInt(text.substr(at, digits)).value_or(-1);
+  };
   if ((text.size() != 10 && text.size() != 19) || text[4] != '-' || text[7] != '-') return std::nullopt;
   DateTime time{number(0, 4), number(5, 2), number(8, 2)};
   if (text.size() == 19) {
@@ -49,7 +53,9 @@ Instant DateTime::AsUtc() const {
 
 std::string DateTime::IsoDate() const { return fmt::format("{:04}-{:02}-{:02}", year, month, day); }
 
-std::string DateTime::IsoDateTime() const { return fmt::format("{}T{:02}:{:02}:{:02}", IsoDate(), hour, minute, second); }
+std::string DateTime::IsoDateTime() const {
+  return fmt::format("{}T{:02}:{:02}:{:02}", IsoDate(), hour, minute, second);
+}
 
 Instant SystemCalendar::Now() const { return chrono::floor<chrono::seconds>(chrono::system_clock::now()); }
 

@@ -37,7 +37,8 @@ void Input::Apply(const KeyEvent& event) {
 }
 
 bool Input::PointerDid(TouchPhase phase) const {
-  return std::ranges::any_of(touchEvents, [phase](const TouchEvent& event) { return event.fingerId == 0 && event.phase == phase; });
+  return std::ranges::any_of(touchEvents,
+                             [phase](const TouchEvent& event) { return event.fingerId == 0 && event.phase == phase; });
 }
 
 float Input::PointerAxisX() const {

@@ -25,7 +25,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
   return found == values.end() ? std::string(fallback) : found->second;
 }
 
-int KeyValueStore::GetInt(std::string_view key, int fallback) const { return ParseInt(GetString(key)).value_or(fallback); }
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+  return ParseInt(GetString(key)).value_or(fallback);
+}
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
   if (Has(key) && GetString(key) == value) return;

@@ -27,7 +27,8 @@ bool HasLinkBeyondThisMachine() {
   bool found = false;
   for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
     const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-    found |= (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    found |=
+        (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
   }
   freeifaddrs(interfaces);
   return found;
@@ -100,7 +101,8 @@ class DeviceNetwork final : public Network {
     int remaining = 0;
     curl_multi_perform(multi, &remaining);
     while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-      const auto place = std::ranges::find(transfers, message->easy_handle, [](auto& entry) { return entry.handle.get(); });
+      const auto place =
+          std::ranges::find(transfers, message->easy_handle, [](auto& entry) { return entry.handle.get(); });
       if (message->data.result != CURLE_OK) place->response.error = curl_easy_strerror(message->data.result);
       curl_multi_remove_handle(multi, place->handle.get());
       const Transfer finished = std::move(*place);

@@ -17,10 +17,14 @@ constexpr int kVibrationMilliseconds = 120;
 // Letters go by their place on the keyboard, so that WASD is a cluster in every layout.
 std::optional<Key> KeyOf(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<Key>(code - SDL_SCANCODE_A);
-  constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
-      {SDL_SCANCODE_UP, Key::Up},       {SDL_SCANCODE_DOWN, Key::Down},   {SDL_SCANCODE_LEFT, Key::Left},
-      {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-      {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_RETURN, Key::Return}};
+  constexpr std::pair<SDL_Scancode, Key> kOthers[] = {{SDL_SCANCODE_UP, Key::Up},
+                                                      {SDL_SCANCODE_DOWN, Key::Down},
+                                                      {SDL_SCANCODE_LEFT, Key::Left},
+                                                      {SDL_SCANCODE_RIGHT, Key::Right},
+                                                      {SDL_SCANCODE_SPACE, Key::Space},
+                                                      {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                      {SDL_SCANCODE_RETURN, Key::Return}};
   for (const auto& [other, key] : kOthers) {
     if (other == code) return key;
   }
@@ -56,7 +60,8 @@ struct Window::Native {
 
   /// A finger gets the lowest number that is free.
   void PushFinger(Platform& platform, TouchPhase phase, const SDL_TouchFingerEvent& event) {
-    const auto slot = phase == TouchPhase::Began ? std::ranges::find_if(fingers, std::logical_not()) : std::find(fingers.begin(), fingers.end(), event.fingerId);
+    const auto slot = phase == TouchPhase::Began ? std::ranges::find_if(fingers, std::logical_not())
+                                                 : std::find(fingers.begin(), fingers.end(), event.fingerId);
     if (slot == fingers.end()) return;
     *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(event.fingerId);
     PushTouch(platform, phase, static_cast<int>(slot - fingers.begin()), {event.x, event.y});
@@ -80,7 +85,8 @@ struct Window::Native {
         return PushFinger(platform, TouchPhase::Ended, event.tfinger);
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (const auto key = KeyOf(event.key.keysym.scancode)) platform.GetInput().Push(KeyEvent{*key, event.type == SDL_KEYDOWN});
+        if (const auto key = KeyOf(event.key.keysym.scancode))
+          platform.GetInput().Push(KeyEvent{*key, event.type == SDL_KEYDOWN});
         break;
       case SDL_TEXTINPUT:
         return platform.GetInput().Push(TextEvent{event.text.text});
@@ -116,10 +122,12 @@ Window::Window(Kind kind, const std::string& title, IVec2 size) : native(std::ma
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
+  native->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (native->window) native->context = SDL_GL_CreateContext(native->window);
-  if (!native->context) throw DisplayError(fmt::format("this machine cannot draw with OpenGL ES 3.0 ({})", SDL_GetError()));
+  if (!native->context)
+    throw DisplayError(fmt::format("this machine cannot draw with OpenGL ES 3.0 ({})", SDL_GetError()));
   if (!visible) return;
   SDL_SetWindowMinimumSize(native->window, kSmallestSize.x, kSmallestSize.y);
   // Waits for the screen's refresh unless the frame is late already; where that is not on offer, never waits.
@@ -143,7 +151,8 @@ bool Window::PumpEvents(Platform& platform) {
 void Window::Present() { SDL_GL_SwapWindow(native->window); }
 
 void Window::Vibrate() {
-  if (!native->haptic && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) native->haptic = SDL_HapticOpen(0);
+  if (!native->haptic && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0)
+    native->haptic = SDL_HapticOpen(0);
   if (native->haptic && SDL_HapticRumbleInit(native->haptic) == 0) {
     SDL_HapticRumblePlay(native->haptic, kVibrationStrength, kVibrationMilliseconds);
   }

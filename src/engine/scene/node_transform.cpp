@@ -11,7 +11,8 @@ bool IsCollapsed(const Node& node) { return std::abs(glm::determinant(glm::mat3(
 }  // namespace
 
 void Node::SetLocal(const Transform& transform) {
-  if (local.position == transform.position && local.rotation == transform.rotation && local.scale == transform.scale) return;
+  if (local.position == transform.position && local.rotation == transform.rotation && local.scale == transform.scale)
+    return;
   local = transform;
   local.rotation = glm::normalize(local.rotation);
   MarkMoved();

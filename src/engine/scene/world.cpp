@@ -84,7 +84,8 @@ void World::RunFirstFrames() {
 
 void World::RunPhysicsSteps() {
   const float frameSeconds = std::exchange(time.delta, Time::kPhysicsStep);
-  for (unsteppedSeconds += frameSeconds; unsteppedSeconds >= Time::kPhysicsStep; unsteppedSeconds -= Time::kPhysicsStep) {
+  for (unsteppedSeconds += frameSeconds; unsteppedSeconds >= Time::kPhysicsStep;
+       unsteppedSeconds -= Time::kPhysicsStep) {
     Visit(&ComponentType::hasPhysicsStep, &Component::OnPhysicsStep);
     RunPhase(Phase::Physics);
   }
@@ -95,7 +96,8 @@ void World::RunPhysicsSteps() {
 void World::Visit(bool ComponentType::*has, void (Component::*callback)()) {
   for (std::size_t i = 0; i < recurring.size(); ++i) {
     Component* component = recurring[i];
-    if (component && component->type->*has && component->running && component->hadFirstFrame) component->RunCallback(callback);
+    if (component && component->type->*has && component->running && component->hadFirstFrame)
+      component->RunCallback(callback);
   }
 }
 
