@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace engine::ui {
 
+class Painter;
+
 /// Something drawn in its node's rectangle. Switched off, it is neither drawn nor touched.
 class Graphic : public Component {
  public:
@@ -19,6 +22,12 @@ class Graphic : public Component {
   Rect& GetRect() const;
   void SetAlpha(float alpha) { color.a = alpha; }
   Tween TweenColor(Color target, float seconds);
+
+  /// Draws itself into `box`, in its node's units.
+  virtual void Paint(Painter& painter, const Box2& box) = 0;
+
+  void OnLoaded() override { GetRect(); }
+  void OnCreate() override { GetRect(); }
 
   Color color = kWhite;
   /// Whether it takes touches, which then do not reach what lies under it. Images do unless told not to; texts do not.
@@ -35,6 +44,8 @@ class Image : public Graphic {
   /// Gives the rectangle the sprite's own size.
   void SetNativeSize();
 
+  void Paint(Painter& painter, const Box2& box) override;
+
   Asset<Sprite> sprite;
   /// When not empty, shows what the camera with this target sees instead of a sprite.
   std::string cameraView;
@@ -46,6 +57,10 @@ class Image : public Graphic {
   float fillAmount = 1;
   /// Clockwise from the top.
   float fillStartDegrees = 0;
+
+ private:
+  void ReadMaterial(const Value& value);
+  void PaintSliced(Painter& painter, const Box2& box) const;
 };
 
 /// A label. It wraps at its rectangle's width and understands <color=#rrggbb>...</color>.
@@ -53,16 +68,43 @@ class Text : public Graphic {
  public:
   enum class Font { Body, Heading };
 
+  Text();
+  ~Text() override;
+
   static void Describe(Fields<Text>& fields);
   /// Whether the font can draw the character.
   static bool HasGlyph(Font font, char32_t character);
 
-  const std::string& GetText() const;
+  const std::string& GetText() const { return text; }
   void SetText(std::string text);
-  int FontSize() const;
+  int FontSize() const { return fontSize; }
   void SetFontSize(int size);
   /// What the text needs: its width without wrapping, and its height at the present width.
   Vec2 PreferredSize() const;
+
+  void Paint(Painter& painter, const Box2& box) override;
+
+  Font font = Font::Body;
+  Anchor align = Anchor::Center;
+  bool wrap = true;
+  /// Whether a text that would not fit is drawn smaller, down to half its size.
+  bool shrink = true;
+  float lineSpacing = 1;
+  Color outline = kClear;
+  Color shadow = kClear;
+  /// Draws a typing mark after the last character.
+  bool showsCaret = false;
+
+ private:
+  struct Look;
+  struct Geometry;
+
+  void Changed();
+  void Rebuild(const Look& look);
+
+  std::string text;
+  int fontSize = 24;
+  std::unique_ptr<Geometry> geometry;
 };
 
 /// For a component beside a `Text`: changes its quads, one for each character, whenever they are rebuilt.

@@ -20,7 +20,7 @@ struct PointerEvent {
 class PressHandler {
  public:
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
-  /// Wherever the finger is by then.
+  /// Wherever the finger is by then; also when another node takes the touch as a drag.
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
   /// The finger, still down, has left the node.
   virtual void OnPointerExit(const PointerEvent& /*event*/) {}
@@ -44,6 +44,8 @@ class DragHandler {
   /// At most once a frame for each finger, when it has moved.
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+  /// Whether the least movement begins a drag. Otherwise a finger may wobble a little and still tap.
+  virtual bool DragsAtOnce() const { return false; }
 
  protected:
   ~DragHandler() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 
@@ -21,7 +23,12 @@ class TouchStick : public Component, public PressHandler, public DragHandler {
 
   /// Shows or hides base and thumb together.
   void SetVisible(bool visible);
-  bool IsVisible() const;
+  bool IsVisible() const { return visible; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  bool DragsAtOnce() const override { return true; }
 
   void OnFrame() override;
   /// Lets go of the thumb.
@@ -40,6 +47,21 @@ class TouchStick : public Component, public PressHandler, public DragHandler {
   virtual void OnStickUpdated() {}
   virtual void OnReleased() {}
   virtual void OnVisibilityChanged(bool /*visible*/) {}
+
+ private:
+  void SetDeadZone(float share) { axisX.deadZone = axisY.deadZone = share; }
+  void WatchTouchArea();
+  void FollowKeys();
+  void MoveThumb(Vec2 offset);
+  void UpdateAxes();
+  void Release();
+
+  std::optional<int> finger;
+  /// Where a dynamic stick stood before a press fetched it.
+  std::optional<Vec2> restPosition;
+  bool heldByKeys = false;
+  bool watchesTouchArea = false;
+  bool visible = true;
 };
 
 }  // namespace engine::ui

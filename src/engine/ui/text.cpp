@@ -1,0 +1,154 @@
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/typeface.h"
+#include "engine/ui/typesetting.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+namespace {
+
+// In ems.
+constexpr float kLineHeight = 1.2F;
+/// From the middle of a line down to its baseline; this centres Chinese characters and digits.
+constexpr float kBaselineDrop = 0.37F;
+constexpr float kOutlineWidth = 0.085F;
+constexpr Vec2 kShadowOffset{0.03F, -0.08F};
+constexpr float kCaretWidth = 0.08F;
+
+constexpr float kThinnestOutlinePixels = 1.25F;
+/// In canvas units: a text that was measured to fit must not wrap over a rounding error.
+constexpr float kSlack = 0.05F;
+
+float HeightOf(std::size_t lineCount, float lineSpacing) {
+  return kLineHeight * (1 + static_cast<float>(lineCount - 1) * lineSpacing);
+}
+
+std::vector<Line> LinesOf(std::span<const Letter> letters, bool wrap, float width, float size) {
+  return BreakLines(letters, wrap && width > 0 ? (width + kSlack) / size : kInfinity);
+}
+
+}  // namespace
+
+/// All that the quads depend on besides the text and its size.
+struct Text::Look {
+  bool operator==(const Look&) const = default;
+
+  Vec2 low, high;
+  float pixelsPerUnit;
+  Font font;
+  Anchor align;
+  bool wrap, shrink;
+  float lineSpacing;
+  Color color, outline, shadow;
+};
+
+struct Text::Geometry {
+  Look look;
+  Asset<Texture> page;
+  /// Shadow, outline and letters, in that order.
+  std::vector<QuadVertex> vertices;
+  Box2 caret;
+};
+
+Text::Text() { blocksTouches = false; }
+
+Text::~Text() = default;
+
+void Text::Describe(Fields<Text>& fields) {
+  fields.Extends<Graphic>().Add("text", &Text::text).Add("size", &Text::SetFontSize).Add("font", &Text::font);
+  fields.Add("align", &Text::align).Add("wrap", &Text::wrap).Add("shrink", &Text::shrink);
+  fields.Add("lineSpacing", &Text::lineSpacing).Add("outline", &Text::outline).Add("shadow", &Text::shadow);
+}
+
+bool Text::HasGlyph(Font font, char32_t character) { return Typeface::Of(font).Has(character); }
+
+void Text::SetText(std::string newText) {
+  if (newText == text) return;
+  text = std::move(newText);
+  Changed();
+}
+
+void Text::SetFontSize(int size) {
+  if (size == fontSize) return;
+  fontSize = std::max(size, 1);
+  Changed();
+}
+
+void Text::Changed() {
+  geometry.reset();
+  if (GetNode().Get<FitSize>()) InvalidateLayout(GetNode());
+}
+
+Vec2 Text::PreferredSize() const {
+  const auto size = static_cast<float>(fontSize);
+  const auto letters = ReadLetters(text, font);
+  const std::size_t lineCount = LinesOf(letters, wrap, GetRect().Size().x, size).size();
+  return Vec2(WidestOf(BreakLines(letters, kInfinity)), HeightOf(lineCount, lineSpacing)) * size;
+}
+
+void Text::Paint(Painter& painter, const Box2& box) {
+  if (text.empty() && !showsCaret) return;
+  const Look look{box.min, box.max,     painter.PixelsPerUnit(), font,    align, wrap,
+                  shrink,  lineSpacing, color.WithAlpha(1),      outline, shadow};
+  const GlyphAtlas& atlas = UiSystem::Current().Glyphs();
+  // The atlas may start a new page halfway through the text, which then needs a second go.
+  for (int go = 0; go < 2 && (!geometry || geometry->look != look || geometry->page != atlas.Page()); ++go) {
+    Rebuild(look);
+  }
+  painter.SnapToPixels();
+  painter.Draw(geometry->vertices, atlas.Page(), nullptr, color.a);
+  if (!showsCaret) return;
+  std::vector<QuadVertex> caret;
+  AddQuad(caret, geometry->caret, {}, color);
+  painter.Draw(caret, nullptr);
+}
+
+void Text::Rebuild(const Look& look) {
+  const Vec2 room = look.high - look.low;
+  const auto letters = ReadLetters(text, font);
+  auto size = static_cast<float>(fontSize);
+  auto lines = LinesOf(letters, wrap, room.x, size);
+  const auto overflows = [&] {
+    // The gap above the first line and below the last may stick out.
+    const Vec2 needed = Vec2(WidestOf(lines), HeightOf(lines.size(), lineSpacing) - (kLineHeight - 1)) * size;
+    return (room.x > 0 && needed.x > room.x + kSlack) || (room.y > 0 && needed.y > room.y + kSlack);
+  };
+  while (shrink && 2 * (size - 1) >= static_cast<float>(fontSize) && overflows()) {
+    lines = LinesOf(letters, wrap, room.x, --size);
+  }
+
+  GlyphAtlas& atlas = UiSystem::Current().Glyphs();
+  geometry = std::make_unique<Geometry>(look, atlas.Page());
+  const float density = std::min(look.pixelsPerUnit, GlyphAtlas::kLargestPixelSize / size);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(size * density)));
+  const Vec2 alignment = AnchorPoint(align);
+  const float top = look.high.y - (room.y - HeightOf(lines.size(), lineSpacing) * size) * (1 - alignment.y);
+  auto* modifier = GetNode().Get<TextGeometryModifier>();
+
+  const auto addLayer = [&](float thickening, std::optional<Color> plain, Vec2 offset) {
+    std::vector<QuadVertex> layer;
+    Vec2 pen{0, top - (kLineHeight / 2 + kBaselineDrop) * size};
+    for (const Line& line : lines) {
+      pen.x = look.low.x + (room.x - line.width * size) * alignment.x;
+      for (const Letter& letter : line.letters) {
+        const auto [box, uv] = atlas.Get(font, letter.character, pixelSize, thickening);
+        const Vec2 origin = glm::round(pen * density) + glm::round(offset * size * density);
+        AddQuad(layer, {(origin + box.min) / density, (origin + box.max) / density}, uv,
+                plain.value_or(letter.color.value_or(look.color)));
+        pen.x += letter.advance * size;
+      }
+      const Vec2 foot = pen + Vec2(0, kBaselineDrop - 0.5F) * size;
+      geometry->caret = {foot, foot + Vec2(kCaretWidth, 1) * size};
+      pen.y -= kLineHeight * lineSpacing * size;
+    }
+    if (modifier) modifier->ModifyQuads(layer);
+    geometry->vertices.insert(geometry->vertices.end(), layer.begin(), layer.end());
+  };
+  const float thickening = outline.a > 0 ? std::max(kOutlineWidth * size * density, kThinnestOutlinePixels) : 0;
+  if (shadow.a > 0) addLayer(thickening, shadow, kShadowOffset);
+  if (outline.a > 0) addLayer(thickening, outline, Vec2(0));
+  addLayer(0, std::nullopt, Vec2(0));
+}
+
+}  // namespace engine::ui

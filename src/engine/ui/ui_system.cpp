@@ -1,0 +1,91 @@
+#include "engine/ui/ui_system.h"
+
+#include <unordered_set>
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
+
+namespace engine::ui {
+
+void InvalidateLayout(Node& node) {
+  // An inactive node is invalidated when it wakes.
+  if (node.IsActiveInScene()) UiSystem::Current().Invalidate(node);
+}
+
+UiSystem::UiSystem() { Renderer::Current().AddQuadSource(*this); }
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  std::erase_if(canvases, [&](const Canvas* known) { return !known || known == &canvas || !known->IsRunning(); });
+  canvases.emplace_back(&canvas);
+}
+
+std::vector<Canvas*> UiSystem::Canvases(Canvas::Space space) const {
+  std::vector<Canvas*> running;
+  for (Canvas* canvas : canvases) {
+    if (canvas && canvas->IsRunning() && canvas->space == space) running.push_back(canvas);
+  }
+  std::ranges::stable_sort(running, {}, &Canvas::order);
+  return running;
+}
+
+void UiSystem::Invalidate(Node& node) {
+  if (!arranging) invalid.emplace_back(&node);
+}
+
+void UiSystem::FollowScreenSize() {
+  if (screenSize == ScreenSize()) return;
+  screenSize = ScreenSize();
+  for (Canvas* canvas : Canvases(Canvas::Space::Screen)) canvas->CoverScreen();
+}
+
+void UiSystem::UpdateLayouts() {
+  FollowScreenSize();
+  if (invalid.empty() || arranging) return;
+
+  std::unordered_set<Node*> tops;
+  for (Node* node : std::exchange(invalid, {})) {
+    if (!node || !node->IsActiveInScene()) continue;
+    while (node->Parent() && node->Parent()->Get<Layout>()) node = node->Parent();
+    tops.insert(node);
+  }
+  arranging = true;
+  for (Node* top : tops) {
+    Node* above = top->Parent();
+    while (above && !tops.contains(above)) above = above->Parent();
+    if (!above) RebuildLayout(*top);
+  }
+  arranging = false;
+}
+
+void UiSystem::Run(Phase phase) {
+  if (phase != Phase::Input && phase != Phase::Presentation) return;
+  UpdateLayouts();
+  if (phase != Phase::Input) return;
+  const auto& events = GetInput().TouchEvents();
+  if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) focus = nullptr;
+  router.Route(events);
+}
+
+void UiSystem::CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) {
+  UpdateLayouts();
+  const Node& eye = camera.GetNode();
+  const auto depth = [&](const Canvas* canvas) {
+    return glm::dot(canvas->GetNode().Position() - eye.Position(), eye.Forward());
+  };
+  auto seen = Canvases(Canvas::Space::World);
+  std::erase_if(seen, [&](const Canvas* canvas) {
+    return !camera.layers.Has(canvas->GetNode().GetLayer()) || depth(canvas) <= 0 || depth(canvas) > camera.farClip;
+  });
+  std::ranges::stable_sort(seen, std::greater{}, depth);
+  for (const Canvas* canvas : seen) PaintCanvas(*canvas, batches);
+}
+
+void UiSystem::CollectScreenQuads(std::vector<QuadBatch>& batches) {
+  UpdateLayouts();
+  for (const Canvas* canvas : Canvases(Canvas::Space::Screen)) PaintCanvas(*canvas, batches);
+}
+
+}  // namespace engine::ui

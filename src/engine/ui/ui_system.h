@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/quad_batch.h"
+#include "engine/scene/world.h"
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/touch_router.h"
+
+namespace engine::ui {
+
+/// Lays out, draws and hands touches to every canvas of the world.
+class UiSystem final : public System, public QuadSource {
+ public:
+  UiSystem();
+  static UiSystem& Current() { return World::Current().Get<UiSystem>(); }
+
+  void AddCanvas(Canvas& canvas);
+  /// The running canvases of that kind, in the order in which they are drawn.
+  std::vector<Canvas*> Canvases(Canvas::Space space) const;
+
+  void Invalidate(Node& node);
+  /// Carries out the layouts that something has changed for.
+  void UpdateLayouts();
+
+  GlyphAtlas& Glyphs() { return glyphs; }
+
+  void Run(Phase phase) override;
+  void CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) override;
+  void CollectScreenQuads(std::vector<QuadBatch>& batches) override;
+
+  /// The control that the keys go to, until a finger presses anything else.
+  Handle<Component> focus;
+
+ private:
+  void FollowScreenSize();
+
+  std::vector<Handle<Canvas>> canvases;
+  std::vector<Handle<Node>> invalid;
+  bool arranging = false;
+  Vec2 screenSize{0};
+  TouchRouter router;
+  GlyphAtlas glyphs;
+};
+
+/// Has the rectangles on and below `node`, and the layouts that it lies in, worked out again before they are next used.
+void InvalidateLayout(Node& node);
+
+}  // namespace engine::ui
