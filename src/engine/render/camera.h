@@ -21,6 +21,14 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 point) const;
   Ray ScreenPointToRay(Vec2 pixel) const;
 
+  /// The size in pixels of what it draws into.
+  IVec2 PictureSize() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// When above 0 the camera has no perspective, and sees this many metres above and below its axis.
+  float orthographicSize = 0;
   /// Vertical, in degrees.
   float fieldOfView = 60;
   float nearClip = 0.3F;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.h"
 
@@ -25,6 +27,10 @@ class Material {
   static void Describe(Fields<Material>& fields);
   /// A document with the fields of a material.
   static Asset<Material> Find(std::string_view path);
+  /// The material that content gives by its path or writes out in place.
+  static Asset<Material> FromValue(const Value& value);
+  /// Opaque, lit and white.
+  static const Asset<Material>& Default();
 
   // A property that was never set reads as 0.
   void SetInt(std::string_view property, int value);
@@ -41,6 +47,16 @@ class Material {
   Color color = kWhite;
   /// Lower queues are drawn first; from `kTransparentQueue` on, far things before near ones.
   int renderQueue = kOpaqueQueue;
+
+ private:
+  /// Content's shorthand for the blend properties, keyword and queue together.
+  enum class Blend { Alpha, Additive };
+
+  void SetBlend(Blend blend);
+  void SetKeywords(const std::vector<std::string>& names);
+
+  std::map<std::string, Vec4, std::less<>> properties{{"_SrcBlend", Vec4(1)}, {"_ZWrite", Vec4(1)}};
+  std::vector<std::string> keywords;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct Vertex {
   Vec3 normal = kUp;
   glm::u8vec4 color{255};
   /// The vertex follows `bone`, blended towards `secondBone` by `secondWeight` / 255.
+  /// In a mesh without bones, `secondWeight` is how far it sways in the wind.
   std::uint8_t bone = 0;
   std::uint8_t secondBone = 0;
   std::uint8_t secondWeight = 0;
@@ -27,6 +29,7 @@ struct Vertex {
 };
 
 /// Triangles. For a triangle (a, b, c), cross(b - a, c - a) points out of the surface.
+/// Surfaces are faceted: a whole triangle has the normal, colour and glow of its last vertex.
 struct Mesh {
   /// A run of indices drawn with one material.
   struct SubMesh {
@@ -62,6 +65,18 @@ struct Skeleton {
   std::vector<Bone> bones;
 };
 
+/// How a model is held for its icon.
+struct IconView {
+  /// Where the camera stands: degrees round from the model's front towards its right, and above the level.
+  float yaw = 30;
+  float pitch = 22;
+  /// Degrees by which the picture is turned clockwise.
+  float roll = 0;
+  /// Above 1, the icon shows only what lies around `focus`.
+  float zoom = 1;
+  std::optional<Vec3> focus;
+};
+
 /// Shaped parts baked into one mesh; docs/content/models.md gives the format.
 struct Model {
   static Asset<Model> Find(std::string_view path);
@@ -73,6 +88,7 @@ struct Model {
   Asset<Material> material;
   /// Without bones for a rigid model.
   Skeleton skeleton;
+  IconView icon;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class MeshRenderer;
 
 /// Marks the mesh renderer on its node as one that can be outlined.
 class OutlineMarker : public Component {
@@ -19,8 +23,14 @@ class OutlineEffect : public Component {
   void Unregister(OutlineMarker& marker);
   bool IsRegistered(const OutlineMarker& marker) const;
 
+  /// The running renderers to outline.
+  std::vector<MeshRenderer*> Outlined() const;
+
   Color color = kWhite;
   float widthPixels = 3;
+
+ private:
+  std::vector<Handle<OutlineMarker>> markers;
 };
 
 }  // namespace engine

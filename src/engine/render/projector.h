@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/material.h"
+#include "engine/render/quad_batch.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ namespace engine {
 class Projector : public Component {
  public:
   static void Describe(Fields<Projector>& fields);
+
+  /// The disc, draped over the terrain or else level with the node.
+  QuadBatch Cast() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   std::shared_ptr<Material> material;
   /// Half the width of what is cast, in metres.

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Painter;
+
 /// Draws the scene. It touches the graphics card only in `Draw` and `Capture`, which need a current context.
 class Renderer final : public System {
  public:
@@ -14,6 +16,9 @@ class Renderer final : public System {
     int triangles = 0;
     int drawCalls = 0;
   };
+
+  Renderer();
+  ~Renderer() override;
 
   static Renderer& Current() { return World::Current().Get<Renderer>(); }
 
@@ -34,9 +39,22 @@ class Renderer final : public System {
   void Finish();
   /// Draws and reads the picture back.
   Image Capture();
+  /// Draws what one camera with a `target` sees, running or not, and reads it back.
+  Image Capture(const Camera& camera);
   Statistics LastFrame() const;
 
   void Run(Phase phase) override;
+
+ private:
+  void DrawInto(Painter& painter, bool window);
+  void DrawCamera(Painter& painter, const Camera& camera, bool overlay);
+  Painter& GetPainter();
+
+  std::unique_ptr<Painter> ownPainter;
+  std::vector<QuadSource*> quadSources;
+  float renderScale = 1;
+  bool shadows = true;
+  bool drawing = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,22 @@ class Texture {
   IVec2 Size() const;
   /// Overwrites a part, with its top left at `corner`.
   void Update(IVec2 corner, const Image& part);
+
+  /// The `target` of the camera that it shows, if it shows one.
+  const std::string& CameraTarget() const { return cameraTarget; }
+  /// The number of updates so far.
+  std::size_t Revision() const { return updatedRows.size(); }
+  /// The first row, and the one after the last, that changed since `revision`.
+  IVec2 RowsChangedSince(std::size_t revision) const;
+  /// A copy of the rows from `rows.x` up to `rows.y`.
+  Image ReadRows(IVec2 rows) const;
+
+ private:
+  /// Only its size is kept for a picture in a file.
+  Image image;
+  std::filesystem::path file;
+  std::string cameraTarget;
+  std::vector<IVec2> updatedRows;
 };
 
 /// A picture for the UI.

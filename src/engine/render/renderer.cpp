@@ -1,0 +1,145 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/painter.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLeastRenderScale = 0.25F;
+/// Shadows are drawn within this many metres of a point ahead of the camera.
+constexpr float kShadowRadius = 27;
+constexpr float kShadowLead = 19;
+
+View ShadowView(const Camera& camera, Vec3 sunDirection) {
+  const Node& node = camera.GetNode();
+  return View::OfLight(sunDirection, {node.Position() + node.Forward() * kShadowLead, kShadowRadius}, kShadowMapPixels);
+}
+
+std::vector<const Lamp*> NearestLamps(const DrawList& list, float farthest) {
+  const auto distance = [&](const Lamp* lamp) { return glm::distance(lamp->GetNode().Position(), list.view.eye); };
+  std::vector<const Lamp*> lamps;
+  for (const Lamp* lamp : RenderScene::Current().lamps) {
+    const Node& node = lamp->GetNode();
+    if (!list.camera.layers.Has(node.GetLayer()) || distance(lamp) > farthest) continue;
+    if (list.view.Touches({node.Position(), lamp->range})) lamps.push_back(lamp);
+  }
+  std::ranges::sort(lamps, {}, distance);
+  if (lamps.size() > Lamp::kMostAtOnce) lamps.resize(Lamp::kMostAtOnce);
+  return lamps;
+}
+
+void DrawOutlines(Painter& painter, DrawList& list) {
+  const auto* effect = list.camera.GetNode().Get<OutlineEffect>();
+  if (!effect || !effect->IsRunning()) return;
+  list.items.clear();
+  for (MeshRenderer* renderer : effect->Outlined()) {
+    const Sighting sighting = list.Sight(renderer->Reach(), renderer->GetNode().GetLayer(), false);
+    if (sighting) renderer->Submit(list, sighting);
+  }
+  painter.meshes.DrawOutlines(list, effect->color, effect->widthPixels * 2 / Vec2(list.camera.PictureSize()));
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::SetShadows(bool on) { shadows = on; }
+bool Renderer::HasShadows() const { return shadows; }
+void Renderer::SetRenderScale(float scale) { renderScale = std::clamp(scale, kLeastRenderScale, 1.0F); }
+float Renderer::RenderScale() const { return renderScale; }
+void Renderer::AddQuadSource(QuadSource& source) { quadSources.push_back(&source); }
+void Renderer::SetDrawing(bool draw) { drawing = draw; }
+
+Renderer::Statistics Renderer::LastFrame() const {
+  return ownPainter ? Statistics{ownPainter->device.triangles, ownPainter->device.drawCalls} : Statistics{};
+}
+
+void Renderer::Run(Phase phase) {
+  if (phase == Phase::Drawing && drawing) Draw();
+}
+
+Painter& Renderer::GetPainter() {
+  if (!ownPainter) ownPainter = std::make_unique<Painter>();
+  return *ownPainter;
+}
+
+void Renderer::Draw() { DrawInto(GetPainter(), true); }
+void Renderer::Finish() { GetPainter().Finish(); }
+
+Image Renderer::Capture() {
+  DrawInto(GetPainter(), false);
+  return GetPainter().ReadScreen();
+}
+
+Image Renderer::Capture(const Camera& camera) {
+  Painter& painter = GetPainter();
+  painter.BeginFrame();
+  painter.UseCameraView(camera.target, camera.targetSize);
+  DrawCamera(painter, camera, false);
+  return painter.ReadCameraView();
+}
+
+void Renderer::DrawInto(Painter& painter, bool window) {
+  const IVec2 screen = glm::max(Platform::Current().ScreenSize(), 1);
+  std::vector<Camera*> cameras = RenderScene::Current().cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::order);
+
+  painter.BeginFrame();
+  for (const Camera* camera : cameras) {
+    if (camera->target.empty()) continue;
+    painter.UseCameraView(camera->target, camera->targetSize);
+    DrawCamera(painter, *camera, false);
+  }
+
+  painter.UseScreen(screen, window, renderScale);
+  bool drawn = false;
+  for (const Camera* camera : cameras) {
+    if (camera->target.empty()) DrawCamera(painter, *camera, std::exchange(drawn, true));
+  }
+  if (!drawn) painter.Clear(kBlack);
+  painter.StretchToScreen();
+
+  std::vector<QuadBatch> batches;
+  for (QuadSource* source : quadSources) source->CollectScreenQuads(batches);
+  painter.quads.DrawOnScreen(batches, screen);
+}
+
+void Renderer::DrawCamera(Painter& painter, const Camera& camera, bool overlay) {
+  RenderScene& scene = RenderScene::Current();
+  Sun* sun = scene.suns.empty() ? scene.lastSun.Get() : scene.suns.back();
+  if (!camera.target.empty()) sun = nullptr;
+  const Atmosphere atmosphere = sun ? sun->GetAtmosphere() : Atmosphere::Studio(camera.GetNode().Rotation());
+  const bool withShadows = shadows && !overlay && sun && sun->IsRunning() && sun->shadows;
+
+  DrawList list(camera, atmosphere.fogEnd, withShadows ? std::optional(ShadowView(camera, atmosphere.direction)) : std::nullopt);
+  scene.Fill(list);
+
+  painter.meshes.Begin(list, atmosphere, NearestLamps(list, atmosphere.fogEnd / 2), static_cast<float>(GameTime()));
+  painter.meshes.DrawShadowMap(list);
+  const Color background = camera.target.empty() ? camera.background.WithAlpha(1) : camera.background;
+  painter.Clear(overlay ? std::nullopt : std::optional(sun ? atmosphere.fog : background));
+  painter.meshes.DrawSolid(list);
+  if (sun && !overlay) painter.meshes.DrawSky(sun->Sky());
+  painter.meshes.DrawSeeThrough(list);
+  DrawOutlines(painter, list);
+
+  std::vector<QuadBatch> batches;
+  for (const Projector* projector : scene.projectors) {
+    if (camera.layers.Has(projector->GetNode().GetLayer())) batches.push_back(projector->Cast());
+  }
+  for (QuadSource* source : quadSources) source->CollectWorldQuads(camera, batches);
+  painter.quads.DrawInWorld(batches, list.view.matrix);
+}
+
+}  // namespace engine
