@@ -25,7 +25,7 @@ void Sun::Describe(Fields<Sun>& fields) {
   add("fog", &Atmosphere::fog);
   add("fogStart", &Atmosphere::fogStart);
   add("fogEnd", &Atmosphere::fogEnd);
-  fields.Add("zenith", &Sun::zenith).Add("clouds", &Sun::clouds).Add("shadows", &Sun::shadows);
+  fields.Add("zenith", &Sun::zenith).Add("clouds", &Sun::clouds).Add("shadowRadius", &Sun::shadowRadius);
 }
 
 Atmosphere Sun::GetAtmosphere() const {

@@ -36,7 +36,8 @@ class Sun : public Component, private Atmosphere {
   void OnEnable() override;
   void OnDisable() override;
 
-  bool shadows = true;
+  /// Shadows are drawn within a circle of this radius in front of the camera; 0 for none.
+  float shadowRadius = 27;
 
  private:
   Color zenith{0.26F, 0.60F, 0.95F};

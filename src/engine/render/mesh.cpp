@@ -24,7 +24,8 @@ Mesh Mesh::Combine(std::span<const Piece> pieces, bool mergeSubMeshes) {
     }
     combined.subMeshes.back().count += static_cast<std::uint32_t>(indices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-      for (const std::size_t corner : {i + swap, i + 1 - swap, i + 2}) combined.indices.push_back(base + indices[corner]);
+      for (const std::size_t corner : {i + swap, i + 1 - swap, i + 2})
+        combined.indices.push_back(base + indices[corner]);
     }
   }
   return combined;

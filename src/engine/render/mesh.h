@@ -16,16 +16,19 @@ namespace engine {
 class Material;
 
 struct Vertex {
+  static constexpr float kMostSway = 0.3F;
+
   Vec3 position = kZero;
   Vec3 normal = kUp;
   glm::u8vec4 color{255};
   /// The vertex follows `bone`, blended towards `secondBone` by `secondWeight` / 255.
-  /// In a mesh without bones, `secondWeight` is how far it sways in the wind.
   std::uint8_t bone = 0;
   std::uint8_t secondBone = 0;
   std::uint8_t secondWeight = 0;
   /// How much of its colour shows whatever the light, out of 255.
   std::uint8_t glow = 0;
+  /// How far the wind moves it; 255 is `kMostSway`.
+  std::uint8_t sway = 0;
 };
 
 /// Triangles. For a triangle (a, b, c), cross(b - a, c - a) points out of the surface.

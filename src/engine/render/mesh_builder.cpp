@@ -5,7 +5,9 @@
 
 namespace engine {
 
-glm::u8vec4 ToBytes(Color color) { return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0F, 1.0F) * 255.0F + 0.5F; }
+glm::u8vec4 ToBytes(Color color) {
+  return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0F, 1.0F) * 255.0F + 0.5F;
+}
 
 std::size_t MeshBuilder::CornerHash::operator()(const Corner& corner) const {
   std::size_t hash = 0;
@@ -60,7 +62,7 @@ void MeshBuilder::AddTriangle(const std::array<Corner, 3>& corners, Color color,
   mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
 }
 
-Asset<Mesh> MeshBuilder::Finish() {
+std::shared_ptr<Mesh> MeshBuilder::Finish() {
   mesh.subMeshes = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
   mesh.vertices.shrink_to_fit();
   mesh.indices.shrink_to_fit();

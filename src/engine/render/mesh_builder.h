@@ -26,7 +26,7 @@ class MeshBuilder {
 
   /// A triangle without area is left out.
   void AddTriangle(const std::array<Corner, 3>& corners, Color color, float glow = 0);
-  Asset<Mesh> Finish();
+  std::shared_ptr<Mesh> Finish();
 
  private:
   struct CornerHash {

@@ -55,7 +55,8 @@ void MeshRenderer::SetSharedMaterials(std::vector<Asset<Material>> shared) {
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::Materials() {
   if (ownMaterials.empty()) {
-    for (Asset<Material>& material : materials) material = ownMaterials.emplace_back(std::make_shared<Material>(*material));
+    for (Asset<Material>& material : materials)
+      material = ownMaterials.emplace_back(std::make_shared<Material>(*material));
   }
   return ownMaterials;
 }

@@ -16,7 +16,8 @@ struct Ring {
   /// The rim is denser than the inside, so that the disc's extent is plain even while it is faint.
   float extraAlpha;
 };
-constexpr std::array<Ring, 7> kRings{{{0, 0}, {0.25F, 0}, {0.5F, 0}, {0.72F, 0}, {0.92F, 0.1F}, {0.93F, 0.5F}, {1, 0.5F}}};
+constexpr std::array<Ring, 7> kRings{
+    {{0, 0}, {0.25F, 0}, {0.5F, 0}, {0.72F, 0}, {0.92F, 0.1F}, {0.93F, 0.5F}, {1, 0.5F}}};
 
 float GroundUnder(Vec3 point) {
   for (const Scenery* scenery : RenderScene::Current().scenery) {

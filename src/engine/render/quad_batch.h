@@ -30,6 +30,8 @@ struct QuadBatch {
   bool additive = false;
   /// On the screen only: nothing is drawn outside this rectangle.
   std::optional<Box2> clip;
+  /// On the screen only: the pixels in a canvas unit, for the properties of `material`.
+  float pixelsPerUnit = 1;
   /// In the world only: whether nearer solid things hide the quads.
   bool depthTested = true;
 };

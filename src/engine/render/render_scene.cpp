@@ -24,8 +24,10 @@ void RenderScene::Remove(MeshRenderer& renderer) {
 void RenderScene::Fill(DrawList& list) {
   for (Entry& entry : entries) {
     MeshRenderer* renderer = entry.renderer;
-    if (entry.stale) entry = {renderer, renderer->Reach(), renderer->GetNode().GetLayer(), renderer->castShadows, false};
-    if (const Sighting sighting = list.Sight(entry.reach, entry.layer, entry.castsShadow)) renderer->Submit(list, sighting);
+    if (entry.stale)
+      entry = {renderer, renderer->Reach(), renderer->GetNode().GetLayer(), renderer->castShadows, false};
+    if (const Sighting sighting = list.Sight(entry.reach, entry.layer, entry.castsShadow))
+      renderer->Submit(list, sighting);
   }
   for (Scenery* piece : scenery) piece->Submit(list);
   list.Sort();

@@ -16,13 +16,13 @@ namespace engine {
 namespace {
 
 constexpr float kLeastRenderScale = 0.25F;
-/// Shadows are drawn within this many metres of a point ahead of the camera.
-constexpr float kShadowRadius = 27;
-constexpr float kShadowLead = 19;
+/// How far ahead of the camera the middle of the shadows' circle lies, in its radii.
+constexpr float kShadowLead = 0.7F;
 
-View ShadowView(const Camera& camera, Vec3 sunDirection) {
+View ShadowView(const Camera& camera, const Sun& sun) {
   const Node& node = camera.GetNode();
-  return View::OfLight(sunDirection, {node.Position() + node.Forward() * kShadowLead, kShadowRadius}, kShadowMapPixels);
+  const Sphere reach{node.Position() + node.Forward() * kShadowLead * sun.shadowRadius, sun.shadowRadius};
+  return View::OfLight(sun.GetNode().Forward(), reach, kShadowMapPixels);
 }
 
 std::vector<const Lamp*> NearestLamps(const DrawList& list, float farthest) {
@@ -120,9 +120,9 @@ void Renderer::DrawCamera(Painter& painter, const Camera& camera, bool overlay) 
   Sun* sun = scene.suns.empty() ? scene.lastSun.Get() : scene.suns.back();
   if (!camera.target.empty()) sun = nullptr;
   const Atmosphere atmosphere = sun ? sun->GetAtmosphere() : Atmosphere::Studio(camera.GetNode().Rotation());
-  const bool withShadows = shadows && !overlay && sun && sun->IsRunning() && sun->shadows;
+  const bool withShadows = shadows && !overlay && sun && sun->IsRunning() && sun->shadowRadius > 0;
 
-  DrawList list(camera, atmosphere.fogEnd, withShadows ? std::optional(ShadowView(camera, atmosphere.direction)) : std::nullopt);
+  DrawList list(camera, atmosphere.fogEnd, withShadows ? std::optional(ShadowView(camera, *sun)) : std::nullopt);
   scene.Fill(list);
 
   painter.meshes.Begin(list, atmosphere, NearestLamps(list, atmosphere.fogEnd / 2), static_cast<float>(GameTime()));

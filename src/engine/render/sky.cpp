@@ -18,7 +18,7 @@ class SkyPainter {
       for (int bearing = 0; bearing < 360; bearing += kSectorDegrees) {
         const Vec2 low(bearing, kElevations[ring - 1]);
         const Vec2 high(bearing + kSectorDegrees, kElevations[ring]);
-        for (const Vec2 at : {low, Vec2(low.x, high.y), high, low, high, Vec2(high.x, low.y)}) Add(at, ColorAt(at.y));
+        for (const Vec2& at : {low, Vec2(low.x, high.y), high, low, high, Vec2(high.x, low.y)}) Add(at, ColorAt(at.y));
       }
     }
   }
@@ -46,7 +46,7 @@ class SkyPainter {
     for (int i = 1; i <= kFacets; ++i) {
       const float angle = kPi * static_cast<float>(i) / kFacets;
       const Vec2 next = base + Vec2(std::cos(angle) * 1.35F, std::sin(angle)) * radius * random.Float(0.92F, 1.08F);
-      for (const Vec2 at : {base, previous, next}) {
+      for (const Vec2& at : {base, previous, next}) {
         Add(at, Lerp(ColorAt(at.y), kWhite, clarity * Lerp(0.66F, 1.0F, (at.y - base.y) / radius * 1.6F)));
       }
       previous = next;

@@ -16,7 +16,7 @@ void FillVertices(GLuint buffer, const std::vector<Vertex>& vertices, GLenum usa
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));
+  SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, secondBone));
 }
 
 void Bend(Vertex& vertex, std::span<const Mat4> skin) {
@@ -25,7 +25,7 @@ void Bend(Vertex& vertex, std::span<const Mat4> skin) {
   vertex.position = bone * rest;
   vertex.normal = bone * Vec4(vertex.normal, 0);
   if (vertex.secondWeight == 0) return;
-  const float weight = static_cast<float>(std::exchange(vertex.secondWeight, 0)) / 255;
+  const float weight = static_cast<float>(vertex.secondWeight) / 255;
   vertex.position = glm::mix(vertex.position, Vec3(skin[vertex.secondBone] * rest), weight);
 }
 
@@ -35,7 +35,8 @@ void Upload(const Texture& texture, IVec2 rows) {
     const int alpha = image.pixels[i + 3];
     for (std::size_t c = i; c < i + 3; ++c) image.pixels[c] = static_cast<std::uint8_t>(image.pixels[c] * alpha / 255);
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
 }
 
 /// Drops what the last frame did not use, and marks the rest as not yet used in this one.

@@ -55,7 +55,8 @@ void MeshPass::Begin(const DrawList& list, const Atmosphere& air, std::vector<co
   viewProjection = device.ForTarget(list.view.matrix);
   eye = list.view.eye;
   time = seconds;
-  if (list.shadowView) toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * list.shadowView->matrix;
+  if (list.shadowView)
+    toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5F)), Vec3(0.5F)) * list.shadowView->matrix;
   programInUse = nullptr;
   prepared.clear();
 

@@ -27,7 +27,8 @@ void Painter::StretchToScreen() {
   if (!reduced) return;
   device.SetTarget(screen);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, reduced->framebuffer);
-  glBlitFramebuffer(0, 0, reduced->size.x, reduced->size.y, 0, 0, screen.size.x, screen.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBlitFramebuffer(0, 0, reduced->size.x, reduced->size.y, 0, 0, screen.size.x, screen.size.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
   device.SetTarget(screen);
 }
 

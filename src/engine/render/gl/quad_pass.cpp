@@ -35,7 +35,8 @@ bool QuadPass::Upload(std::span<const QuadBatch> batches) {
 
   glBindVertexArray(array);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+               GL_STREAM_DRAW);
   SetAttribute(0, 3, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, position));
   SetAttribute(1, 2, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, uv));
   SetAttribute(2, 4, GL_FLOAT, sizeof(QuadVertex), offsetof(QuadVertex, color));
@@ -47,7 +48,8 @@ bool QuadPass::Upload(std::span<const QuadBatch> batches) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   return true;
 }
 
@@ -79,7 +81,8 @@ void QuadPass::Draw(std::span<const QuadBatch> batches, const Mat4& transform, b
     program.Set("tint", batch.material ? batch.material->color : kWhite);
     program.Set("coverage", batch.additive ? 0.0F : 1.0F);
     if (&program == &hole) {
-      const Vec2 centre = Vec2(device.GetTarget().size) / 2.0F + Vec2(batch.material->GetVector("_Center")) * batch.pixelsPerUnit;
+      const Vec2 centre =
+          Vec2(device.GetTarget().size) / 2.0F + Vec2(batch.material->GetVector("_Center")) * batch.pixelsPerUnit;
       program.Set("hole", Vec3(centre, batch.material->GetFloat("_Slider") * batch.pixelsPerUnit));
     }
     (!onScreen && batch.depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);

@@ -6,7 +6,7 @@ const ShaderSource kSurfaceShader{R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec4 extras;  // z: sway, w: glow
+layout(location = 3) in vec4 extras;  // z: glow, w: sway
 uniform mat4 model, viewProjection, toShadowMap;
 uniform vec4 tint, sunlight, skyLight, groundLight;
 uniform vec3 eye, toSun;
@@ -25,7 +25,7 @@ out vec3 shadowPlace;
 void main() {
   vec3 world = (model * vec4(position, 1.0)).xyz;
   float gust = abs(fract(time * 0.3 + (world.x + world.z * 0.7) * 0.06) * 2.0 - 1.0);
-  world.xz += vec2(0.5, 0.3) * (gust * gust * (3.0 - 2.0 * gust) - 0.5) * extras.z;
+  world.xz += vec2(0.5, 0.3) * (gust * gust * (3.0 - 2.0 * gust) - 0.5) * extras.w;
   gl_Position = viewProjection * vec4(world, 1.0);
   haze = clamp((distance(world, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
 
@@ -40,7 +40,7 @@ void main() {
     ambient += lampLights[i] * (fall * fall * (0.6 + 0.4 * dot(n, toLamp) / away));
   }
   vec4 albedo = color * tint;
-  float glow = max(extras.w, unlit);
+  float glow = max(extras.z, unlit);
   shade = vec4(albedo.rgb * mix(ambient, vec3(1.0), glow), albedo.a);
   vec3 direct = albedo.rgb * sunlight.rgb * (max(facing, 0.0) * (1.0 - glow));
 #ifdef SHADOWED
