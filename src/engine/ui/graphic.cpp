@@ -16,6 +16,7 @@ Rect& Graphic::GetRect() const {
   } else {
     rect.anchor = Anchor::Fill;
   }
+  rect.FitInto(BoxOf(GetNode().Parent()));
   return rect;
 }
 

@@ -77,6 +77,7 @@ void Painter::PaintInto(std::vector<QuadBatch>& output) {
       for (QuadVertex& vertex : batch.quads.vertices) vertex.position = root.ToWorld(vertex.position);
       batch.quads.depthTested = canvas.depthTested;
     }
+    batch.quads.pixelsPerUnit = pixelsPerUnit;
     output.push_back(std::move(batch.quads));
   }
 }

@@ -14,6 +14,14 @@ float ScreenScale() {
   return std::min(scale.x, scale.y);
 }
 
+/// Done at once, so that a position given to a child right afterwards is not shifted by its anchor's move.
+void FitChildren(const Node& node, const Box2& box) {
+  for (const Node* child : node.Children()) {
+    const auto* rect = child->Get<Rect>();
+    FitChildren(*child, rect ? rect->FitInto(box) : box);
+  }
+}
+
 }  // namespace
 
 Vec2 AnchorPoint(Anchor anchor) {
@@ -106,14 +114,18 @@ void Rect::SetSize(Vec2 newSize) {
   if (growth == Vec2(0)) return;
   size = newSize;
   margin -= Vec4(growth * Pivot(), growth * (1.0F - Pivot()));
-  InvalidateLayout(GetNode());
+  Reshaped();
 }
 
 Vec2 Rect::Pivot() const { return coversScreen ? Vec2(0.5F) : pivot.value_or(AnchorPoint(anchor)); }
 
 void Rect::SetPivot(Vec2 newPivot) {
   pivot = newPivot;
-  LocalBox();
+  Reshaped();
+}
+
+void Rect::Reshaped() const {
+  FitChildren(GetNode(), LocalBox());
   InvalidateLayout(GetNode());
 }
 
@@ -167,7 +179,7 @@ void Canvas::CoverScreen() {
   rect.size = ScreenSize() / ScreenScale();
   node.SetLocalScale(Vec3(ScreenScale()) / (node.Parent() ? node.Parent()->WorldScale() : kOne));
   node.SetPosition({ScreenSize() * 0.5F, 0});
-  InvalidateLayout(node);
+  rect.Reshaped();
 }
 
 void Canvas::OnEnable() {

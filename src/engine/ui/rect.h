@@ -62,6 +62,8 @@ class Rect : public Component {
   friend class Canvas;
   friend class Graphic;
 
+  void Reshaped() const;
+
   Anchor anchor = Anchor::Center;
   Vec2 at{0};
   std::optional<Vec2> size;
