@@ -15,10 +15,19 @@ class CharacterController : public CapsuleCollider {
   /// Moves for one frame at a horizontal speed, with gravity.
   void SimpleMove(Vec3 velocity);
   /// Whether the last move ended on the ground.
-  bool IsGrounded() const;
+  bool IsGrounded() const { return grounded; }
+
+  physics::Shape MakeShape() const override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   float slopeLimitDegrees = 50;
   float stepHeight = 0.45F;
+
+ private:
+  Vec3 lastPosition = kZero;
+  float fallSpeed = 0;
+  bool grounded = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,19 @@
 #include "engine/components.h"
 
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+
 namespace engine {
 
-void RegisterPhysicsComponents() {}
+void RegisterPhysicsComponents() {
+  RegisterComponent<BoxCollider>("BoxCollider");
+  RegisterComponent<SphereCollider>("SphereCollider");
+  RegisterComponent<CapsuleCollider>("CapsuleCollider");
+  RegisterComponent<MeshCollider>("MeshCollider");
+  RegisterComponent<TerrainCollider>("TerrainCollider");
+  RegisterComponent<CharacterController>("CharacterController");
+  RegisterComponent<RigidBody>("RigidBody");
+  RegisterComponent<ConstantForce>("ConstantForce");
+}
 
 }  // namespace engine
