@@ -1,7 +1,13 @@
 #include "engine/components.h"
 
+#include "engine/nav/navigation.h"
+
 namespace engine {
 
-void RegisterNavComponents() {}
+void RegisterNavComponents() {
+  RegisterComponent<NavSurface>("NavSurface");
+  RegisterComponent<NavObstacle>("NavObstacle");
+  RegisterComponent<NavAgent>("NavAgent");
+}
 
 }  // namespace engine

@@ -1,23 +1,62 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/nav/bake_rules.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layer.h"
 
 namespace engine {
 
-/// Bakes where agents can walk, within a box around its node, from the solid colliders that stand there.
+namespace nav {
+class NavSystem;
+class Route;
+}  // namespace nav
+namespace physics {
+struct Box;
+}
+
+/// Bakes where agents can walk, within a box around its node, from the solid colliders that stand there
+/// in its first frame.
 /// The mesh is made when it is first needed and lasts as long as the component, active or not.
-class NavSurface : public Component {
+class NavSurface : public Component, public nav::BakeRules {
  public:
   static void Describe(Fields<NavSurface>& fields);
+
+  Bounds WorldBounds() const;
+  LayerMask Layers() const { return layers; }
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void ReadSize(const Value& value);
+
+  Vec3 size{100, 50, 100};
+  Vec3 center = kZero;
+  LayerMask layers = LayerMask::Of({"Default", "Terrain"});
 };
 
 /// Cuts a box out of the mesh while it is running, and follows its node.
 class NavObstacle : public Component {
  public:
   static void Describe(Fields<NavObstacle>& fields);
+
+  /// Where its node stands now.
+  physics::Box Cut() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+ private:
+  Vec3 size = kOne;
+  Vec3 center = kZero;
+  std::uint64_t id = 0;
 };
 
 /// Walks its node to a destination, facing the way it goes and keeping clear of other agents.
@@ -26,6 +65,9 @@ class NavObstacle : public Component {
 class NavAgent : public Component {
  public:
   static void Describe(Fields<NavAgent>& fields);
+
+  NavAgent();
+  ~NavAgent() override;
 
   /// Heads for the nearest reachable point. False when the agent is off the mesh or no mesh is near the point.
   bool SetDestination(Vec3 point);
@@ -37,11 +79,15 @@ class NavAgent : public Component {
   float RemainingDistance() const;
 
   /// Puts the agent and its node on the mesh near `point` and drops its path. Also works while switched off.
+  /// With no mesh near, the node goes to `point` itself and the answer is false.
   bool Warp(Vec3 point);
   bool IsOnMesh() const;
 
-  Vec3 Velocity() const;
-  void SetVelocity(Vec3 velocity);
+  Vec3 Velocity() const { return velocity; }
+  void SetVelocity(Vec3 newVelocity);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   float speed = 3.5F;
   float acceleration = 8;
@@ -53,6 +99,31 @@ class NavAgent : public Component {
   float baseOffset = 0;
   /// Halts the agent without dropping its path.
   bool isStopped = false;
+
+ private:
+  friend class nav::NavSystem;
+
+  /// What the agents around ask of it.
+  struct Avoidance {
+    /// Added to its direction, to pass those ahead.
+    Vec3 swerve = kZero;
+    /// The shift that would part it from those it overlaps.
+    Vec3 push = kZero;
+    /// It has come up against one that stands on its destination.
+    bool destinationTaken = false;
+  };
+
+  nav::Route& GetRoute() const;
+  void Advance(float seconds, std::span<NavAgent* const> crowd);
+  void Walk(float seconds, std::span<NavAgent* const> crowd);
+  Avoidance Avoid(Vec3 direction, float wayLeft, std::span<NavAgent* const> crowd) const;
+  void Face(float seconds);
+  void PlaceNode();
+
+  // Both follow the node when they are next needed, even in a question.
+  mutable std::unique_ptr<nav::Route> route;
+  mutable Vec3 knownPosition = kZero;
+  Vec3 velocity = kZero;
 };
 
 /// The point of the mesh nearest to `point`, at the height of the ground, if one lies within `maxDistance`.
