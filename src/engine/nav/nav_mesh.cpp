@@ -84,7 +84,8 @@ void NavMesh::Bake(IVec2 index) {
   }
   // The last tiles of a row reach beyond the surface.
   const Vec3 outside = bounds.Size() + 2 * kTileSize;
-  for (const Vec3 side : {kRight, kForward}) cuts.push_back({bounds.Center() + side * (bounds.Size() / 2.0F + outside), kNoRotation, outside});
+  for (const Vec3& side : {kRight, kForward})
+    cuts.push_back({bounds.Center() + side * (bounds.Size() / 2.0F + outside), kNoRotation, outside});
 
   BakeTile({index, square, TileAt(index).solids, cuts}, rules, mesh);
   TileAt(index).baked = true;

@@ -186,7 +186,8 @@ float TileBorder(const BakeRules& rules) { return static_cast<float>(BorderInCel
 
 void BakeTile(const TileSource& source, const BakeRules& rules, dtNavMesh& mesh) {
   if (source.solids.empty() || TileBaker(source, rules).Bake(mesh)) return;
-  ReportFault(fmt::format("the navigation tile at {}, {} could not be baked", source.bounds.min.x, source.bounds.min.z));
+  ReportFault(
+      fmt::format("the navigation tile at {}, {} could not be baked", source.bounds.min.x, source.bounds.min.z));
 }
 
 }  // namespace engine::nav

@@ -97,9 +97,9 @@ Axes AxesOf(const Convex& solid) {
     return {{turn[0], turn[1], turn[2]}, {turn[0], turn[1], turn[2]}};
   }
   const auto& triangle = std::get<Triangle>(solid);
-  return {{triangle.Normal(), kZero, kZero},
-          {Normalized(triangle.b - triangle.a), Normalized(triangle.c - triangle.b),
-           Normalized(triangle.a - triangle.c)}};
+  return {
+      {triangle.Normal(), kZero, kZero},
+      {Normalized(triangle.b - triangle.a), Normalized(triangle.c - triangle.b), Normalized(triangle.a - triangle.c)}};
 }
 
 Stretch Project(const Convex& solid, const Axes& axes, Vec3 axis) {

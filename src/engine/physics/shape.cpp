@@ -50,7 +50,7 @@ class Shape::PlacedMesh {
       if (mirrored) std::swap(triangle.b, triangle.c);
       if (runs.empty() || runs.back().triangles.size() == kRunLength) runs.emplace_back();
       runs.back().triangles.push_back(triangle);
-      for (const Vec3 point : {triangle.a, triangle.b, triangle.c}) runs.back().bounds.Include(point);
+      for (const Vec3& point : {triangle.a, triangle.b, triangle.c}) runs.back().bounds.Include(point);
     }
   }
 
