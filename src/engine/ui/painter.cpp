@@ -9,13 +9,12 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kWorldPixelsPerUnit = 1.5F;
 constexpr int kCircleSides = 48;
 constexpr float kSunkScale = 0.94F;
 /// A button wider than this, such as a backdrop that closes its window, does not sink.
 constexpr float kWidestSinkingButton = 600;
 constexpr Color kHeldTint{0.88F, 0.88F, 0.88F, 1};
-constexpr Color kDimmedTint{0.6F, 0.6F, 0.6F, 0.8F};
+constexpr Color kDimmedTint{0.62F, 0.62F, 0.62F, 0.7F};
 
 bool Overlap(const Box2& a, const Box2& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -57,10 +56,6 @@ void AddQuad(std::vector<QuadVertex>& vertices, const Box2& box, const Box2& uv,
   vertices.push_back({{box.max, 0}, uv.max, color});
   vertices.push_back({{box.max.x, box.min.y, 0}, {uv.max.x, uv.min.y}, color});
 }
-
-Painter::Painter(const Canvas& canvas)
-    : canvas(canvas),
-      pixelsPerUnit(canvas.space == Canvas::Space::Screen ? canvas.ScaleFactor() : kWorldPixelsPerUnit) {}
 
 void Painter::PaintInto(std::vector<QuadBatch>& output) {
   const Node& root = canvas.GetNode();

@@ -12,7 +12,7 @@ namespace engine::ui {
 /// lies between them, so that a list of a hundred cells takes no more draw calls than one cell.
 class Painter {
  public:
-  explicit Painter(const Canvas& canvas);
+  Painter(const Canvas& canvas, float pixelsPerUnit) : canvas(canvas), pixelsPerUnit(pixelsPerUnit) {}
 
   /// Quads in the units of the node that is being painted, four vertices each.
   void Draw(std::span<const QuadVertex> quads, const Asset<Texture>& texture, const Asset<Material>& material = {},
@@ -60,8 +60,6 @@ class Painter {
   // Kept between calls to save allocations.
   std::vector<QuadVertex> placed, polygon, remainder;
 };
-
-inline void PaintCanvas(const Canvas& canvas, std::vector<QuadBatch>& batches) { Painter(canvas).PaintInto(batches); }
 
 /// Appends the quad that shows the part `uv` of a picture; `uv.min` goes with `box.min`.
 void AddQuad(std::vector<QuadVertex>& vertices, const Box2& box, const Box2& uv, Color color);

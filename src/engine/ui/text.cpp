@@ -13,6 +13,8 @@ constexpr float kLineHeight = 1.2F;
 /// From the middle of a line down to its baseline; this centres Chinese characters and digits.
 constexpr float kBaselineDrop = 0.37F;
 constexpr float kOutlineWidth = 0.085F;
+/// The body font's strokes are too fine to stand out within an outline, and get this much bolder there.
+constexpr float kOutlinedBodyWeight = 0.02F;
 constexpr Vec2 kShadowOffset{0.03F, -0.08F};
 constexpr float kCaretWidth = 0.08F;
 
@@ -145,10 +147,12 @@ void Text::Rebuild(const Look& look) {
     if (modifier) modifier->ModifyQuads(layer);
     geometry->vertices.insert(geometry->vertices.end(), layer.begin(), layer.end());
   };
-  const float thickening = outline.a > 0 ? std::max(kOutlineWidth * size * density, kThinnestOutlinePixels) : 0;
+  const bool outlined = outline.a > 0;
+  const float weight = outlined && font == Font::Body ? kOutlinedBodyWeight * size * density : 0;
+  const float thickening = outlined ? weight + std::max(kOutlineWidth * size * density, kThinnestOutlinePixels) : 0;
   if (shadow.a > 0) addLayer(thickening, shadow, kShadowOffset);
-  if (outline.a > 0) addLayer(thickening, outline, Vec2(0));
-  addLayer(0, std::nullopt, Vec2(0));
+  if (outlined) addLayer(thickening, outline, Vec2(0));
+  addLayer(weight, std::nullopt, Vec2(0));
 }
 
 }  // namespace engine::ui

@@ -10,6 +10,8 @@ constexpr std::u32string_view kColorStart = U"<color=";
 constexpr std::u32string_view kColorEnd = U"</color>";
 constexpr std::u32string_view kClosingMarks = U"，。、；：？！）》】」』”’…～％,.;:?!)]%";
 constexpr std::u32string_view kOpeningMarks = U"（《【「『“‘([";
+/// The heading font is set so tightly that outlined characters would run together.
+constexpr float kHeadingTracking = 0.04F;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 
 /// Takes a colour tag off the front of `rest`, if one is there.
@@ -53,6 +55,7 @@ std::size_t LineLength(std::span<const Letter> letters, float width) {
 
 std::vector<Letter> ReadLetters(std::string_view text, Text::Font font) {
   const std::u32string characters = DecodeUtf8(text);
+  const float tracking = font == Text::Font::Heading ? kHeadingTracking : 0;
   std::vector<Letter> letters;
   std::vector<Color> colors;
   for (std::u32string_view rest = characters; !rest.empty();) {
@@ -60,7 +63,7 @@ std::vector<Letter> ReadLetters(std::string_view text, Text::Font font) {
     const char32_t character = rest.front() == U'\t' || rest.front() == U'\u00A0' ? U' ' : rest.front();
     rest.remove_prefix(1);
     if (character < U' ' && character != U'\n') continue;
-    letters.push_back({character, Typeface::For(font, character).Advance(character)});
+    letters.push_back({character, Typeface::For(font, character).Advance(character) + tracking});
     if (!colors.empty()) letters.back().color = colors.back();
   }
   return letters;

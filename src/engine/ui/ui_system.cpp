@@ -9,6 +9,16 @@
 #include "engine/ui/painter.h"
 
 namespace engine::ui {
+namespace {
+
+/// About how large a unit of a world canvas appears. It moves in steps, so that few sizes of each glyph are made.
+float ApparentPixelsPerUnit(const Canvas& canvas, const Camera& camera, float depth) {
+  const float metresInView = 2 * depth * std::tan(camera.fieldOfView / 2 * kDegToRad);
+  const float exact = std::abs(canvas.GetNode().WorldScale().y) * ScreenSize().y / metresInView;
+  return std::exp2(std::ceil(2 * std::log2(std::clamp(exact, 0.25F, 2.0F))) / 2);
+}
+
+}  // namespace
 
 void InvalidateLayout(Node& node) {
   // An inactive node is invalidated when it wakes.
@@ -80,12 +90,16 @@ void UiSystem::CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& b
     return !camera.layers.Has(canvas->GetNode().GetLayer()) || depth(canvas) <= 0 || depth(canvas) > camera.farClip;
   });
   std::ranges::stable_sort(seen, std::greater{}, depth);
-  for (const Canvas* canvas : seen) PaintCanvas(*canvas, batches);
+  for (const Canvas* canvas : seen) {
+    Painter(*canvas, ApparentPixelsPerUnit(*canvas, camera, depth(canvas))).PaintInto(batches);
+  }
 }
 
 void UiSystem::CollectScreenQuads(std::vector<QuadBatch>& batches) {
   UpdateLayouts();
-  for (const Canvas* canvas : Canvases(Canvas::Space::Screen)) PaintCanvas(*canvas, batches);
+  for (const Canvas* canvas : Canvases(Canvas::Space::Screen)) {
+    Painter(*canvas, canvas->ScaleFactor()).PaintInto(batches);
+  }
 }
 
 }  // namespace engine::ui
