@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/projector.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void RegisterRenderComponents() {
   RegisterComponent<Projector>("Projector");
   RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   RegisterComponent<Sun>("Sun");
+  RegisterPreloader("Models", [](std::string_view path) { Model::Find(path); });
 }
 
 }  // namespace engine

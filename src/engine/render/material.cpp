@@ -15,7 +15,7 @@ Asset<Material> Material::Find(std::string_view path) {
     const Value* document = content::FindDocument(path);
     if (!document) return nullptr;
     auto material = std::make_shared<Material>(Read<Material>(content::ResolveInheritance(*document)));
-    if (material->name.empty()) material->name = path.substr(path.rfind('/') + 1);
+    if (material->name.empty()) material->name = content::NameOf(path);
     return material;
   });
 }

@@ -14,6 +14,8 @@
 namespace engine {
 
 class Material;
+template <class T>
+class Fields;
 
 struct Vertex {
   static constexpr float kMostSway = 0.3F;
@@ -70,6 +72,8 @@ struct Skeleton {
 
 /// How a model is held for its icon.
 struct IconView {
+  static void Describe(Fields<IconView>& fields);
+
   /// Where the camera stands: degrees round from the model's front towards its right, and above the level.
   float yaw = 30;
   float pitch = 22;
@@ -83,6 +87,8 @@ struct IconView {
 /// Shaped parts baked into one mesh; docs/content/models.md gives the format.
 struct Model {
   static Asset<Model> Find(std::string_view path);
+  /// Throws `DataError` for whatever is wrong with the document.
+  static Asset<Model> Build(std::string name, const Value& document);
 
   std::string name;
   Asset<Mesh> mesh;

@@ -23,6 +23,8 @@ class MeshRenderer : public Component {
 
   /// Takes the model's meshes and material.
   void SetModel(Asset<Model> model);
+  /// Null once a mesh has been set by itself.
+  const Asset<Model>& GetModel() const { return model; }
   void SetMesh(Asset<Mesh> mesh);
   const Asset<Mesh>& GetMesh() const;
   /// The mesh's own bounds, not scaled by the node.

@@ -8,8 +8,6 @@ namespace {
 constexpr int kSectors = 32;
 /// Keeps the disc clear of ground that bulges between its vertices.
 constexpr float kLift = 0.07F;
-/// Terrain further below the node than this belongs to another place.
-constexpr float kReachDown = 30;
 
 struct Ring {
   float radius;
@@ -18,14 +16,6 @@ struct Ring {
 };
 constexpr std::array<Ring, 7> kRings{
     {{0, 0}, {0.25F, 0}, {0.5F, 0}, {0.72F, 0}, {0.92F, 0.1F}, {0.93F, 0.5F}, {1, 0.5F}}};
-
-float GroundUnder(Vec3 point) {
-  for (const Scenery* scenery : RenderScene::Current().scenery) {
-    const std::optional<float> ground = scenery->GroundAt(point);
-    if (ground && std::abs(point.y - *ground) < kReachDown) return *ground;
-  }
-  return point.y;
-}
 
 }  // namespace
 
@@ -39,7 +29,7 @@ QuadBatch Projector::Cast() const {
   const auto add = [&](const Ring& ring, int sector) {
     const float angle = 2 * kPi * static_cast<float>(sector) / kSectors;
     Vec3 point = GetNode().Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * ring.radius * orthographicSize;
-    point.y = GroundUnder(point) + kLift;
+    point.y = RenderScene::Current().GroundAt(point).value_or(point.y) + kLift;
     batch.vertices.push_back({point, {}, material->color.WithAlpha(Clamp01(material->color.a + ring.extraAlpha))});
   };
   for (std::size_t ring = 1; ring < kRings.size(); ++ring) {

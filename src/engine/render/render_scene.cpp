@@ -21,6 +21,13 @@ void RenderScene::Remove(MeshRenderer& renderer) {
   renderer.scene = nullptr;
 }
 
+std::optional<float> RenderScene::GroundAt(Vec3 point) const {
+  for (const Scenery* piece : scenery) {
+    if (const std::optional<float> ground = piece->GroundAt(point)) return ground;
+  }
+  return std::nullopt;
+}
+
 void RenderScene::Fill(DrawList& list) {
   for (Entry& entry : entries) {
     MeshRenderer* renderer = entry.renderer;

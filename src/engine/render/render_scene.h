@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class DrawList;
 class Lamp;
 class MeshRenderer;
@@ -36,6 +37,9 @@ class RenderScene final : public System {
 
   /// Lists all that the list's camera sees, or sees the shadow of.
   void Fill(DrawList& list);
+
+  /// The height of the scenery's ground under or over `point`, if it has any there.
+  std::optional<float> GroundAt(Vec3 point) const;
 
   std::vector<Camera*> cameras;
   std::vector<Sun*> suns;
