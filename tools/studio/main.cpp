@@ -78,7 +78,8 @@ int Run(engine::CommandLine& commandLine) {
       const auto model = engine::Load<engine::Model>(subject);
       strips.push_back({model->name, {studio::DrawIcon(model)}});
     } else {
-      auto taken = viewpoints.empty() ? studio::Photograph(runtime, subject, shoot) : studio::Survey(runtime, subject, viewpoints, shoot.size);
+      auto taken = viewpoints.empty() ? studio::Photograph(runtime, subject, shoot)
+                                      : studio::Survey(runtime, subject, viewpoints, shoot.size);
       std::ranges::move(taken, std::back_inserter(strips));
     }
   }

@@ -26,7 +26,8 @@ Vec4 Get(const Image& image, IVec2 at) {
 
 void Put(Image& image, IVec2 at, Vec4 color) {
   const Vec4 straight(color.a > 0 ? Vec3(color) / color.a : Vec3(0), color.a);
-  for (int i = 0; i < 4; ++i) image.At(at.x, at.y)[i] = static_cast<std::uint8_t>(std::min(straight[i], 1.0F) * 255 + 0.5F);
+  for (int i = 0; i < 4; ++i)
+    image.At(at.x, at.y)[i] = static_cast<std::uint8_t>(std::min(straight[i], 1.0F) * 255 + 0.5F);
 }
 
 void Blend(Image& image, IVec2 at, Vec4 color) {
@@ -79,13 +80,15 @@ Image WithOutline(const Image& image, int radius, engine::Color color) {
   };
   // Stamping a disc on every pixel of the silhouette's edge is enough: the rest lies under the picture.
   ForEachPixel(image.size, [&](IVec2 at) {
-    const bool surrounded = solid(at + IVec2(1, 0)) && solid(at - IVec2(1, 0)) && solid(at + IVec2(0, 1)) && solid(at - IVec2(0, 1));
+    const bool surrounded =
+        solid(at + IVec2(1, 0)) && solid(at - IVec2(1, 0)) && solid(at + IVec2(0, 1)) && solid(at - IVec2(0, 1));
     if (!solid(at) || surrounded) return;
     ForEachPixel(IVec2(2 * radius + 1), [&](IVec2 step) {
       const IVec2 offset = step - radius;
       const IVec2 to = glm::clamp(at + offset, IVec2(0), image.size - 1);
       const bool fresh = outlined.At(to.x, to.y)[3] == 0 && !solid(to);
-      if (fresh && offset.x * offset.x + offset.y * offset.y <= radius * radius) Put(outlined, to, {color.r, color.g, color.b, 1});
+      if (fresh && offset.x * offset.x + offset.y * offset.y <= radius * radius)
+        Put(outlined, to, {color.r, color.g, color.b, 1});
     });
   });
   Overlay(outlined, {0, 0}, image);
@@ -102,12 +105,15 @@ Image ComposeSheet(std::span<const Strip> strips, int width) {
   IVec2 pen(kGap);
   IVec2 extent(kGap);
   const auto newRow = [&] { pen = {kGap, extent.y}; };
-  const auto widthOf = [](const Strip& strip) { return static_cast<int>(strip.pictures.size()) * strip.pictures[0].size.x; };
+  const auto widthOf = [](const Strip& strip) {
+    return static_cast<int>(strip.pictures.size()) * strip.pictures[0].size.x;
+  };
   for (const Strip& strip : strips) {
     if (pen.x > kGap && pen.x + widthOf(strip) > width) newRow();
     for (const Image& picture : strip.pictures) {
       if (pen.x > kGap && pen.x + picture.size.x > width) newRow();
-      placed.push_back({pen + IVec2(0, kCaptionHeight), &picture, &picture == strip.pictures.data() ? &strip : nullptr});
+      placed.push_back(
+          {pen + IVec2(0, kCaptionHeight), &picture, &picture == strip.pictures.data() ? &strip : nullptr});
       extent = glm::max(extent, placed.back().corner + picture.size + kGap);
       pen.x += picture.size.x;
     }

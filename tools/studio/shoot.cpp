@@ -40,7 +40,7 @@ engine::Bounds BoundsOf(const Node& subject) {
 }
 
 engine::Sphere Framing(const engine::Bounds& bounds, const Shoot& shoot) {
-  constexpr float kTightness = 0.88F;
+  constexpr float kTightness = 0.95F;
   constexpr float kRoomToMove = 1.2F;
   if (bounds.IsEmpty() || shoot.radius) {
     const float radius = shoot.radius.value_or(2);
@@ -76,12 +76,13 @@ std::vector<Strip> Photograph(engine::Runtime& runtime, const std::string& name,
     const engine::Sphere framing = Framing(bounds, shoot);
     // What is held rather than stood, such as a weapon, reaches below its origin.
     const float ground = bounds.min.y < -0.12F * bounds.Size().y ? bounds.min.y : 0;
-    set.Require("Lawn").SetLocal({{0, ground, 0}, engine::kNoRotation, Vec3(framing.radius * 30)});
+    set.Require("Lawn").SetLocal({{0, ground, 0}, engine::kNoRotation, Vec3(framing.radius * 60)});
 
     Strip& strip = strips.emplace_back(Strip{fmt::format("{}  {}", Caption(name), state)});
     float elapsed = 0;
     for (const float time : shoot.times) {
-      for (; elapsed + engine::Runtime::kFrameSeconds / 2 < time; elapsed += engine::Runtime::kFrameSeconds) runtime.Step();
+      for (; elapsed + engine::Runtime::kFrameSeconds / 2 < time; elapsed += engine::Runtime::kFrameSeconds)
+        runtime.Step();
       for (const float yaw : shoot.yaws) {
         Aim(set, framing, shoot.pitch, yaw);
         strip.pictures.push_back(Shrink(runtime.Capture(), kSupersampling));
@@ -96,7 +97,8 @@ std::vector<Strip> Photograph(engine::Runtime& runtime, const std::string& name,
   return strips;
 }
 
-std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& name, const std::vector<std::vector<float>>& viewpoints, int width) {
+std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& name,
+                          const std::vector<std::vector<float>>& viewpoints, int width) {
   constexpr int kTimedFrames = 9;
   const engine::IVec2 screen = engine::Platform::Current().ScreenSize();
   Node& subject = MakeSubject(name, {}, false);
@@ -113,12 +115,14 @@ std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& name, con
     for (int i = 0; i < kTimedFrames; ++i) {
       const auto start = std::chrono::steady_clock::now();
       runtime.Step();
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     runtime.SetDrawing(false);
     std::ranges::sort(milliseconds);
     const auto [triangles, drawCalls] = engine::Renderer::Current().LastFrame();
-    const std::string caption = fmt::format("{} at {}, {}: {} triangles, {} draw calls, {:.1f} ms", name, view[0], view[2], triangles, drawCalls, milliseconds[kTimedFrames / 2]);
+    const std::string caption = fmt::format("{} at {}, {}: {} triangles, {} draw calls, {:.1f} ms", name, view[0],
+                                            view[2], triangles, drawCalls, milliseconds[kTimedFrames / 2]);
     fmt::print("{}\n", caption);
     strips.push_back({caption, {Shrink(runtime.Capture(), std::max(screen.x / width, 1))}});
   }

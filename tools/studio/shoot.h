@@ -27,6 +27,7 @@ struct Shoot {
 std::vector<Strip> Photograph(engine::Runtime& runtime, const std::string& subject, const Shoot& shoot);
 
 /// Looks into a template that brings its own light and ground. A viewpoint is x, height over the ground, z, pitch, yaw.
-std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& subject, const std::vector<std::vector<float>>& viewpoints, int width);
+std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& subject,
+                          const std::vector<std::vector<float>>& viewpoints, int width);
 
 }  // namespace studio

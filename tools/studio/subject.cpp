@@ -18,21 +18,24 @@ bool IsModel(std::string_view name) { return name.starts_with("Models/"); }
 
 void DropUnknownComponents(Value& node) {
   std::erase_if(node.Members(), [](const Value::Member& member) {
-    return std::isupper(static_cast<unsigned char>(member.key[0])) && !engine::FindComponentType(engine::Split(member.key, '#')[0]);
+    return std::isupper(static_cast<unsigned char>(member.key[0])) &&
+           !engine::FindComponentType(engine::Split(member.key, '#')[0]);
   });
   if (Value* children = node.Find("children")) {
     for (Value::Member& child : children->Members()) DropUnknownComponents(child.value);
   }
 }
 
-std::string DescribeModels(std::string_view name) {
+std::string DescribeModels(std::string_view name, bool animated) {
   const std::vector<std::string_view> models = engine::Split(name, '+');
-  std::string yaml = fmt::format("Armature: {{model: {}}}\nchildren:\n", models[0]);
+  std::string yaml = animated || models.size() > 1 ? fmt::format("Armature: {{model: {}}}\n", models[0]) : "";
+  yaml += "children:\n";
   for (const std::string_view& entry : models) {
     const std::vector<std::string_view> words = engine::Split(entry, '@');
     yaml += fmt::format("  part{}: ", &entry - models.data());
-    yaml += words.size() > 1 ? fmt::format("{{MeshRenderer: {{model: {}}}, BoneAttachment: {{bone: {}}}}}\n", words[0], words[1])
-                             : fmt::format("{{SkinnedMeshRenderer: {{model: {}}}}}\n", entry);
+    yaml += words.size() > 1
+                ? fmt::format("{{MeshRenderer: {{model: {}}}, BoneAttachment: {{bone: {}}}}}\n", words[0], words[1])
+                : fmt::format("{{SkinnedMeshRenderer: {{model: {}}}}}\n", entry);
   }
   return yaml;
 }
@@ -51,7 +54,8 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& names) {
 }
 
 engine::Node& MakeSubject(std::string_view name, std::string_view machine, bool farMeshes) {
-  std::string yaml = IsModel(name) ? DescribeModels(name) : fmt::format("extends: {}\nactive: true\n", name);
+  std::string yaml =
+      IsModel(name) ? DescribeModels(name, !machine.empty()) : fmt::format("extends: {}\nactive: true\n", name);
   if (!machine.empty()) {
     // A folder of machines has one for each model, under the model's name.
     const std::string own = fmt::format("{}/{}", machine, engine::content::NameOf(engine::Split(name, '+')[0]));

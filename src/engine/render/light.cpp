@@ -10,7 +10,7 @@ Atmosphere Atmosphere::Studio(Quat cameraRotation) {
   return {.direction = cameraRotation * glm::normalize(Vec3(0.5F, -0.6F, 0.62F)),
           .sunlight = {0.50F, 0.45F, 0.34F},
           .skyLight = {0.68F, 0.71F, 0.79F},
-          .groundLight = {0.52F, 0.50F, 0.56F},
+          .groundLight = {0.66F, 0.62F, 0.64F},
           .fogStart = kNoFog,
           .fogEnd = 2 * kNoFog};
 }

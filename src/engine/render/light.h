@@ -13,10 +13,10 @@ struct Atmosphere {
   /// Where the sunlight travels.
   Vec3 direction = kDown;
   /// What a face that looks straight at the sun gets on top of the ambient light.
-  Color sunlight{0.52F, 0.44F, 0.27F};
+  Color sunlight{0.50F, 0.41F, 0.23F};
   /// The ambient light on faces that look up and down.
-  Color skyLight{0.62F, 0.68F, 0.80F};
-  Color groundLight{0.54F, 0.52F, 0.52F};
+  Color skyLight{0.65F, 0.71F, 0.84F};
+  Color groundLight{0.68F, 0.65F, 0.62F};
   /// Distant things fade into this, and so does the sky at the horizon.
   Color fog{0.78F, 0.91F, 0.98F};
   float fogStart = 45;

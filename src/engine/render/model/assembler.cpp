@@ -19,7 +19,9 @@ constexpr float kUsualVariation = 0.03F;
 constexpr float kTopFacing = 0.55F;
 constexpr float kBellyFacing = -0.35F;
 
-std::uint64_t Derive(std::uint64_t seed, std::size_t index) { return (seed ^ seed >> 29U) * 0x9E3779B97F4A7C15ULL + index + 1; }
+std::uint64_t Derive(std::uint64_t seed, std::size_t index) {
+  return (seed ^ seed >> 29U) * 0x9E3779B97F4A7C15ULL + index + 1;
+}
 
 Vec3 Spread(Random& random, Vec3 reach) {
   return reach * Vec3{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)};
@@ -33,7 +35,8 @@ std::vector<Mat4> Placements(const Part& part, const Value& source, Random rando
   }
   std::vector<Mat4> spots;
   for (const std::vector<float>& copy : part.copies) {
-    if (copy.size() < 3 || copy.size() > 5) source.Fail("expected each copy as [x, y, z], then optionally yaw and scale");
+    if (copy.size() < 3 || copy.size() > 5)
+      source.Fail("expected each copy as [x, y, z], then optionally yaw and scale");
     const Quat yaw = AngleAxis(copy.size() > 3 ? copy[3] : 0, kUp);
     spots.push_back(Transform{{copy[0], copy[1], copy[2]}, yaw, Vec3(copy.size() > 4 ? copy[4] : 1)}.Matrix());
   }
@@ -41,14 +44,16 @@ std::vector<Mat4> Placements(const Part& part, const Value& source, Random rando
 
   std::vector<Mat4> placements;
   for (int spoke = 0; spoke < part.around; ++spoke) {
-    const Mat4 swing = glm::mat4_cast(AngleAxis(360 * static_cast<float>(spoke) / static_cast<float>(part.around), kUp));
+    const Mat4 swing =
+        glm::mat4_cast(AngleAxis(360 * static_cast<float>(spoke) / static_cast<float>(part.around), kUp));
     for (const Mat4& spot : spots) {
       for (int i = 0; i < part.repeat.count; ++i) {
         const auto step = static_cast<float>(i);
         const Transform own{part.at + part.repeat.move * step + Spread(random, part.jitter.at),
                             FromEuler(part.turn + part.repeat.turn * step + Spread(random, part.jitter.turn)),
                             part.scale * glm::pow(part.repeat.scale, Vec3(step))};
-        placements.push_back(glm::scale(swing * spot * own.Matrix(), Vec3(1 + part.jitter.scale * random.Float(-1, 1))));
+        placements.push_back(
+            glm::scale(swing * spot * own.Matrix(), Vec3(1 + part.jitter.scale * random.Float(-1, 1))));
       }
     }
   }
@@ -77,10 +82,12 @@ Bounds BoundsOf(const Surface& surface, const Mat4& matrix) {
 /// Points that coincide move together, so that no crack opens.
 void Roughen(Surface& surface, float roughness, Random& random) {
   const Vec3 half = BoundsOf(surface, Mat4(1)).Size() / 2.0F;
-  const float middle = half.x + half.y + half.z - std::min({half.x, half.y, half.z}) - std::max({half.x, half.y, half.z});
+  const float middle =
+      half.x + half.y + half.z - std::min({half.x, half.y, half.z}) - std::max({half.x, half.y, half.z});
   const std::vector<Surface::Point> smooth = surface.points;
   for (std::size_t i = 0; i < smooth.size(); ++i) {
-    const auto first = static_cast<std::size_t>(std::ranges::find(smooth, smooth[i].position, &Surface::Point::position) - smooth.begin());
+    const auto first = static_cast<std::size_t>(
+        std::ranges::find(smooth, smooth[i].position, &Surface::Point::position) - smooth.begin());
     surface.points[i].position = first < i ? surface.points[first].position
                                            : smooth[i].position + Spread(random, glm::min(half, middle) * roughness);
   }
@@ -120,7 +127,8 @@ class Paint {
   Color ResolveOne(const Value& value) const {
     const std::vector<std::string_view> words = Split(value.AsString(), '*');
     const auto replacement = style.recolor.find(std::string(words[0]));
-    const std::optional<Color> color = replacement == style.recolor.end() ? Color::Parse(words[0]) : Read<Color>(replacement->second);
+    const std::optional<Color> color =
+        replacement == style.recolor.end() ? Color::Parse(words[0]) : Read<Color>(replacement->second);
     const std::optional<double> brightness = words.size() == 2 ? ParseDouble(words[1]) : 1;
     if (!color || !brightness) value.Fail(fmt::format("\"{}\" is no colour", value.AsString()));
     return (*color * static_cast<float>(*brightness)).WithAlpha(color->a);
@@ -151,7 +159,8 @@ void Assembler::AddPart(const Value& value, const Context& outer) {
   const auto part = Read<Part>(value);
   if (!part.when || part.only.value_or(detail) != detail) return;
 
-  Context context{.style = outer.style.With(part), .keptWhenSmall = outer.keptWhenSmall || part.only, .depth = outer.depth + 1};
+  Context context{
+      .style = outer.style.With(part), .keptWhenSmall = outer.keptWhenSmall || part.only, .depth = outer.depth + 1};
   const std::uint64_t seed = Derive(outer.seed, static_cast<std::size_t>(part.seed));
   const std::vector<Mat4> placements = Placements(part, value, Random(seed));
   for (const Vec3& reflection : Reflections(part.mirror)) {
@@ -207,8 +216,10 @@ void Assembler::AddShape(const Part& part, const Context& context) {
     for (auto [a, b, c] : surface.Triangulate(face)) {
       if (mirrored) std::swap(a, b);
       const Vec3 origin = corners[a].position;
-      const Color color = paint.Of(face, Normalized(glm::cross((corners[b].position - origin) * 1000.0F, corners[c].position - origin)));
-      builder.AddTriangle({corners[a], corners[b], corners[c]}, (color * brightness).WithAlpha(color.a), style.glow.value_or(0));
+      const Color color = paint.Of(
+          face, Normalized(glm::cross((corners[b].position - origin) * 1000.0F, corners[c].position - origin)));
+      builder.AddTriangle({corners[a], corners[b], corners[c]}, (color * brightness).WithAlpha(color.a),
+                          style.glow.value_or(0));
     }
   }
 }

@@ -50,7 +50,8 @@ Asset<Model> Model::Build(std::string name, const Value& source) {
   if (const Value* far = document.Find("far"); far && !far->AsBool()) return built;
 
   const auto far = assemble(model::Detail::far, glm::length(built->mesh->bounds.Size()) * kLeastFarShare);
-  const auto mostIndices = static_cast<std::size_t>(static_cast<float>(built->mesh->indices.size()) * kMostFarTriangles);
+  const auto mostIndices =
+      static_cast<std::size_t>(static_cast<float>(built->mesh->indices.size()) * kMostFarTriangles);
   if (!far->indices.empty() && far->indices.size() <= mostIndices) built->farMesh = far;
   return built;
 }

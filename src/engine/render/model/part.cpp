@@ -21,7 +21,10 @@ Style Style::With(const Style& inner) const {
 }
 
 void Repeat::Describe(Fields<Repeat>& fields) {
-  fields.Add("count", &Repeat::count).Add("move", &Repeat::move).Add("turn", &Repeat::turn).Add("scale", &Repeat::scale);
+  fields.Add("count", &Repeat::count)
+      .Add("move", &Repeat::move)
+      .Add("turn", &Repeat::turn)
+      .Add("scale", &Repeat::scale);
 }
 
 void Jitter::Describe(Fields<Jitter>& fields) {

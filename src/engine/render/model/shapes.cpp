@@ -78,7 +78,8 @@ Surface Ball(const Recipe& recipe) {
     const float angle = sweep * static_cast<float>(bands - i) / static_cast<float>(bands);
     // Rings that are turned against each other break a rough ball into triangles, like a stone.
     const float phase = recipe.style.rough > 0.0F ? -0.5F * static_cast<float>(i) : 0.5F;
-    Ring& ring = rings.emplace_back(Circle(std::sin(angle) < 1e-4F ? 0 : std::sin(angle), std::cos(angle), sides, phase));
+    Ring& ring =
+        rings.emplace_back(Circle(std::sin(angle) < 1e-4F ? 0 : std::sin(angle), std::cos(angle), sides, phase));
     for (Surface::Point& point : ring) point.position *= radii;
   }
   return Surface::Loft(rings);
@@ -129,7 +130,8 @@ Surface Extrusion(const Recipe& recipe) {
   const float bevel = recipe.Bevel();
   if (bevel <= 0) return Surface::Loft({section(-half, 0), section(half, 0)});
   if (bevel >= half) return Surface::Loft({section(-half, bevel), section(0, 0), section(half, bevel)});
-  return Surface::Loft({section(-half, bevel), section(bevel - half, 0), section(half - bevel, 0), section(half, bevel)});
+  return Surface::Loft(
+      {section(-half, bevel), section(bevel - half, 0), section(half - bevel, 0), section(half, bevel)});
 }
 
 /// A point written as `numbers` numbers and, optionally, a bone.
@@ -160,7 +162,8 @@ Surface Limb(const Recipe& recipe) {
     for (int end = 0; end < 2; ++end) {
       const Joint last = joints.back();
       const Vec3 outwards = Normalized(last.position - joints[joints.size() - 2].position);
-      if (last.radius > 0) joints.push_back({last.position + outwards * last.radius * 0.65F, last.radius * 0.55F, last.bone});
+      if (last.radius > 0)
+        joints.push_back({last.position + outwards * last.radius * 0.65F, last.radius * 0.55F, last.bone});
       std::ranges::reverse(joints);
     }
   }

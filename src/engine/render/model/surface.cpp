@@ -63,6 +63,9 @@ std::vector<std::array<int, 3>> Surface::Triangulate(const Face& face) const {
 
   std::vector<std::array<int, 3>> triangles;
   std::vector<int> left = face.corners;
+  // A bent quad folds along its shorter diagonal.
+  const auto span = [&](int a, int b) { return glm::distance(points[left[a]].position, points[left[b]].position); };
+  if (left.size() == 4 && span(0, 2) < 0.99F * span(1, 3)) std::ranges::rotate(left, left.begin() + 1);
   const auto cornerAt = [&](std::size_t i) {
     return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
   };
