@@ -102,6 +102,8 @@ constexpr Command kCommands[] = {
     {"key", "down|up NAME", "one key event", Key},
     {"type", "TEXT", "type into the focused field",
      [](Request& r) { r.player.Type(r.arguments[0]); }},
+    {"walk-to", "NAME", "steer with the stick to the nearest active node of that name",
+     [](Request& r) { r.player.WalkTo(r.arguments[0]); }},
     {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
     {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
     {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",

@@ -69,6 +69,9 @@ class Player {
   void Touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
   void Key(engine::Key key, bool down);
   void Type(std::string text);
+  /// Steers with the on-screen stick, along a navigation path, until as near as it can get
+  /// to the nearest active node of that name.
+  void WalkTo(std::string_view name);
 
   void Shot(const std::filesystem::path& file);
 

@@ -17,7 +17,10 @@ constexpr float kThinnest = 0.005F;
 /// Hands the simulation the triangles of the ground or of a mesh as it asks for them.
 class TriangleSource : public btConcaveShape {
  public:
-  explicit TriangleSource(Shape shape) : shape(std::move(shape)) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+  explicit TriangleSource(Shape shape) : shape(std::move(shape)) {
+    // Bullet takes CUSTOM_CONCAVE_SHAPE_TYPE for a class of its own, and casts to it.
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+  }
 
   void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
     std::vector<Convex> pieces;

@@ -130,6 +130,15 @@ bool FlatSidedOverlap(const Convex& first, const Convex& second) {
   });
 }
 
+/// Whether a touching capsule only brushes an edge, as it does at every seam of a flat floor or wall.
+/// A face would still be in its way a little farther on.
+bool SkimsEdge(const Convex& solid, const Capsule& capsule, Vec3 direction, float approach) {
+  constexpr float kShallow = 0.15F;
+  if (approach > kShallow || capsule.radius <= 0) return false;
+  const Touch farther = Nearest(solid, capsule.Moved(direction * (2 * approach * capsule.radius)));
+  return glm::dot(farther.normal, direction) >= 0;
+}
+
 std::optional<Touch> CastAtTriangle(const Triangle& triangle, const Ray& ray, float length) {
   const Vec3 normal = triangle.Normal();
   const float approach = -glm::dot(normal, ray.direction);
@@ -225,7 +234,9 @@ std::optional<Touch> Sweep(const Convex& solid, const Capsule& capsule, Vec3 dir
     const float approach = -glm::dot(touch.normal, direction);
     if (approach <= kGrazing) return std::nullopt;
     if (touch.distance <= kTouching || advances == kMaxAdvances) {
-      if (IsFromBehind(solid, touch)) return std::nullopt;
+      if (IsFromBehind(solid, touch) || SkimsEdge(solid, capsule.Moved(direction * travelled), direction, approach)) {
+        return std::nullopt;
+      }
       return Touch{travelled, touch.point, touch.normal};
     }
     travelled += touch.distance / approach;
