@@ -33,7 +33,7 @@ class WalkToTest : public testing::Test {
         canvas:
           Canvas: {}
           children:
-            stick: {extends: Kit/Stick, TouchStick: {thumb: thumb}})");
+            stick: {Rect: {size: 180}, Image: {}, TouchStick: {}})");
     walker.SetPosition(ground.At(10, 10));
     walker.Add<StickWalker>();
   }

@@ -82,7 +82,9 @@ class Walk {
   }
 
  private:
-  [[noreturn]] void Fail(std::string_view why) const { throw PlayError(fmt::format("cannot walk to {}: {}", name, why)); }
+  [[noreturn]] void Fail(std::string_view why) const {
+    throw PlayError(fmt::format("cannot walk to {}: {}", name, why));
+  }
 
   std::optional<std::string> GetReady() {
     walker = engine::FindNodeWithTag("Player");
@@ -109,8 +111,8 @@ class Walk {
       PushStick(engine::AngleAxis(veer, engine::kUp) * Heading());
 
       // Reaching a thing may well remove it, open a screen or change the scene.
-      const bool interrupted = !walker || !target || !target->IsActiveInScene() || !stick || !stick->IsRunning() ||
-                               !engine::Camera::Main();
+      const bool interrupted =
+          !walker || !target || !target->IsActiveInScene() || !stick || !stick->IsRunning() || !engine::Camera::Main();
       if (interrupted) return gap <= kNearEnough ? std::nullopt : std::optional("it, or the stick, went away");
       if (frame % kFramesOfHeadway != 0) continue;
 
