@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/render/armature.h"
 
 namespace engine {
 
@@ -16,13 +16,23 @@ class AimSolver : public Component {
 
   void OnLoaded() override;
 
+  /// Moves the aim on by a frame; it eases in, and out again once the solver is switched off.
+  void Follow(float seconds);
+  void Apply(const Armature& armature, Armature::Pose& pose) const;
+
   Handle<Node> target;
   /// What is aimed with, such as a gun's muzzle; without it the body aims from its node.
   Handle<Node> aimNode;
   float weight = 1;
   float maxDegrees = 60;
+
+ private:
+  Quat WantedTurn() const;
+
   /// The bones that share the turn, from the lowest up.
-  std::vector<Value> bones;
+  std::vector<Value> boneNames;
+  std::vector<int> bones;
+  Quat turn = kNoRotation;
 };
 
 }  // namespace engine

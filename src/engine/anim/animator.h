@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace engine {
 
 class Animator;
+namespace anim {
+class Rig;
+}
 
 /// Behaviour on a state of a state machine, which lists it under `hooks` by its registered name.
 class StateHook {
@@ -35,7 +39,8 @@ enum class Foot { Left, Right };
 
 /// Plays a layered state machine on the `Armature` of its node and on the nodes below it;
 /// docs/content/animation.md gives the format. The clips' events call methods of the components on this node.
-/// A reactivated animator starts again from its layers' first states, with its flags and numbers kept.
+/// A reactivated animator starts again from its layers' first states, with its flags and numbers kept,
+/// unless the content says `resume: true`.
 class Animator : public Component {
  public:
   static constexpr int kAnyLayer = -1;
@@ -58,6 +63,7 @@ class Animator : public Component {
   bool HasClip(std::string_view name) const;
   std::vector<std::string> ClipNames() const;
 
+  // A flag or number that the machine does not declare stays false or 0.
   void SetFlag(std::string_view name, bool on);
   bool GetFlag(std::string_view name) const;
   void SetNumber(std::string_view name, float value);
@@ -72,15 +78,19 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Moves on by `seconds` of game time. The engine does this once a frame for every running animator.
+  void Advance(float seconds);
+
   float speed = 1;
 
  private:
-  friend class AnimationSystem;
-  class Playback;
-
   void SetMachine(const Value& machine);
+  void TurnTo(std::string_view state, int layer, std::optional<float> fadeFraction, bool restart);
+  anim::Rig& GetRig() const;
 
-  std::unique_ptr<Playback> playback;
+  std::unique_ptr<anim::Rig> rig;
+  bool events = true;
+  bool resume = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/components.h"
+#include "engine/particles/particle_emitter.h"
 
 namespace engine {
 
-void RegisterParticlesComponents() {}
+void RegisterParticlesComponents() { RegisterComponent<ParticleEmitter>("ParticleEmitter"); }
 
 }  // namespace engine
