@@ -23,7 +23,8 @@ void AimSolver::OnLoaded() {
 Quat AimSolver::WantedTurn() const {
   if (!IsRunning() || !target) return kNoRotation;
   const Node& body = GetNode();
-  const Vec3 direction = glm::conjugate(body.Rotation()) * (target->Position() - (aimNode ? *aimNode : body).Position());
+  const Vec3 direction =
+      glm::conjugate(body.Rotation()) * (target->Position() - (aimNode ? *aimNode : body).Position());
   return Slerp(kNoRotation, FromToRotation(kForward, RotateTowards(kForward, direction, maxDegrees)), weight);
 }
 
@@ -32,6 +33,8 @@ void AimSolver::Follow(float seconds) {
   turn = Slerp(turn, WantedTurn(), 1 - std::exp(-seconds / kEaseSeconds));
 }
 
-void AimSolver::Apply(const Armature& armature, Armature::Pose& pose) const { anim::SpreadTurn(armature, bones, turn, pose); }
+void AimSolver::Apply(const Armature& armature, Armature::Pose& pose) const {
+  anim::SpreadTurn(armature, bones, turn, pose);
+}
 
 }  // namespace engine

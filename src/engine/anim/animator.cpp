@@ -14,7 +14,8 @@ using anim::StateMachine;
 class AnimationSystem final : public System {
  public:
   void Add(Animator& animator) {
-    if (std::ranges::find(animators, &animator, &Handle<Animator>::Get) == animators.end()) animators.emplace_back(&animator);
+    if (std::ranges::find(animators, &animator, &Handle<Animator>::Get) == animators.end())
+      animators.emplace_back(&animator);
   }
 
   void Run(Phase phase) override {
@@ -43,8 +44,8 @@ void Animator::Describe(Fields<Animator>& fields) {
 
 void Animator::SetMachine(const Value& machine) {
   if (machine.IsNull()) return;
-  rig = std::make_unique<anim::Rig>(
-      *this, machine.IsMap() ? std::make_shared<StateMachine>(StateMachine::Read(machine)) : Read<Asset<StateMachine>>(machine));
+  rig = std::make_unique<anim::Rig>(*this, machine.IsMap() ? std::make_shared<StateMachine>(StateMachine::Read(machine))
+                                                           : Read<Asset<StateMachine>>(machine));
 }
 
 anim::Rig& Animator::GetRig() const {
@@ -91,7 +92,9 @@ const std::string& Animator::CurrentState(int layer) const { return GetRig().pla
 
 float Animator::Progress(int layer) const { return GetRig().playback.Progress(layer); }
 
-bool Animator::HasClip(std::string_view name) const { return IndexOfName(GetRig().playback.Machine().clips, name) >= 0; }
+bool Animator::HasClip(std::string_view name) const {
+  return IndexOfName(GetRig().playback.Machine().clips, name) >= 0;
+}
 
 std::vector<std::string> Animator::ClipNames() const {
   std::vector<std::string> names;

@@ -30,8 +30,8 @@ void Apply(Channel channel, Vec3 value, Sample& sample) {
 
 Sample Sample::Blend(const Sample& from, const Sample& to, float share) {
   if (share >= 1) return to;
-  return {{Lerp(from.change.position, to.change.position, share), Slerp(from.change.rotation, to.change.rotation, share),
-           Lerp(from.change.scale, to.change.scale, share)},
+  return {{Lerp(from.change.position, to.change.position, share),
+           Slerp(from.change.rotation, to.change.rotation, share), Lerp(from.change.scale, to.change.scale, share)},
           Lerp(from.color, to.color, share)};
 }
 
@@ -48,7 +48,8 @@ void Clip::Evaluate(float progress, std::span<Sample> samples) const {
   for (const Track& track : tracks) {
     Vec3 value = Lerp(track.values[from], track.values[to], linear ? t : t * t * (3 - 2 * t));
     if (!linear) value += (track.slopes[from] * (1 - t) - track.slopes[to] * t) * (t * (1 - t) * span);
-    for (const auto& wave : track.waves) value += wave.amplitude * std::sin(2 * kPi * (wave.cycles * share + wave.phase));
+    for (const auto& wave : track.waves)
+      value += wave.amplitude * std::sin(2 * kPi * (wave.cycles * share + wave.phase));
     Apply(track.channel, value, samples[track.target]);
   }
 }

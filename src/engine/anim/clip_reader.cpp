@@ -49,7 +49,9 @@ std::string OtherSide(std::string name) {
 KeyPose Mirrored(const KeyPose& pose) {
   KeyPose mirrored;
   for (const auto& [slot, setting] : pose) {
-    const Vec3 flip = slot.second == Channel::Turn ? Vec3(1, -1, -1) : slot.second == Channel::Move ? Vec3(-1, 1, 1) : kOne;
+    const Vec3 flip = slot.second == Channel::Turn   ? Vec3(1, -1, -1)
+                      : slot.second == Channel::Move ? Vec3(-1, 1, 1)
+                                                     : kOne;
     mirrored[{OtherSide(slot.first), slot.second}] = {setting.value * flip, setting.origin};
   }
   return mirrored;
@@ -71,7 +73,8 @@ KeyPose ReadEntry(std::string name, const Value& value) {
   KeyPose pose;
   for (const auto& [key, member] : value.Members()) {
     const auto* known = std::ranges::find(kChannelNames, key);
-    if (known == kChannelNames.end()) member.Fail(fmt::format("expected turn, move, scale, tint or alpha, not \"{}\"", key));
+    if (known == kChannelNames.end())
+      member.Fail(fmt::format("expected turn, move, scale, tint or alpha, not \"{}\"", key));
     const auto channel = static_cast<Channel>(known - kChannelNames.begin());
     if (channel == Channel::Tint) {
       const auto color = engine::Read<Color>(member);
@@ -149,7 +152,8 @@ class ClipReader {
     if (const auto [first, pose] = *keys.begin(); clip.loop) keys.try_emplace(first + 1, pose);
     for (const auto& key : keys) clip.times.push_back(key.first);
 
-    for (const auto& [slot, setting] : ReadPose(document.base)) std::ranges::fill(TrackOf(slot, setting.origin).values, setting.value);
+    for (const auto& [slot, setting] : ReadPose(document.base))
+      std::ranges::fill(TrackOf(slot, setting.origin).values, setting.value);
     for (std::size_t i = 0; i < clip.times.size(); ++i) {
       for (const auto& [slot, setting] : keys[clip.times[i]]) TrackOf(slot, setting.origin).values[i] = setting.value;
     }
@@ -192,12 +196,15 @@ class ClipReader {
     for (auto& track : clip.tracks) {
       if (track.target == index && track.channel == slot.second) return track;
     }
-    return clip.tracks.emplace_back(Clip::Track{index, slot.second, std::vector(clip.times.size(), RestValue(slot.second))});
+    return clip.tracks.emplace_back(
+        Clip::Track{index, slot.second, std::vector(clip.times.size(), RestValue(slot.second))});
   }
 
   void FindSlopes(Clip::Track& track) const {
     const std::size_t last = clip.times.size() - 1;
-    const auto rise = [&](std::size_t i) { return (track.values[i + 1] - track.values[i]) / (clip.times[i + 1] - clip.times[i]); };
+    const auto rise = [&](std::size_t i) {
+      return (track.values[i + 1] - track.values[i]) / (clip.times[i + 1] - clip.times[i]);
+    };
     track.slopes.assign(last + 1, kZero);
     for (std::size_t i = 1; i < last; ++i) track.slopes[i] = SlopeBetween(rise(i - 1), rise(i));
     if (clip.loop) track.slopes.front() = track.slopes.back() = SlopeBetween(rise(last - 1), rise(0));

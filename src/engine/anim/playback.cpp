@@ -44,7 +44,8 @@ std::span<const float> Playback::MotionShares(const State& state) const {
     float share = 1;
     for (const auto& other : state.motions) {
       const Vec2 way = other.place - motion.place;
-      if (&other != &motion) share = std::min(share, Clamp01(1 - glm::dot(point - motion.place, way) / glm::dot(way, way)));
+      if (&other != &motion)
+        share = std::min(share, Clamp01(1 - glm::dot(point - motion.place, way) / glm::dot(way, way)));
     }
     total += shares.emplace_back(share);
   }
@@ -57,7 +58,8 @@ float Playback::Seconds(const State& state) const {
   // Rates are blended rather than lengths, or a long idle would drag a starting walk.
   float passesPerSecond = 0;
   const auto weights = MotionShares(state);
-  for (std::size_t i = 0; i < weights.size(); ++i) passesPerSecond += weights[i] / machine->clips[state.motions[i].clip].seconds;
+  for (std::size_t i = 0; i < weights.size(); ++i)
+    passesPerSecond += weights[i] / machine->clips[state.motions[i].clip].seconds;
   return 1 / passesPerSecond;
 }
 
@@ -119,7 +121,8 @@ void Playback::EvaluateState(const Entry& entry, std::vector<Sample>& samples) {
     if (weights[i] <= 0) continue;
     total += weights[i];
     machine->clips[entry.state->motions[i].clip].Evaluate(entry.progress, clipPose);
-    for (std::size_t t = 0; t < samples.size(); ++t) samples[t] = Sample::Blend(samples[t], clipPose[t], weights[i] / total);
+    for (std::size_t t = 0; t < samples.size(); ++t)
+      samples[t] = Sample::Blend(samples[t], clipPose[t], weights[i] / total);
   }
 }
 

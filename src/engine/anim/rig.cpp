@@ -84,7 +84,8 @@ void Rig::BindMasks() {
     for (const Value& name : layer.mask) {
       const int top = armature ? armature->GetSkeleton().IndexOf(name.AsString()) : -1;
       if (top < 0) name.Fail(fmt::format("{} has no bone \"{}\"", animator.GetNode().Name(), name.AsString()));
-      for (std::size_t i = 0; i < bones.size(); ++i) mask[i] = mask[i] || IsAtOrBelow(armature->GetSkeleton(), bones[i], top);
+      for (std::size_t i = 0; i < bones.size(); ++i)
+        mask[i] = mask[i] || IsAtOrBelow(armature->GetSkeleton(), bones[i], top);
     }
   }
 }

@@ -18,7 +18,8 @@ void Turn(const Skeleton& skeleton, int bone, Quat turn, Armature::Pose& pose) {
 
 }  // namespace
 
-void SolveLeg(const Armature& armature, std::array<int, 3> bones, const Transform& goal, float weight, Armature::Pose& pose) {
+void SolveLeg(const Armature& armature, std::array<int, 3> bones, const Transform& goal, float weight,
+              Armature::Pose& pose) {
   constexpr float kSlack = 1e-3F;
   const Skeleton& skeleton = armature.GetSkeleton();
   std::vector<Mat4> matrices;
@@ -43,7 +44,8 @@ void SolveLeg(const Armature& armature, std::array<int, 3> bones, const Transfor
   const Quat thighTurn = FromToRotation(knee - hip, newKnee - hip);
   Turn(skeleton, thigh, thighTurn, pose);
   Turn(skeleton, shin, FromToRotation(thighTurn * (ankle - knee), hip + along * reach - newKnee), pose);
-  Turn(skeleton, foot, Slerp(kNoRotation, goal.rotation * glm::conjugate(BodyRotation(skeleton, pose, foot)), weight), pose);
+  Turn(skeleton, foot, Slerp(kNoRotation, goal.rotation * glm::conjugate(BodyRotation(skeleton, pose, foot)), weight),
+       pose);
 }
 
 void SpreadTurn(const Armature& armature, std::span<const int> bones, Quat turn, Armature::Pose& pose) {

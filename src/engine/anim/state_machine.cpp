@@ -37,7 +37,9 @@ struct StateDocument {
 
 struct LayerDocument {
   static void Describe(Fields<LayerDocument>& fields) {
-    fields.Add("mask", &LayerDocument::mask).Add("weight", &LayerDocument::weight).Add("states", &LayerDocument::states);
+    fields.Add("mask", &LayerDocument::mask)
+        .Add("weight", &LayerDocument::weight)
+        .Add("states", &LayerDocument::states);
   }
 
   std::vector<Value> mask;
@@ -131,7 +133,8 @@ StateMachine::Layer ReadLayer(const StateMachine& machine, const Value::Member& 
     for (const auto& to : written.to) {
       const Value& flag = to.when.IsNull() ? to.unless : to.when;
       state.transitions.push_back({Require(layer.states, to.state, "state"),
-                                   flag.IsNull() ? -1 : Require(machine.flags, flag, "flag"), !to.when.IsNull(), to.atEnd});
+                                   flag.IsNull() ? -1 : Require(machine.flags, flag, "flag"), !to.when.IsNull(),
+                                   to.atEnd});
     }
   }
   return layer;
@@ -150,8 +153,10 @@ StateMachine StateMachine::Read(const Value& value) {
   auto document = engine::Read<MachineDocument>(WithIncludes(value, 0));
   StateMachine machine{.smoothingSeconds = document.smoothing, .optional = document.optional};
   for (const auto& [name, on] : Kept(document.flags)) machine.flags.push_back({name, on.AsBool() ? 1.0F : 0.0F});
-  for (const auto& [name, number] : Kept(document.numbers)) machine.numbers.push_back({name, engine::Read<float>(number)});
-  for (const auto& [name, clip] : Kept(document.clips)) machine.clips.push_back(Clip::Read(name, clip, document.poses, machine.targets));
+  for (const auto& [name, number] : Kept(document.numbers))
+    machine.numbers.push_back({name, engine::Read<float>(number)});
+  for (const auto& [name, clip] : Kept(document.clips))
+    machine.clips.push_back(Clip::Read(name, clip, document.poses, machine.targets));
 
   if (Kept(document.layers).empty()) {
     Value& layer = document.layers.Set("base", Value::EmptyMap());
@@ -163,6 +168,8 @@ StateMachine StateMachine::Read(const Value& value) {
   return machine;
 }
 
-bool StateMachine::IsOptional(std::string_view name) const { return std::ranges::find(optional, name) != optional.end(); }
+bool StateMachine::IsOptional(std::string_view name) const {
+  return std::ranges::find(optional, name) != optional.end();
+}
 
 }  // namespace engine::anim

@@ -1,4 +1,5 @@
 #include "engine/components.h"
+
 #include "engine/particles/particle_emitter.h"
 
 namespace engine {

@@ -65,7 +65,7 @@ void ParticleEmitter::Emit(float seconds) {
   const auto passes = [&](float moment) { return from <= moment && moment < passSeconds; };
   owedParticles += rate * std::max(0.0F, std::min(passSeconds, duration) - std::max(from, 0.0F));
   if (passes(0)) owedParticles += static_cast<float>(burst);
-  for (const Vec2 later : bursts) owedParticles += passes(later.x) ? later.y : 0;
+  for (const Vec2& later : bursts) owedParticles += passes(later.x) ? later.y : 0;
 
   const Transform nozzle = Nozzle();
   for (; owedParticles >= 1; --owedParticles) {
@@ -105,7 +105,8 @@ void ParticleEmitter::Collide(float seconds) {
     // The sphere covers the way just flown, so that a fast particle skips nothing.
     const Vec3 halfStep = particle.velocity * (seconds / 2);
     const Vec3 middle = toWorld * Vec4(particle.position - halfStep, 1);
-    for (const Collider* collider : OverlapSphere(middle, std::max(collisionRadius, glm::length(halfStep)), collide, Triggers::Ignore)) {
+    for (const Collider* collider :
+         OverlapSphere(middle, std::max(collisionRadius, glm::length(halfStep)), collide, Triggers::Ignore)) {
       Node* node = &collider->GetNode();
       if (std::ranges::find(touched, node, &Handle<Node>::Get) == touched.end()) touched.emplace_back(node);
       if (dieOnCollision) particle.age = particle.life;
@@ -137,8 +138,10 @@ void ParticleEmitter::AppendQuads(const Node& eye, std::vector<QuadVertex>& vert
     }
     Color color = particle.color * ColorAlong(colorOverLife, share);
     color.a *= alphaOverLife.Evaluate(share);
-    vertices.insert(vertices.end(), {{center - right - up, {0, 1}, color}, {center - right + up, {0, 0}, color},
-                                     {center + right + up, {1, 0}, color}, {center + right - up, {1, 1}, color}});
+    vertices.insert(vertices.end(), {{center - right - up, {0, 1}, color},
+                                     {center - right + up, {0, 0}, color},
+                                     {center + right + up, {1, 0}, color},
+                                     {center + right - up, {1, 1}, color}});
   }
 }
 

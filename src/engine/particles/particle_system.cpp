@@ -17,12 +17,14 @@ constexpr float kDrawDistance = 120;
 ParticleSystem::ParticleSystem() { Renderer::Current().AddQuadSource(*this); }
 
 void ParticleSystem::Add(ParticleEmitter& emitter) {
-  if (std::ranges::find(emitters, &emitter, &Handle<ParticleEmitter>::Get) == emitters.end()) emitters.emplace_back(&emitter);
+  if (std::ranges::find(emitters, &emitter, &Handle<ParticleEmitter>::Get) == emitters.end())
+    emitters.emplace_back(&emitter);
 }
 
 void ParticleSystem::Run(Phase phase) {
   if (phase != Phase::Presentation) return;
-  std::erase_if(emitters, [](const auto& emitter) { return !emitter || !emitter->IsRunning() || !emitter->IsPlaying(); });
+  std::erase_if(emitters,
+                [](const auto& emitter) { return !emitter || !emitter->IsRunning() || !emitter->IsPlaying(); });
   for (std::size_t i = 0; i < emitters.size(); ++i) {
     ParticleEmitter* emitter = emitters[i];
     if (emitter && emitter->IsRunning()) emitter->Advance(DeltaTime());
@@ -42,7 +44,8 @@ void ParticleSystem::CollectWorldQuads(const Camera& camera, std::vector<QuadBat
   const std::size_t firstOwn = batches.size();
   for (const auto& [distance, emitter] : seen) {
     const auto texture = emitter->sprite ? emitter->sprite->texture : nullptr;
-    if (batches.size() == firstOwn || batches.back().texture != texture || batches.back().additive != emitter->additive) {
+    if (batches.size() == firstOwn || batches.back().texture != texture ||
+        batches.back().additive != emitter->additive) {
       batches.push_back({.texture = texture, .additive = emitter->additive});
     }
     emitter->AppendQuads(eye, batches.back().vertices);
