@@ -37,6 +37,8 @@ class AssetsManager : public engine::Component {
   engine::Node& GetEnemy(std::string_view path, engine::Vec3 pos, EnemyBorn* enemyBorn);
   /// Lists the creature for reuse and leaves it as it is. False when it was not newly listed.
   bool RecycleEnemy(std::string_view path, engine::Node& obj);
+  /// Takes a listed creature back into use; false when it was not listed.
+  bool UnlistEnemy(const engine::Node& obj);
 
   engine::Node& GetDamageText(engine::Node& parent);
   void RecycleDamageText(engine::Node& obj);
@@ -62,6 +64,7 @@ class AssetsManager : public engine::Component {
    public:
     engine::Node* Take();
     bool Add(engine::Node& node);
+    bool Remove(const engine::Node& node);
 
    private:
     std::deque<engine::Handle<engine::Node>> idle;

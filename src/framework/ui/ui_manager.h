@@ -53,6 +53,8 @@ class UIManager : public engine::Component {
   Panel& ShowUIPanel(std::string_view panelName) {
     return ShowUIPanel(panelName).Require<Panel>();
   }
+  /// Finds or makes the panel and opens it inside `holder`, where it cannot be found by name.
+  engine::Node& HostUIPanel(std::string_view panelName, engine::Node& holder);
   /// Null when there is no such panel.
   engine::Node* HidePnael(std::string_view panelName);
   /// The panel, shown or not; null when it was never made or is hosted in the tabbed frame.

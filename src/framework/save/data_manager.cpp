@@ -1,0 +1,190 @@
+#include "framework/save/data_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "adbridge/gateway/ad_manager.h"
+#include "engine/platform/platform.h"
+#include "framework/app/game_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/config/path_data.h"
+#include "framework/config/prop_data.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/save/json_mangaer.h"
+#include "framework/save/save_checks.h"
+#include "framework/time/time_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "progression/missions/mission_manager.h"
+#include "progression/rewards/reward_type.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kVersionKey = "saveVersion";
+constexpr float kGoldOfferDelay = 1;
+/// Below this the player complains of hunger or thirst.
+constexpr int kComplaintLevel = 20;
+constexpr int kDebugPenLevel = 3;
+
+std::string_view FileName(SaveType saveType) {
+  return saveType == SaveType::SaveModuleData ? PathData::json_saveModuleData : PathData::json_saveSystemData;
+}
+
+int AddWithin(int value, int change, int maximum) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, maximum));
+}
+
+template <class Record>
+bool Load(Record& record, std::string_view fileName) {
+  try {
+    if (std::optional<Record> loaded = JsonMangaer::LoadJsonData<Record>(fileName)) {
+      CheckLoaded(*loaded);
+      record = std::move(*loaded);
+    }
+    return true;
+  } catch (const engine::DataError& error) {
+    fmt::print(stderr, "The save {} cannot be read: {}\n", fileName, error.what());
+    return false;
+  }
+}
+
+void PadStates(std::vector<int>& states, std::size_t tableLength) {
+  states.resize(std::max(states.size(), tableLength), RewardState::kOpen);
+}
+
+}  // namespace
+
+void DataManager::OnCreate() {
+  if (!instance) instance = this;
+  PropData::InitDataConfigs();
+
+  engine::KeyValueStore& store = engine::Platform::Current().Store();
+  if (store.GetString(kVersionKey) == saveVersion) {
+    LoadGameData(SaveType::SaveSystemData);
+  } else {
+    store.SetString(kVersionKey, saveVersion);
+    engine::Log("重置系统数据");
+  }
+  SoundManager::ShadowCtrl(saveSystemData.isShowShadow);
+}
+
+void DataManager::SaveGameData(SaveType saveType) {
+  std::error_code error;
+  if (saveType == SaveType::SaveModuleData && !isProgressFileUnread) {
+    error = JsonMangaer::SaveJson(saveModuleData, FileName(saveType));
+  } else if (saveType == SaveType::SaveSystemData) {
+    error = JsonMangaer::SaveJson(saveSystemData, FileName(saveType));
+  }
+  if (!error || std::exchange(hasToldOfSaveFailure, true)) return;
+  fmt::print(stderr, "The save {} cannot be written: {}\n", FileName(saveType), error.message());
+  // A save may come from a panel that is going with its scene, so the toast waits for the next frame.
+  CallLater("TellOfSaveFailure", 0, [] { UI().ShowToast("存档失败，请检查存储空间", false); });
+}
+
+bool DataManager::LoadGameData(SaveType saveType) {
+  if (saveType == SaveType::SaveSystemData) return Load(saveSystemData, FileName(saveType));
+  if (saveType != SaveType::SaveModuleData) return false;
+  isProgressFileUnread = !Load(saveModuleData, FileName(saveType));
+  return !isProgressFileUnread;
+}
+
+bool DataManager::HasSaveFile(SaveType saveType) {
+  std::error_code ignored;
+  return std::filesystem::exists(JsonMangaer::PathOf(FileName(saveType)), ignored);
+}
+
+bool DataManager::InitGameModuleData(bool isReset) {
+  knapsackDataList.clear();
+  if (isReset) {
+    engine::Log("首次加载，初始化数据 本次数数据版本：{}", saveVersion);
+    saveModuleData = {};
+    saveModuleData.gold = 0;
+    isProgressFileUnread = false;
+    engine::Platform::Current().Store().SetString(kVersionKey, saveVersion);
+    CompleteProgress();
+    SaveGameData(SaveType::SaveModuleData);
+    return true;
+  }
+
+  const bool isLoaded = LoadGameData(SaveType::SaveModuleData);
+  if (!isLoaded) UI().ShowToast("存档无法读取", false);
+  // A game scene that was started directly has no menu to stay in. It plays on without saving.
+  if (isLoaded || engine::World::Current().SceneName() == GameManager::kGameScene) CompleteProgress();
+  return isLoaded;
+}
+
+void DataManager::CompleteProgress() {
+  SaveModuleData& progress = saveModuleData;
+  Inventory().InitKnapsackData();
+  if (progress.everyDayMissionList.empty() || progress.achievementMissionList.empty()) {
+    PadStates(progress.everyDayMissionList, PropData::missionData.size());
+    MissionManager::instance->InitMissionData();
+  }
+  PadStates(progress.everyDayMissionList, PropData::missionData.size());
+  PadStates(progress.achievementMissionList, PropData::achievementData.size());
+  InitData();
+}
+
+void DataManager::InitData() {
+  if (saveModuleData.nativeBuildList.empty()) {
+    const bool isDebug = ADManager::_instance && ADManager::_instance->isDebug;
+    saveModuleData.nativeBuildList.push_back({PropID::B_Rail, isDebug ? kDebugPenLevel : 1});
+  }
+  PadStates(saveModuleData.zooItemBookList, PropData::mapAssetsZooData.size());
+}
+
+bool DataManager::UpdateGold(int count) {
+  if (std::int64_t{saveModuleData.gold} + count < 0) {
+    UI().ShowToast("金币不足！", true);
+    TimeManager::instance->StartTimer(kGoldOfferDelay, {this, [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }});
+    return false;
+  }
+  saveModuleData.gold = AddWithin(saveModuleData.gold, count, std::numeric_limits<int>::max());
+  EventListener::Dispatch(PathData::Event_UpdateGoldText);
+  SaveGameData(SaveType::SaveModuleData);
+  return true;
+}
+
+bool DataManager::IsGoldEnough(int count) {
+  if (saveModuleData.gold >= count) return true;
+  UI().ShowToast("金币不足", true);
+  return false;
+}
+
+void DataManager::UpdateFoodFull(int value) {
+  UpdateNeed(saveModuleData.foodFullValue, value, saveModuleData.maxFoodFullValue, "我好饿啊~", "必须马上吃点东西！");
+}
+
+void DataManager::UpdateMoisture(int value) {
+  UpdateNeed(saveModuleData.moistureValue, value, saveModuleData.maxMoistureValue, "我好渴啊~", "必须马上喝点东西！");
+}
+
+void DataManager::UpdateNeed(int& need, int change, int maximum, std::string_view complaint, std::string_view plea) {
+  need = AddWithin(need, change, maximum);
+  if (need < kComplaintLevel) UI().ShowRamdonDialog({std::string(complaint), std::string(plea)});
+  EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
+  SaveGameData(SaveType::SaveModuleData);
+}
+
+void DataManager::UpdatePlayerHp(int value) {
+  saveModuleData.hpValue = AddWithin(saveModuleData.hpValue, value, saveModuleData.maxHpValue);
+  SaveGameData(SaveType::SaveModuleData);
+  EventListener::Dispatch(PathData::Event_UpdatePlayerProperty);
+}
+
+bool DataManager::UpdateZooItemBookData(PropID propID) {
+  const MapAssetsZooData* row = PropData::GetZooData(propID);
+  if (!row) return false;
+  int& state = saveModuleData.zooItemBookList.at(row - PropData::mapAssetsZooData.data());
+  if (state != RewardState::kOpen) return false;
+  state = RewardState::kWaiting;
+  SaveGameData(SaveType::SaveModuleData);
+  UI().ShowZooMsgPanel(propID, true);
+  return true;
+}
+
+int DataManager::GatZooItemBookToReceiveCount() const {
+  return static_cast<int>(std::ranges::count(saveModuleData.zooItemBookList, RewardState::kWaiting));
+}
+
+}  // namespace game

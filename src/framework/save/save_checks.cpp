@@ -1,0 +1,60 @@
+#include "framework/save/save_checks.h"
+
+#include <fmt/core.h>
+
+#include "crafting/building/build_data.h"
+#include "framework/config/prop_data.h"
+#include "framework/save/save_records.h"
+
+namespace game {
+namespace {
+
+/// The screens make a cell for every slot that a container may ever have.
+constexpr int kMostRows = 200;
+constexpr int kMostSlotsInRow = 50;
+/// Far beyond any game, yet safe to add to.
+constexpr int kLargestCount = 1'000'000'000;
+constexpr int kLastSigninDay = 6;
+
+void RequireWithin(std::string_view field, int value, int least, int most = kLargestCount) {
+  if (value < least || value > most) throw engine::DataError(fmt::format("{} cannot be {}", field, value));
+}
+
+void Check(KnapsackData& container) {
+  RequireWithin("row", container.row, 0, kMostRows);
+  RequireWithin("maxRow", container.maxRow, 0, kMostRows);
+  RequireWithin("lineNum", container.lineNum, 0, kMostSlotsInRow);
+  for (int number = 0; auto& slot : container.propDataList) {
+    // The slots after it must keep their numbers.
+    if (!slot) slot = std::make_shared<ItemGridData>(PropID::Null, 0, number, 0, number);
+    RequireWithin("count", slot->count, 0);
+    ++number;
+  }
+}
+
+}  // namespace
+
+void CheckLoaded(SaveModuleData& progress) {
+  RequireWithin("maxHpValue", progress.maxHpValue, 1);
+  RequireWithin("maxFoodFullValue", progress.maxFoodFullValue, 1);
+  RequireWithin("maxMoistureValue", progress.maxMoistureValue, 1);
+  RequireWithin("saveKnapsackSoleID", progress.saveKnapsackSoleID, 0);
+  RequireWithin("guideStep", progress.guideStep, 0);
+  RequireWithin("survivalTime", progress.survivalTime, 0);
+  for (const PropTypeData& gain : progress.propTypeDataList) RequireWithin("count", gain.count, 0);
+
+  std::erase(progress.saveKnapsackDataList, nullptr);
+  std::erase(progress.MountSaveDataList, nullptr);
+  std::erase(progress.CurrentMounts, nullptr);
+  std::erase(progress.buildData, nullptr);
+  std::erase_if(progress.currentMissionList, [](int id) { return id < 0 || id >= std::ssize(PropData::missionData); });
+
+  for (const auto& container : progress.saveKnapsackDataList) Check(*container);
+  for (const auto& building : progress.buildData) {
+    if (building->knapsackData) Check(*building->knapsackData);
+  }
+}
+
+void CheckLoaded(const SaveSystemData& settings) { RequireWithin("signinDay", settings.signinDay, 0, kLastSigninDay); }
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// UIManager: finding and making panels, the toasts, the speech bubble and the traces.
+#include "framework/ui/ui_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
+#include "framework/config/path_data.h"
+#include "framework/panels/toast.h"
+#include "framework/time/time_manager.h"
+#include "framework/ui/widgets.h"
+#include "world/hud/game_panel.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+
+// How long a toast keeps the next one waiting.
+constexpr float kStrictToastTurn = 0.8F;
+constexpr float kToastTurn = 0.3F;
+constexpr float kSpeechSecondsPerCharacter = 0.4F;
+
+GamePanel* Hud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
+
+Node& MakePanel(std::string_view panelName, Node& parent) {
+  Node& panel = engine::Instantiate(fmt::format("UIPanel/{}", panelName), &parent);
+  panel.SetName(std::string(panelName));
+  return panel;
+}
+
+}  // namespace
+
+void UIManager::Describe(engine::Fields<UIManager>& fields) {
+  fields.Add("isShowMsgPanel", &UIManager::isShowMsgPanel);
+}
+
+void UIManager::OnCreate() {
+  if (!instance) instance = this;
+  engine::World::Current().OnSceneChange({this, &UIManager::ForgetScene});
+}
+
+void UIManager::ForgetScene() {
+  toastList.clear();
+  traceUIList.clear();
+  dialogTimer.Stop();
+}
+
+Node& UIManager::Canvas() {
+  if (!canvas) canvas = &engine::RequireNode("Canvas");
+  return *canvas;
+}
+
+Node* UIManager::GetExistUIPanel(std::string_view uiPanelName) { return Canvas().Find(uiPanelName); }
+
+Node& UIManager::ShowUIPanel(std::string_view panelName) {
+  Node* panel = GetExistUIPanel(panelName);
+  if (!panel) panel = &MakePanel(panelName, Canvas());
+  if (auto* ctrl = panel->Get<UI_Ctrl>()) {
+    ctrl->Show();
+  } else {
+    panel->SetActive(true);
+  }
+  return *panel;
+}
+
+Node& UIManager::HostUIPanel(std::string_view panelName, Node& holder) {
+  Node* panel = GetExistUIPanel(panelName);
+  if (panel) {
+    panel->SetActive(false);
+    panel->SetParent(&holder, engine::Keep::LocalPlace);
+  } else {
+    panel = &MakePanel(panelName, holder);
+  }
+  panel->SetLocalPosition(engine::kZero);
+  panel->SetActive(true);
+  return *panel;
+}
+
+Node* UIManager::HidePnael(std::string_view panelName) {
+  Node* panel = GetExistUIPanel(panelName);
+  if (!panel) {
+    engine::Log("未找到：{}面板", panelName);
+  } else if (auto* ctrl = panel->Get<UI_Ctrl>()) {
+    ctrl->Hide();
+  } else {
+    panel->SetActive(false);
+  }
+  return panel;
+}
+
+void UIManager::KeepOutAllPanel(bool isKeepOut) {
+  Node& cover = ShowUIPanel(PathData::UIPanel_KeepOutPanel);
+  cover.SetActive(isKeepOut);
+  cover.MoveToLast();
+}
+
+void UIManager::ShowToast(std::string str, bool isAstrict) {
+  if (!isShowToast) {
+    if (!isAstrict) toastCallList.push_back(std::move(str));
+    return;
+  }
+  isShowToast = false;
+  CallLater("TakeShowToast", isAstrict ? kStrictToastTurn : kToastTurn, [this] { TakeShowToast(); });
+
+  for (const auto& earlier : toastList) {
+    if (earlier->IsActiveSelf()) earlier->Require<Toast>().MakeWay();
+  }
+  Node& toast = TakeToast();
+  toast.MoveToLast();
+  SetLabel(toast, "Text", std::move(str));
+  toast.SetActive(true);
+}
+
+Node& UIManager::TakeToast() {
+  const auto idle = std::find_if(toastList.rbegin(), toastList.rend(), [](Node* one) { return !one->IsActiveSelf(); });
+  return idle != toastList.rend() ? **idle : *toastList.emplace_back(&engine::Instantiate("UI/toast", &Canvas()));
+}
+
+void UIManager::TakeShowToast() {
+  isShowToast = true;
+  if (toastCallList.empty()) return;
+  std::string newest = std::move(toastCallList.back());
+  toastCallList.pop_back();
+  ShowToast(std::move(newest), false);
+}
+
+void UIManager::ShowDialog(std::string text) {
+  GamePanel* hud = Hud();
+  if (!hud) return;
+  Node& bubble = *hud->dialog;
+  const float seconds = static_cast<float>(engine::ToUtf16(text).size()) * kSpeechSecondsPerCharacter;
+  bubble.SetActive(false);
+  SetLabel(bubble, "Text", std::move(text));
+  bubble.SetActive(true);
+  engine::ui::RebuildLayout(bubble);
+
+  dialogTimer.Stop();
+  dialogTimer = TimeManager::instance->StartTimer(seconds, {&bubble, [&bubble] { bubble.SetActive(false); }});
+}
+
+void UIManager::ShowRamdonDialog(const std::vector<std::string>& textArr) {
+  if (!textArr.empty()) ShowDialog(textArr[engine::Rng().Int(0, static_cast<int>(textArr.size()))]);
+}
+
+void UIManager::ScrollRectSpecificPosition(engine::ui::GridLayout& gridLayoutGroup, int posIndex, float row,
+                                           engine::ui::ScrollView& scrollRect) {
+  engine::ui::RebuildLayout(scrollRect.GetNode());
+  const float viewHeight = scrollRect.GetNode().Require<engine::ui::Rect>().Size().y;
+  const float travel = gridLayoutGroup.GetNode().Require<engine::ui::Rect>().Size().y - viewHeight;
+  if (travel <= 0) return scrollRect.SetVerticalPosition(1);
+
+  const float rows = std::ceil(static_cast<float>(posIndex) / row);
+  const float depth = gridLayoutGroup.padding.top + rows * (gridLayoutGroup.cellSize.y + gridLayoutGroup.spacing.y);
+  scrollRect.SetVerticalPosition(engine::Clamp01(1 - (depth - viewHeight) / travel));
+}
+
+void UIManager::AddUITrace(Node& targetSprite3D, TraceType traceType) {
+  if (GamePanel* hud = Hud()) hud->CreateUITrace(targetSprite3D, traceType);
+}
+
+void UIManager::RemoveUITrace(const Node* targetSprite3D) {
+  // Traces whose targets are gone leave with it.
+  std::erase_if(traceUIList, [&](const Trace& trace) {
+    if (trace.target && trace.target != targetSprite3D) return false;
+    if (trace.image) trace.image->Destroy();
+    return true;
+  });
+}
+
+bool UIManager::HasUITrace(const Node& targetSprite3D) const {
+  return std::ranges::any_of(traceUIList, [&](const Trace& trace) { return trace.target == &targetSprite3D; });
+}
+
+}  // namespace game
