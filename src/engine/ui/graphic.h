@@ -79,6 +79,7 @@ class Text : public Graphic {
   void SetText(std::string text);
   int FontSize() const { return fontSize; }
   void SetFontSize(int size);
+  void SetFont(Font newFont);
   /// What the text needs: its width without wrapping, and its height at the present width.
   Vec2 PreferredSize() const;
 

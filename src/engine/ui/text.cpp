@@ -71,6 +71,11 @@ void Text::SetText(std::string newText) {
   Changed();
 }
 
+void Text::SetFont(Font newFont) {
+  font = newFont;
+  Changed();
+}
+
 void Text::SetFontSize(int size) {
   if (size == fontSize) return;
   fontSize = std::max(size, 1);

@@ -77,19 +77,17 @@ engine::Asset<engine::Sprite> AssetsManager::GetIconSprite2D(std::string_view pa
 }
 
 Node& AssetsManager::GetEffect(std::string_view path, Node* parent, Vec3 pos) {
+  const auto place = [&](Node& effect) {
+    effect.SetName(std::string(path));
+    if (parent) effect.SetParent(parent);
+    effect.SetLocal({pos, engine::kNoRotation, effect.LocalScale()});
+    auto* splash = path == PathData::Blood ? effect.Get<engine::ParticleEmitter>() : nullptr;
+    if (splash) splash->startSize = kBloodSize;
+    effect.SetActive(true);
+  };
   Node* effect = effectDic[std::string(path)].Take();
-  if (!effect) {
-    // A new copy wakes at once, so it is made where it is going to be.
-    effect = &LoadTemplate("Effect", path)->Instantiate(parent ? parent->ToWorld(pos) : pos,
-                                                        parent ? parent->Rotation() : engine::kNoRotation);
-    effect->SetName(std::string(path));
-  }
-  if (parent) effect->SetParent(parent);
-  effect->SetLocal({pos, engine::kNoRotation, effect->LocalScale()});
-  if (auto* splash = path == PathData::Blood ? effect->Get<engine::ParticleEmitter>() : nullptr) {
-    splash->startSize = kBloodSize;
-  }
-  effect->SetActive(true);
+  if (!effect) return LoadTemplate("Effect", path)->Instantiate(nullptr, place);
+  place(*effect);
   return *effect;
 }
 

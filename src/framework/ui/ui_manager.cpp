@@ -27,9 +27,8 @@ constexpr float kSpeechSecondsPerCharacter = 0.4F;
 GamePanel* Hud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
 
 Node& MakePanel(std::string_view panelName, Node& parent) {
-  Node& panel = engine::Instantiate(fmt::format("UIPanel/{}", panelName), &parent);
-  panel.SetName(std::string(panelName));
-  return panel;
+  const auto pattern = engine::Load<engine::Template>(fmt::format("UIPanel/{}", panelName));
+  return pattern->Instantiate(&parent, [&](Node& panel) { panel.SetName(std::string(panelName)); });
 }
 
 }  // namespace
