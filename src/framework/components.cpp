@@ -72,7 +72,6 @@ void RegisterFrameworkComponents() {
   RegisterComponent<SelfRotate>("SelfRotate");
   RegisterComponent<ModelRoteteCtrl>("ModelRoteteCtrl");
   RegisterComponent<TextSpace>("TextSpace");
-
 }
 
 }  // namespace game

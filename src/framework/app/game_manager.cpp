@@ -40,7 +40,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::LoadScenes(std::string sceneName, engine::Callback<> finishCallBack) {
-  UI().ShowUIPanel<LoadPanel>(PathData::UIPanel_LoadPanel).SetOpenScene(std::move(sceneName), std::move(finishCallBack));
+  UI().ShowUIPanel<LoadPanel>(PathData::UIPanel_LoadPanel)
+      .SetOpenScene(std::move(sceneName), std::move(finishCallBack));
 }
 
 void GameManager::CheckForUpdates() {

@@ -42,8 +42,8 @@ class EventListener::Table : public engine::System {
 void EventListener::Add(std::string_view eventType, std::string_view signature, Subscription subscription) {
   Table& table = Table::Current();
   if (const Table::Event* event = table.Find(eventType); event && event->signature != signature) {
-    throw std::logic_error(fmt::format("尝试为事件{}添加不同类型的委托，当前事件所对应的委托是{}，要添加的委托是{}", eventType,
-                                       Readable(event->signature), Readable(signature)));
+    throw std::logic_error(fmt::format("尝试为事件{}添加不同类型的委托，当前事件所对应的委托是{}，要添加的委托是{}",
+                                       eventType, Readable(event->signature), Readable(signature)));
   }
   Table::Event& event = table.m_EventTable[std::string(eventType)];
   event.signature = signature;
@@ -55,8 +55,9 @@ void EventListener::Remove(std::string_view eventType, std::string_view signatur
   Table::Event* event = Table::Current().Find(eventType);
   if (!event) throw std::logic_error(fmt::format("移除监听错误：没有事件码{}", eventType));
   if (event->signature != signature) {
-    throw std::logic_error(fmt::format("移除监听错误：尝试为事件{}移除不同的类型的委托，当前委托类型为{}，要移除的对象为{}", eventType,
-                                       Readable(event->signature), Readable(signature)));
+    throw std::logic_error(
+        fmt::format("移除监听错误：尝试为事件{}移除不同的类型的委托，当前委托类型为{}，要移除的对象为{}", eventType,
+                    Readable(event->signature), Readable(signature)));
   }
   auto& subscriptions = event->subscriptions;
   const auto latest = std::find_if(subscriptions.rbegin(), subscriptions.rend(), matches);

@@ -59,7 +59,8 @@ void KnapsackManager::InitKnapsackData() {
   SaveModuleData& progress = Progress();
   KnapsackDataList& saved = progress.saveKnapsackDataList;
   // A file may have lost its counter, and the next id must be free.
-  for (const auto& container : saved) progress.saveKnapsackSoleID = std::max(progress.saveKnapsackSoleID, container->id);
+  for (const auto& container : saved)
+    progress.saveKnapsackSoleID = std::max(progress.saveKnapsackSoleID, container->id);
 
   for (const auto& [type, name] : {std::pair<KnapsackType, const char*>{KnapsackType::Pocket, kPocketName},
                                    {KnapsackType::EquipmentColumn, kEquipmentColumnName},

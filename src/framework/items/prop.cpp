@@ -20,7 +20,8 @@ bool Prop::TakeFrom(const ItemJsonData* row) {
 }
 
 void Prop::LogMissingRow() const {
-  const bool isUsable = propType == PropType::Consumab || propType == PropType::Equipment || propType == PropType::Weapon;
+  const bool isUsable =
+      propType == PropType::Consumab || propType == PropType::Equipment || propType == PropType::Weapon;
   engine::LogError("{}{}", isUsable ? "未找到符合的ID：" : "为找到符合的ID：", PropName(propID));
 }
 

@@ -34,7 +34,8 @@ void CoreSystemPanel::Describe(engine::Fields<CoreSystemPanel>& fields) {
       .Add("title", &CoreSystemPanel::title)
       .Add("yellowBg", &CoreSystemPanel::yellowBg)
       .Add("blueBg", &CoreSystemPanel::blueBg);
-  fields.Method("OnToggleClick", &CoreSystemPanel::OnToggleClick).Method("OnButtonClick", &CoreSystemPanel::OnButtonClick);
+  fields.Method("OnToggleClick", &CoreSystemPanel::OnToggleClick)
+      .Method("OnButtonClick", &CoreSystemPanel::OnButtonClick);
 }
 
 void CoreSystemPanel::OnEnable() {
@@ -129,7 +130,8 @@ void CoreSystemPanel::OnToggleClick(bool ison) {
   SetToggle(chosen, false);
 
   auto* guide = GuidanceMananger::AtStep(kAxeLesson);
-  if (guide && chosen == PathData::UIPanel_KnapsackPanel && HoldsStoneAxe(Pocket())) guide->CurrentMissonNextGuideStep();
+  if (guide && chosen == PathData::UIPanel_KnapsackPanel && HoldsStoneAxe(Pocket()))
+    guide->CurrentMissonNextGuideStep();
 }
 
 void CoreSystemPanel::OnButtonClick(std::string_view bt_name) {

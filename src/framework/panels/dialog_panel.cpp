@@ -15,7 +15,9 @@ const MissionData* NewestMission() {
 
 }  // namespace
 
-void DialogPanel::Describe(engine::Fields<DialogPanel>& fields) { fields.Extends<UI_Ctrl>().Add("msg", &DialogPanel::msg); }
+void DialogPanel::Describe(engine::Fields<DialogPanel>& fields) {
+  fields.Extends<UI_Ctrl>().Add("msg", &DialogPanel::msg);
+}
 
 void DialogPanel::OnEnable() {
   Init();
@@ -28,7 +30,8 @@ void DialogPanel::ShowDialog(std::vector<std::string> pages) {
   currentIndex = 0;
   msg->SetText(textArr.at(0));
   // The HUD tells the opening lines at the start of a game, and they must not follow themselves.
-  if (const MissionData* mission = NewestMission(); mission && mission->startDialog == textArr) nextMisson = mission->id;
+  if (const MissionData* mission = NewestMission(); mission && mission->startDialog == textArr)
+    nextMisson = mission->id;
 }
 
 void DialogPanel::OnNextStep() {

@@ -30,7 +30,9 @@ constexpr double kSplashSeconds = 2;
 }  // namespace
 
 void LoadPanel::Describe(engine::Fields<LoadPanel>& fields) {
-  fields.Add("value", &LoadPanel::value).Add("progress", &LoadPanel::progress).Add("valueWidth", &LoadPanel::valueWidth);
+  fields.Add("value", &LoadPanel::value)
+      .Add("progress", &LoadPanel::progress)
+      .Add("valueWidth", &LoadPanel::valueWidth);
 }
 
 void LoadPanel::SetOpenScene(std::string sceneName, engine::Callback<> finish) {

@@ -35,8 +35,9 @@ void Toast::MakeWay() {
   motion.Stop();
   GetNode().Require<Group>().alpha = line < kVisibleLines ? 1 : 0;
   Rect& rect = GetNode().Require<Rect>();
-  motion = engine::TweenValue(*this, rect.AnchoredPosition(), restingPlace + Vec2(0, kLineHeight * static_cast<float>(line)),
-                              kMoveSeconds, [&rect](Vec2 place) { rect.SetAnchoredPosition(place); });
+  motion =
+      engine::TweenValue(*this, rect.AnchoredPosition(), restingPlace + Vec2(0, kLineHeight * static_cast<float>(line)),
+                         kMoveSeconds, [&rect](Vec2 place) { rect.SetAnchoredPosition(place); });
 }
 
 }  // namespace game

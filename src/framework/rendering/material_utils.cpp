@@ -16,7 +16,8 @@ using engine::OutlineMarker;
 
 OutlineEffect* CameraEffect() {
   const PlayerCtrl* player = GameScene::instance ? GameScene::instance->player.Get() : nullptr;
-  return player && player->cameraContrlos ? player->cameraContrlos->GetNode().GetInChildren<OutlineEffect>(true) : nullptr;
+  return player && player->cameraContrlos ? player->cameraContrlos->GetNode().GetInChildren<OutlineEffect>(true)
+                                          : nullptr;
 }
 
 std::vector<Node*> WithChildren(Node& node) {

@@ -31,7 +31,8 @@ engine::Node& UIManager::ShowCoreSystemPanel(std::string_view panelName, std::st
 }
 
 void UIManager::HideCoreSystemPanel() {
-  if (engine::Node* frame = GetExistUIPanel(PathData::UIPanel_CoreSystemPanel)) frame->Require<CoreSystemPanel>().Shut();
+  if (engine::Node* frame = GetExistUIPanel(PathData::UIPanel_CoreSystemPanel))
+    frame->Require<CoreSystemPanel>().Shut();
 }
 
 void UIManager::ShowPopUpPanel(PopUpType popUIType, std::string hint, EventCallBack cancelCallBack,
@@ -53,8 +54,8 @@ void UIManager::ShowDialogPanel(std::vector<std::string> textArr) {
 void UIManager::ShowRewardPanel(std::vector<PropID> propIDArr, std::vector<int> countArr, EventCallBack getSucceedCall,
                                 bool isShowMty, bool isMissionReward, std::optional<int> missionID) {
   const float delay = isShowMty && !IsEquippingLesson(Progress().guideStep) ? kRewardDelay : 0;
-  const RewardRequest request{std::move(propIDArr), std::move(countArr), std::move(getSucceedCall),
-                              isShowMty,            isMissionReward,     missionID};
+  const RewardRequest request{
+      std::move(propIDArr), std::move(countArr), std::move(getSucceedCall), isShowMty, isMissionReward, missionID};
   // A mission's reward that nobody is left to mark as claimed would be paid again in the next game.
   const engine::Object* owner = missionID ? static_cast<engine::Object*>(&Canvas()) : this;
   TimeManager::instance->StartTimer(delay, {owner, [request] { RewardPanel::Request(request); }});

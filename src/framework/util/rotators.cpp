@@ -19,7 +19,9 @@ void SelfRotate::Describe(engine::Fields<SelfRotate>& fields) {
 
 void SelfRotate::OnFrame() { GetNode().Rotate(engine::Vec3(x, y, z) * speed); }
 
-void ModelRoteteCtrl::Describe(engine::Fields<ModelRoteteCtrl>& fields) { fields.Add("speed", &ModelRoteteCtrl::speed); }
+void ModelRoteteCtrl::Describe(engine::Fields<ModelRoteteCtrl>& fields) {
+  fields.Add("speed", &ModelRoteteCtrl::speed);
+}
 
 void ModelRoteteCtrl::OnFrame() {
   const engine::Input& input = engine::GetInput();
