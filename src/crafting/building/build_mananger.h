@@ -31,11 +31,12 @@ class BuildMananger : public engine::Component {
   static constexpr int kCroplandPrice = 250;
   static constexpr int kPieceWoodCost = 5;
   static constexpr int kHighestLevel = 3;
-  static constexpr std::string_view kLockedCroplandName = "B_Cropland_Notdp";
 
   static inline engine::Handle<BuildMananger> instance;
 
   static void Describe(engine::Fields<BuildMananger>& fields);
+  /// Whether the name is that of a free-build piece or of a building that can be placed from the knapsack.
+  static bool IsPlaceable(std::string_view name);
 
   void OnCreate() override;
   void OnFirstFrame() override { LoadBuildings(); }
@@ -96,12 +97,13 @@ class BuildMananger : public engine::Component {
 
   void LoadBuildings();
   void UpdateBulidPos();
+  bool FollowAim(engine::Node& carried);
   void DeleteModelRay();
   void ForgetDeleteTarget();
   std::shared_ptr<ItemGridData> PayingSlot() const;
-  void SetSolid(engine::Node& object, bool solid);
   void EndCarry(engine::Node& parent);
-  void MarkPieceEntry(const std::string& name, bool selected);
+  void MarkPieceEntry(std::string_view name, bool selected);
+  void TillPlot(engine::Node& plot);
   std::shared_ptr<BuildData> FindRecord(std::string_view name, engine::Vec3 position) const;
 
   engine::Handle<engine::Node> oriParent;
@@ -112,8 +114,10 @@ class BuildMananger : public engine::Component {
   engine::Handle<KnapsackList> currentList;
   std::optional<CarriedItem> carriedItem;
   bool isRotate = false;
-  /// The parents of what is placed, and of new objects whose carry was cancelled.
-  engine::Handle<engine::Node> buildings, buildingsPool;
+  /// The parent of all that is placed.
+  engine::Handle<engine::Node> buildings;
+  /// Inactive; keeps new objects whose carry was cancelled.
+  engine::Handle<engine::Node> buildingsPool;
   engine::Asset<engine::Sprite> selectedImg, normalImg;
 };
 

@@ -18,6 +18,9 @@ inline constexpr std::string_view kFloor = "Floor_Wood";
 inline constexpr std::string_view kStairs = "Stairs_Wood";
 
 inline bool IsWall(std::string_view name) { return name == kWall || name == kDoorway || name == kWindow; }
+inline bool IsPiece(std::string_view name) {
+  return IsWall(name) || name == kFoundation || name == kFloor || name == kStairs;
+}
 }  // namespace piece
 
 /// Where things may be built. Each rule moves the carried object to where `aim` points, snaps it to a socket of the

@@ -24,7 +24,6 @@ class UpgradeBuildPanel : public UI_Ctrl {
  private:
   void ShowCosts(const BuildUpgradeData& row);
 
-  engine::Handle<engine::ui::Image> panel, scaleImg;
   engine::Handle<engine::ui::Text> title;
   /// `ymj` marks the highest level.
   engine::Handle<engine::Node> items, ymj, upgrade_bt, hint;

@@ -29,8 +29,6 @@ class ItemGrid : public engine::Component,
 
   void InitView();
   void HideData();
-  /// Draws the background alone: locked, selected or plain.
-  void UpdateBackground();
 
   /// Null for a locked cell, which lies past the end of the view.
   std::shared_ptr<ItemGridData> GetItemGridData() const;
@@ -50,6 +48,7 @@ class ItemGrid : public engine::Component,
 
  private:
   PropID ItemId() const;
+  void DrawBackground();
   void DrawRecipeMarks(PropID product);
   void EndLongPress();
 

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ConsumablesProp;
 class ItemGrid;
 class KnapsackPanel;
 class MaterialPanel;
@@ -30,6 +31,8 @@ class KnapsackList : public UI_Ctrl {
   using Entries = std::vector<std::shared_ptr<ItemGridData>>;
   using Filter = std::vector<PropType>;
 
+  static constexpr char kHandRecipes[] = "制造台";
+
   static void Describe(engine::Fields<KnapsackList>& fields);
 
   void OnCreate() override;
@@ -50,6 +53,8 @@ class KnapsackList : public UI_Ctrl {
   void UpdateItemGridDatas(Filter filter, bool isFirst);
   /// Redraws the container's own slots; `isFirst` selects the first one if the list does so by itself.
   void UpdateItemGridDatas(bool isFirst);
+  /// The same after a change to the selected `slot`, which stays selected wherever its cell now is.
+  void ShowSlotsKeepingSelection(const ItemGridData& slot);
   /// True while the view holds an item.
   bool CheckEmpty() const;
 
@@ -59,16 +64,18 @@ class KnapsackList : public UI_Ctrl {
   /// The player's own choice: makes this the current list, and outranks a mission's guidance.
   void SelectByTap(ItemGrid& cell);
   /// A cell has drawn the item of the guided mission.
-  void SelectByGuidance(ItemGrid& cell);
+  void SelectByGuidance(ItemGrid& cell, bool becomeCurrent);
   void ClearSelection();
   void CloseCheckedImages();
+  /// Scrolls just far enough for the whole cell to be seen.
+  void ScrollTo(const ItemGrid& cell);
   /// Null unless a cell is selected and holds an item.
   std::shared_ptr<ItemGridData> SelectedEntry() const;
   /// The container's slot behind the selected entry; null unless it still holds that item.
   std::shared_ptr<ItemGridData> SelectedSlot() const;
   /// Selects the item of a guided making or building mission, and ends the guidance.
   void GuideSelectItemGrid(PropID propID);
-  /// Narrows the view to the kind of that item.
+  /// Turns a recipe list to the tab of that item.
   void GuideChange(PropID propID);
 
   // Actions on the selected entry
@@ -76,10 +83,12 @@ class KnapsackList : public UI_Ctrl {
   void UpdateUseButtonState();
   /// Eats, drinks, starts placing, equips or takes off, by the kind of the list and of the item.
   void OnOkButtonClick();
+  /// Moves the selected consumable to the quick slot of the equipment column.
   void OnQuickSlotClick();
   void OnEquipmentUp(KnapsackPanel& screen, const Prop& prop);
-  void OnEquipmentDischarge(KnapsackPanel& screen, const Prop& prop, const ItemGridData& slot);
+  void OnEquipmentDischarge(KnapsackPanel& screen, const Prop& prop, ItemGridData& slot);
   void OnSeparateButtonClick();
+  /// Asks, then throws the selected stack away.
   void OnDeleteButtonClick();
   void SetPropUseSoundTimeCall() { isPropUseSoundTime = true; }
 
@@ -101,11 +110,16 @@ class KnapsackList : public UI_Ctrl {
   bool isSelectFirst = false;
 
  private:
+  /// Far more than any container has; it keeps a damaged save from making cells without end.
+  static constexpr int kMostCells = 500;
+
   ItemGrid* Cell(int index) const;
   void FitCells(int count);
   void Redraw();
   void Select(ItemGrid& cell);
-  void Consume(const Prop& prop, const ItemGridData& slot);
+  /// Brings the information panel and the buttons in line with what the selected cell holds now.
+  void ShowSelection();
+  void Consume(const ConsumablesProp& food, const ItemGridData& slot);
   void StartPlacing(const ItemGridData& slot);
   void RefreshAfterEquipping(KnapsackPanel& screen);
   KnapsackPanel* Screen() const;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "framework/ui/ui_ctrl.h"
+#include "world/hud/stat_bar.h"
 
 namespace game {
 
@@ -14,8 +17,6 @@ class KnapsackList;
 class KnapsackPanel : public UI_Ctrl {
  public:
   static void Describe(engine::Fields<KnapsackPanel>& fields);
-  /// The width of a bar's fill, in whole units.
-  static float BarWidth(int value, int maximum);
 
   void OnCreate() override;
   void OnEnable() override;
@@ -41,13 +42,12 @@ class KnapsackPanel : public UI_Ctrl {
   void ShowAdvert();
 
   engine::Handle<engine::Node> hpProgress, foodProgress, moistrueProgress;
+  StatBar hpBar, foodBar, moistureBar;
   engine::Handle<engine::ui::Text> defenseValueText, moveValueText, atkValueText, goldText;
   engine::Handle<engine::Node> nativeAd, goldSizeFitter;
   /// Shown only while there is a player, or only while there is none.
   std::vector<engine::Handle<engine::Node>> inGameOnly, menuOnly;
   bool isRide = false;
-  /// The values that the bars last animated for.
-  int tempHpValue = 0, tempMoistureValue = 0, tempFoodFullValue = 0;
 };
 
 }  // namespace game

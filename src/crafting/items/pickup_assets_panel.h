@@ -29,10 +29,12 @@ class PickupAssetsPanel : public UI_Ctrl {
 
  private:
   void ShowSource(std::shared_ptr<KnapsackData> source, std::string title);
+  void SetAdvertPosition(const std::string& id);
   void RefreshLists();
   void Close();
   void TakeAll();
-  void MoveSelected(KnapsackList& from, KnapsackList& to, std::string_view refusal);
+  void Take();
+  void Deposit();
 
   engine::Handle<KnapsackList> zooAssetsList, pocketList;
   PropID propID{};

@@ -8,6 +8,8 @@
 namespace game {
 
 class ItemGrid;
+class KnapsackList;
+struct ItemGridData;
 struct KnapsackData;
 
 /// Splits a chosen amount off a stack into the first blank slot of the same container.
@@ -30,8 +32,10 @@ class SeparatePanel : public UI_Ctrl {
   engine::Handle<engine::ui::Text> countText, propName;
   engine::Handle<engine::ui::Image> icon;
   engine::Handle<engine::ui::Slider> slider;
-  engine::Handle<ItemGrid> currentItemGrid;
+  engine::Handle<KnapsackList> list;
   std::shared_ptr<KnapsackData> knapsackData;
+  /// The slot of the stack to split.
+  std::shared_ptr<ItemGridData> source;
 };
 
 }  // namespace game

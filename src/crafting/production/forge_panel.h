@@ -41,7 +41,7 @@ class ForgePanel : public UI_Ctrl {
   void ShowRecipes();
   void DrawSlot(engine::Node& view, const AutoYieldData& slot);
   void Load(AutoYieldData& slot);
-  void SpeedUp(int index);
+  void AskToSpeedUp(int index);
   void Take(AutoYieldData& slot);
   void UpdateCrops();
   void GuideToFirstSlot();

@@ -1,0 +1,149 @@
+#include "crafting/building/building_constraints.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace game {
+namespace {
+
+using engine::Collider;
+using engine::LayerMask;
+using engine::Node;
+using engine::Ray;
+using engine::RayHit;
+using engine::Vec3;
+
+// The children of a piece that hold its sockets.
+constexpr int kWallSocketsOfDeck = 0;
+constexpr int kDeckSockets = 1;
+constexpr int kStairsSocketOfDeck = 2;
+constexpr int kWallSocketsOfWall = 2;
+constexpr int kStairsSocketsOfWall = 3;
+
+/// The cosine of the steepest ground that takes a building, about 14 degrees.
+constexpr float kLeastFlatness = 0.97F;
+constexpr float kBuildingClearance = 0.1F;
+/// A foundation looks for neighbours a little beyond its edges, and for obstacles a little within them.
+constexpr float kNeighbourBoxDivisor = 1.9F;
+constexpr float kObstacleBoxDivisor = 2.1F;
+
+LayerMask Standing() { return LayerMask::Of({"Default", "Building", "Socket", "Stairs"}); }
+
+bool IsDeck(const Node& node) { return node.Name() == piece::kFoundation || node.Name() == piece::kFloor; }
+
+/// Of the node's own mesh, or else of its first child's; not scaled.
+Vec3 MeshSize(const Node& node) {
+  const auto* mesh = node.Get<engine::MeshRenderer>();
+  return (mesh ? *mesh : node.Child(0).Require<engine::MeshRenderer>()).LocalBounds().Size();
+}
+
+float Distance(const Node& a, const Node& b) { return glm::distance(a.Position(), b.Position()); }
+
+/// Moves the carried object to what the aim hits. The player's own body and unseen walls never stop it.
+std::optional<RayHit> MoveToAim(Node& carried, const Ray& aim, LayerMask layers) {
+  layers.bits &= LayerMask::Except({"Player", "notTerrain"}).bits;
+  const auto hit = engine::Raycast(aim, BuildingConstraints::kReach, layers);
+  if (hit) carried.SetPosition(hit->point);
+  return hit;
+}
+
+/// Of the triggers only a building's takes up room; spawners and the like span whole regions.
+std::vector<Collider*> Obstacles(std::vector<Collider*> found) {
+  const auto building = engine::Layer::Named("Building");
+  std::erase_if(found, [&](const Collider* c) { return c->IsTrigger() && c->GetNode().GetLayer() != building; });
+  return found;
+}
+
+void Snap(Node& carried, const Node& socket) {
+  carried.SetForward(socket.Forward());
+  carried.SetPosition(socket.Position());
+}
+
+}  // namespace
+
+bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim) {
+  const Vec3 before = carried.Position();
+  const auto hit = MoveToAim(carried, aim, LayerMask::Of({"Terrain"}));
+  if (!hit) return false;
+  carried.SetRotation(glm::normalize(engine::FromToRotation(carried.Up(), hit->normal) * carried.Rotation()));
+
+  const float radius = kBuildingClearance + MeshSize(carried).x * carried.LocalScale().x / 2;
+  const auto found = engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"}));
+  return hit->normal.y >= kLeastFlatness && Obstacles(found).empty();
+}
+
+bool BuildingConstraints::Foundation(Node& carried, const Ray& aim) {
+  if (!MoveToAim(carried, aim, LayerMask::Of({"Socket", "Terrain"}))) return false;
+  const auto within = [&](Vec3 halfExtents) {
+    return Obstacles(engine::OverlapBox(carried.Position(), halfExtents, carried.Rotation(), Standing()));
+  };
+  const auto neighbours = within(MeshSize(carried) / kNeighbourBoxDivisor);
+  if (neighbours.empty()) return true;
+
+  const Node& nearest = GetNearestPoint(neighbours, carried);
+  if (nearest.Name() != piece::kFoundation && !piece::IsWall(nearest.Name())) return false;
+  Snap(carried, GetNearestPoint(nearest.Child(kDeckSockets), carried));
+  return !IsOverrideOtherObj(within(MeshSize(carried.LastChild()) / kObstacleBoxDivisor), carried, true);
+}
+
+bool BuildingConstraints::WoodWall(Node& carried, const Ray& aim) {
+  if (!MoveToAim(carried, aim, LayerMask::Except({"Default", "Building", "Collider"}))) return false;
+  const auto neighbours = Obstacles(engine::OverlapSphere(carried.Position(), MeshSize(carried).y, Standing()));
+  if (neighbours.empty()) return true;
+
+  const Node& nearest = GetNearestPoint(neighbours, carried);
+  if (IsDeck(nearest)) {
+    Snap(carried, GetNearestPoint(nearest.Child(kWallSocketsOfDeck), carried));
+  } else if (piece::IsWall(nearest.Name())) {
+    Snap(carried, GetNearestPoint(nearest.Child(kWallSocketsOfWall), carried));
+  } else if (nearest.Name() == piece::kStairs) {
+    Snap(carried, nearest.Child(0));
+  }
+  return !IsOverrideOtherObj(neighbours, carried, false);
+}
+
+bool BuildingConstraints::Floor(Node& carried, const Ray& aim) {
+  const auto hit = MoveToAim(carried, aim, LayerMask::RayDefault());
+  if (!hit || !piece::IsWall(hit->collider->GetNode().Name())) return false;
+  const auto neighbours = engine::OverlapSphere(carried.Position(), MeshSize(carried).x, LayerMask::Of({"Socket"}));
+  Snap(carried, GetNearestPoint(hit->collider->GetNode().Child(kDeckSockets), carried));
+  return !IsOverrideOtherObj(neighbours, carried, false);
+}
+
+bool BuildingConstraints::Stairs(Node& carried, const Ray& aim, bool& isRotate) {
+  if (!MoveToAim(carried, aim, LayerMask::All())) return false;
+  const auto neighbours =
+      engine::OverlapSphere(carried.Position(), MeshSize(carried).x / 4, LayerMask::Of({"Stairs", "Socket"}));
+  if (neighbours.size() != 1) return false;
+
+  const Node& base = neighbours.front()->GetNode();
+  if (!IsDeck(base) && base.Name() != piece::kWall) return false;
+  Node& socket = IsDeck(base) ? base.Child(kStairsSocketOfDeck) : GetNearestPoint(base.Child(kStairsSocketsOfWall), carried);
+  if (std::exchange(isRotate, false)) socket.Rotate({0, 90, 0});
+  Snap(carried, socket);
+  return true;
+}
+
+bool BuildingConstraints::IsOverrideOtherObj(Colliders others, const Node& carried, bool isWidth) {
+  const Vec3 size = MeshSize(carried);
+  const float spacing = isWidth ? size.x / 2 - 0.2F : size.y / 4;
+  // Two foundations must clear each other's whole width.
+  const float foundationSpacing = std::max(spacing, 2 * (spacing + 0.1F));
+  return std::ranges::any_of(others, [&](const Collider* collider) {
+    const Node& other = collider->GetNode();
+    const bool areFoundations = carried.Name() == piece::kFoundation && other.Name() == piece::kFoundation;
+    return Distance(other, carried) < (areFoundations ? foundationSpacing : spacing);
+  });
+}
+
+Node& BuildingConstraints::GetNearestPoint(Colliders others, const Node& carried) {
+  return std::ranges::min(others, {}, [&](const Collider* c) { return Distance(c->GetNode(), carried); })->GetNode();
+}
+
+Node& BuildingConstraints::GetNearestPoint(const Node& sockets, const Node& carried) {
+  return *std::ranges::min(sockets.Children(), {}, [&](const Node* socket) { return Distance(*socket, carried); });
+}
+
+}  // namespace game

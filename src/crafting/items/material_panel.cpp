@@ -1,0 +1,100 @@
+#include "crafting/items/material_panel.h"
+
+#include "crafting/items/knapsack_list.h"
+#include "crafting/items/prop_msg_panel.h"
+#include "crafting/production/forge_panel.h"
+#include "crafting/production/recipes.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "framework/config/prop_data.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+
+std::string HaveAndNeed(int have, int need) {
+  if (have >= need) return fmt::format("<color=#56910D>{}/{}</color>", have, need);
+  return fmt::format("<color=#A61811>{}</color><color=#48463E>/</color><color=#48463E>{}</color>", have, need);
+}
+
+int IngredientCount(const MakeData* recipe) {
+  return recipe ? static_cast<int>(std::min(recipe->propArr.size(), recipe->countArr.size())) : 0;
+}
+
+}  // namespace
+
+void MaterialPanel::Describe(engine::Fields<MaterialPanel>& fields) {
+  fields.Add("materialGraup", &MaterialPanel::materialGraup).Add("groupList", &MaterialPanel::groupList);
+  fields.Add("propMsgPanel", &MaterialPanel::propMsgPanel).Add("hint", &MaterialPanel::hint);
+}
+
+void MaterialPanel::UpdateMaterial(PropID propID) {
+  if (!materialGraup) return;
+  if (const MakeData* recipe = PropData::GetMakeData(propID)) makeData = recipe;
+  ShowWhereMade();
+  ShowIngredients();
+  GuideToMakeButton(propID);
+}
+
+void MaterialPanel::Clear() {
+  makeData = nullptr;
+  ShowWhereMade();
+  ShowIngredients();
+}
+
+void MaterialPanel::ShowWhereMade() {
+  const bool needsBuilding = hint && makeData && !IsHandRecipe(*makeData);
+  if (hint) hint->GetNode().SetActive(needsBuilding);
+  if (needsBuilding) hint->SetText(fmt::format("该物品需要使用{}进行制做!", PropDisplayName(PlaceOf(*makeData))));
+  if (Node* button = GetNode().Find("make_bt")) {
+    button->SetActive(!needsBuilding);
+    UI_Ctrl::SetButtonInteractable(button->Get<engine::ui::Button>(), makeData != nullptr);
+  }
+}
+
+void MaterialPanel::ShowIngredients() {
+  for (int i = 0; i < materialGraup->ChildCount(); ++i) {
+    Node& cell = materialGraup->Child(i);
+    cell.SetActive(i < IngredientCount(makeData));
+    if (!cell.IsActiveSelf()) continue;
+    const PropID ingredient = makeData->propArr[i];
+    ShowIcon(cell.Require<engine::ui::Image>("icon"), ingredient);
+    SetLabel(cell, "progress", HaveAndNeed(KnapsackManager::GetPropCount(Pocket(), ingredient), makeData->countArr[i]));
+  }
+}
+
+void MaterialPanel::GuideToMakeButton(PropID product) {
+  GuidanceMananger* guide = GuidanceMananger::Running();
+  const ForgePanel* screen = GetNode().GetInParents<ForgePanel>();
+  if (!guide || !screen) return;
+
+  const bool isFrameDue = product == PropID::B_CampingFrame && guide->CheckMakeData(11, product) && guide->currentStep <= 3;
+  const bool isMealDue = product == PropID::C_Barbecue && guide->CheckMakeData(12, product) && lastProp != product;
+  if (!isFrameDue && !isMealDue) return;
+  lastProp = product;
+  guide->SetGuideTarget(screen->okBtn, false);
+}
+
+void MaterialPanel::OnMaterialItemDown(int index) {
+  if (!propMsgPanel || index < 0 || index >= IngredientCount(makeData)) return;
+  propMsgPanel->ShowPropMessage(makeData->propArr[index], makeData->countArr[index]);
+}
+
+void MaterialPanel::OnMaterialItemUp(int /*index*/) {
+  const KnapsackList* list = groupList ? groupList->Get<KnapsackList>() : nullptr;
+  if (makeData && propMsgPanel && list && list->currentItemGrid) propMsgPanel->ShowPropMessage(list->SelectedEntry().get());
+}
+
+void IngredientCell::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {
+  if (auto* panel = GetNode().GetInParents<MaterialPanel>()) panel->OnMaterialItemDown(GetNode().SiblingIndex());
+}
+
+void IngredientCell::OnPointerUp(const engine::ui::PointerEvent& /*event*/) {
+  if (auto* panel = GetNode().GetInParents<MaterialPanel>()) panel->OnMaterialItemUp(GetNode().SiblingIndex());
+}
+
+}  // namespace game
