@@ -63,7 +63,7 @@ void AutoYieldPanel::OnGetButtonClick(int index) {
   AutoYieldData* slot = record ? record->Slot(index) : nullptr;
   if (!slot || !slot->IsDone()) return;
   slot->time = kSecondsPerWater;
-  RewardManager::Instance().RewardSingle(Inventory().Knapsack_Pocket, {slot->propID, 1}, true);
+  RewardManager::Instance().RewardSingle(Pocket(), {slot->propID, 1}, true);
   SaveProgress();
   UpdateYieldData();
 }

@@ -10,6 +10,7 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/ui/widgets.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "world/hud/game_panel.h"
@@ -68,8 +69,6 @@ void KnapsackPanel::OnFirstFrame() {
   EventListener::On(PathData::Event_UpdatePlayerProperty, this, &KnapsackPanel::UpdatePlayerProperty);
   EventListener::On(PathData::Event_UpdateKnapsackPanelPanelGold, this, &KnapsackPanel::UpdateGoldText);
   EventListener::On(PathData::Event_UpdateExpansionKnapsackList, this, &KnapsackPanel::ShowNewRow);
-  // The bars could not animate before they had woken.
-  UpdatePlayerProperty();
 }
 
 void KnapsackPanel::OnDisable() {
@@ -115,9 +114,13 @@ void KnapsackPanel::InitView() {
 
 void KnapsackPanel::UpdatePlayerProperty() {
   const SaveModuleData& progress = Progress();
-  hpBar.Show(progress.hpValue, progress.maxHpValue);
-  foodBar.Show(progress.foodFullValue, progress.maxFoodFullValue);
-  moistureBar.Show(progress.moistureValue, progress.maxMoistureValue);
+  const auto show = [](StatBar& bar, const engine::Node& node, int value, int maximum) {
+    bar.Show(value, maximum);
+    SetLabel(node, "progress", fmt::format("{}/{}", value, maximum));
+  };
+  show(hpBar, *hpProgress, progress.hpValue, progress.maxHpValue);
+  show(foodBar, *foodProgress, progress.foodFullValue, progress.maxFoodFullValue);
+  show(moistureBar, *moistrueProgress, progress.moistureValue, progress.maxMoistureValue);
 }
 
 void KnapsackPanel::UpdateGoldText() {

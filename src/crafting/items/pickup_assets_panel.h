@@ -9,7 +9,6 @@
 namespace game {
 
 class KnapsackList;
-class Native_Selfad;
 enum class PropID;
 struct KnapsackData;
 
@@ -41,7 +40,7 @@ class PickupAssetsPanel : public UI_Ctrl {
   engine::Handle<engine::ui::Text> title_2, canelButton_text;
   /// `canelButton` deposits into a storage box, and deletes beside any other source.
   engine::Handle<engine::ui::Button> canelButton, getButton, getAllButton;
-  engine::Handle<Native_Selfad> nativeAd;
+  engine::Handle<engine::Node> nativeAd;
 };
 
 }  // namespace game

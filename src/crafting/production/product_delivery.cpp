@@ -44,7 +44,7 @@ void ProductDelivery::Deliver() {
     Inventory().AddProp(Pocket(), product, 1, false, PropGetType::Make);
   } else {
     Inventory().SavePlayerPropData(product, 1, PropGetType::Make);
-    RewardManager::Instance().RewardSingle(Inventory().Knapsack_Pocket, {product, 1}, false);
+    RewardManager::Instance().RewardSingle(Pocket(), {product, 1}, false);
   }
   SaveProgress();
 }
