@@ -142,7 +142,8 @@ void BuildMananger::ChoseBuilding(Node* object, KnapsackList* list) {
 std::shared_ptr<ItemGridData> BuildMananger::PayingSlot() const {
   if (!carriedItem) return nullptr;
   const auto slot = Pocket().Slot(carriedItem->slot);
-  return slot && slot->propID == carriedItem->propID ? slot : KnapsackManager::IsContainProp(Pocket(), carriedItem->propID);
+  return slot && slot->propID == carriedItem->propID ? slot
+                                                     : KnapsackManager::IsContainProp(Pocket(), carriedItem->propID);
 }
 
 void BuildMananger::PutDownBuilding() {

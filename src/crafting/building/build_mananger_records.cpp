@@ -36,7 +36,8 @@ void Furnish(BuildData& record) {
     slot.time = collectsWater ? AutoYieldPanel::kSecondsPerWater : kIdleSlotSeconds;
   }
   record.AutoYieldDataArr.front().isUnlock = true;
-  if (record.propID == PropID::B_Storage) record.knapsackData = Inventory().CreateKnapsack(KnapsackType::SaveBox, "储物箱");
+  if (record.propID == PropID::B_Storage)
+    record.knapsackData = Inventory().CreateKnapsack(KnapsackType::SaveBox, "储物箱");
 }
 
 }  // namespace
@@ -138,7 +139,9 @@ void BuildMananger::UpdateRail() {
 
     Node& replaced = **old;
     const Vec3 position = row->pos.size() == 3 ? Vec3(row->pos[0], row->pos[1], row->pos[2]) : replaced.Position();
-    engine::Load<engine::Template>("Building/" + row->name)->Instantiate(position, replaced.Rotation(), &parent).SetName(row->name);
+    engine::Load<engine::Template>("Building/" + row->name)
+        ->Instantiate(position, replaced.Rotation(), &parent)
+        .SetName(row->name);
     replaced.Destroy();
   }
 }
@@ -153,7 +156,8 @@ const BuildUpgradeData* BuildMananger::GetNativeBuildUpgradeData(PropID propID, 
   if (level == 0) return nullptr;
   const int wanted = isAddLv && level < kHighestLevel ? level + 1 : level;
   const auto& rows = PropData::buildUpgradeData;
-  const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.propID == propID && row.lv == wanted; });
+  const auto found =
+      std::ranges::find_if(rows, [&](const auto& row) { return row.propID == propID && row.lv == wanted; });
   return found == rows.end() ? nullptr : &*found;
 }
 

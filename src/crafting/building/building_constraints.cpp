@@ -120,7 +120,8 @@ bool BuildingConstraints::Stairs(Node& carried, const Ray& aim, bool& isRotate) 
 
   const Node& base = neighbours.front()->GetNode();
   if (!IsDeck(base) && base.Name() != piece::kWall) return false;
-  Node& socket = IsDeck(base) ? base.Child(kStairsSocketOfDeck) : GetNearestPoint(base.Child(kStairsSocketsOfWall), carried);
+  Node& socket =
+      IsDeck(base) ? base.Child(kStairsSocketOfDeck) : GetNearestPoint(base.Child(kStairsSocketsOfWall), carried);
   if (std::exchange(isRotate, false)) socket.Rotate({0, 90, 0});
   Snap(carried, socket);
   return true;

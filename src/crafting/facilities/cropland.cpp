@@ -13,10 +13,14 @@ constexpr std::array<engine::Vec2, BuildData::kSlotCount> kSpots = {
 
 float HeightOf(PropID crop) {
   switch (crop) {
-    case PropID::C_Pumpkin: return 0.25F;
-    case PropID::C_Carrot: return 0.6F;
-    case PropID::C_Watermelon: return 0.35F;
-    default: return 0;
+    case PropID::C_Pumpkin:
+      return 0.25F;
+    case PropID::C_Carrot:
+      return 0.6F;
+    case PropID::C_Watermelon:
+      return 0.35F;
+    default:
+      return 0;
   }
 }
 

@@ -49,7 +49,8 @@ void UpgradeBuildPanel::ShowCosts(const BuildUpgradeData& row) {
     const int have = KnapsackManager::GetPropCount(Pocket(), row.propIDArr[i]);
     const int need = row.countArr[i];
     ShowIcon(view.Require<engine::ui::Image>("icon"), row.propIDArr[i]);
-    SetLabel(view, "progress", fmt::format("<color={}>{}</color>/{}", have >= need ? "#259A14" : "#B50000", have, need));
+    SetLabel(view, "progress",
+             fmt::format("<color={}>{}</color>/{}", have >= need ? "#259A14" : "#B50000", have, need));
   }
 }
 

@@ -20,8 +20,8 @@ void DescriptionPanel::Describe(engine::Fields<DescriptionPanel>& fields) {
 Vec2 DescriptionPanel::PlaceBeside(Vec2 finger, Vec2 size, Vec2 screen) {
   const Vec2 half = size / 2.0F;
   const float x = finger.x > screen.x / 2 ? finger.x - half.x : finger.x + half.x;
-  const float y = finger.y > screen.y / 2 ? std::max(finger.y - half.y, half.y)
-                                          : std::min(finger.y + half.y, screen.y - half.y);
+  const float y =
+      finger.y > screen.y / 2 ? std::max(finger.y - half.y, half.y) : std::min(finger.y + half.y, screen.y - half.y);
   return {x, y};
 }
 

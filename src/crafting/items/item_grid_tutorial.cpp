@@ -22,13 +22,20 @@ bool IsTaming() { return engine::FindNode(PathData::UIPanel_TameZooPanel) != nul
 bool IsNextTarget(const GuidanceMananger& guide, PropID item) {
   const int current = guide.currentStep;
   switch (const int step = Progress().guideStep) {
-    case 2: return item == W_Rock_Axe && current == 2;
-    case 4: return item == W_Rock_PickAxe && current == 2;
-    case 6: return item == B_WorkBench && current == 2;
-    case 7: return item == B_WorkBench && current == 1;
-    case 11: return item == B_CampingFrame && current == 2 && guide.CheckMakeData(step, item);
-    case 12: return item == C_Barbecue && current == 1 && guide.CheckMakeData(step, item);
-    default: return false;
+    case 2:
+      return item == W_Rock_Axe && current == 2;
+    case 4:
+      return item == W_Rock_PickAxe && current == 2;
+    case 6:
+      return item == B_WorkBench && current == 2;
+    case 7:
+      return item == B_WorkBench && current == 1;
+    case 11:
+      return item == B_CampingFrame && current == 2 && guide.CheckMakeData(step, item);
+    case 12:
+      return item == C_Barbecue && current == 1 && guide.CheckMakeData(step, item);
+    default:
+      return false;
   }
 }
 

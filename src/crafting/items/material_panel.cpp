@@ -72,7 +72,8 @@ void MaterialPanel::GuideToMakeButton(PropID product) {
   const ForgePanel* screen = GetNode().GetInParents<ForgePanel>();
   if (!guide || !screen) return;
 
-  const bool isFrameDue = product == PropID::B_CampingFrame && guide->CheckMakeData(11, product) && guide->currentStep <= 3;
+  const bool isFrameDue =
+      product == PropID::B_CampingFrame && guide->CheckMakeData(11, product) && guide->currentStep <= 3;
   const bool isMealDue = product == PropID::C_Barbecue && guide->CheckMakeData(12, product) && lastProp != product;
   if (!isFrameDue && !isMealDue) return;
   lastProp = product;
@@ -86,7 +87,8 @@ void MaterialPanel::OnMaterialItemDown(int index) {
 
 void MaterialPanel::OnMaterialItemUp(int /*index*/) {
   const KnapsackList* list = groupList ? groupList->Get<KnapsackList>() : nullptr;
-  if (makeData && propMsgPanel && list && list->currentItemGrid) propMsgPanel->ShowPropMessage(list->SelectedEntry().get());
+  if (makeData && propMsgPanel && list && list->currentItemGrid)
+    propMsgPanel->ShowPropMessage(list->SelectedEntry().get());
 }
 
 void IngredientCell::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {

@@ -36,7 +36,9 @@ void SeparatePanel::SetSliderData(ItemGrid& cell, std::shared_ptr<KnapsackData> 
   ShowAmount();
 }
 
-void SeparatePanel::ShowAmount() { countText->SetText(fmt::format("选择数量:{}", static_cast<int>(slider->GetValue()))); }
+void SeparatePanel::ShowAmount() {
+  countText->SetText(fmt::format("选择数量:{}", static_cast<int>(slider->GetValue())));
+}
 
 void SeparatePanel::OnSliderMove() {
   Sound().PlaySound(kTickSound);

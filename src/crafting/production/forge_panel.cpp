@@ -51,7 +51,8 @@ void ForgePanel::Describe(engine::Fields<ForgePanel>& fields) {
 }
 
 void ForgePanel::OnCreate() {
-  EventListener::On(PathData::Event_UpdateKnapsackListFunctionButtonState, this, &ForgePanel::UpdateFunctionButtonState);
+  EventListener::On(PathData::Event_UpdateKnapsackListFunctionButtonState, this,
+                    &ForgePanel::UpdateFunctionButtonState);
 }
 
 void ForgePanel::OnEnable() {
