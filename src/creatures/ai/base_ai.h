@@ -73,12 +73,16 @@ class BaseAI : public engine::Component {
   static constexpr float kReachBonus = 0.1F;
   /// How far a flyer rises or sinks in one physics step.
   static constexpr float kHoverStep = 0.05F;
+  /// The height to which a wild flyer comes down to strike.
+  static constexpr float kStrikingHover = 1.3F;
+  /// The cosine of the angle within which one body faces another.
+  static constexpr double kFacingDot = 0.98;
 
   void FindParts();
   void CopyStats(const MapAssetsZooData& row);
 
-  /// The attack cooldown.
-  engine::Task AttackTime();
+  /// Starts the attack cooldown; a creature on the ground stands still to strike.
+  void StartAttack();
   /// Fires the projectile `bullet` from `muzzle` at `target`, on the layer that says whom it can hit.
   void Shoot(const std::string& bullet, engine::Node& muzzle, std::string_view layer, const engine::Node& target) const;
   /// How far from `target` the agent may halt and still have it well within reach.
@@ -88,6 +92,11 @@ class BaseAI : public engine::Component {
   void ResumeNavigation() const;
   void PlayIdleClip() const;
   void PlayRunClip() const;
+  /// Undoes the pitch of looking at a target above or below.
+  void LieLevel() const;
+
+ private:
+  engine::Task AttackTime();
 };
 
 }  // namespace game

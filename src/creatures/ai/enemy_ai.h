@@ -12,7 +12,14 @@ namespace game {
 class Dissolve;
 class EnemyBorn;
 class HeadHPPanel;
+enum class PropGetType;
 struct KnapsackData;
+
+/// The step of the tutorial that teaches taming.
+inline constexpr int kTamingGuideStep = 10;
+
+/// Whether the player holds that weapon. Its effect goes with every hit, whatever dealt the damage.
+bool IsHolding(PropID weapon);
 
 /// A wild creature. It patrols around its home and flees or fights by its temperament. At no hit points it faints
 /// and can be looted and tamed; one more hit finishes it; either way its spawner brings it back after `resetTime`.
@@ -28,7 +35,6 @@ class EnemyAI : public BaseAI {
   static void Describe(engine::Fields<EnemyAI>& fields);
 
   void OnCreate() override;
-  void OnEnable() override;
   void OnPhysicsStep() override;
 
   /// Starts a life at `pos`, or where the creature stands when that is the zero vector.
@@ -45,6 +51,11 @@ class EnemyAI : public BaseAI {
 
   /// Fainted or finished; unlike `AIState`, also true of a boss.
   virtual bool IsFallen() const { return AIState == AIState::Die; }
+  bool IsTamed() const { return tamePercent >= kTamed; }
+  /// Ends the guidance of a mission that asks for this kind of creature in that way.
+  void EndGuidanceTo(PropGetType way) const;
+  /// Makes this the player's next target unless he already has one.
+  void JoinEmptyFightList();
   /// Whether any loot is left.
   bool CheckZooKnapsack() const;
   /// Takes the body of a creature that has become a mount out of sight until its next life.
@@ -108,22 +119,20 @@ class EnemyAI : public BaseAI {
   void FindCreatureParts();
   void CopyCreatureStats(const MapAssetsZooData& row);
   void ClearLoot();
-  /// A reactivated body starts its clips afresh, so one that was cut short never sends its closing event.
-  virtual void ResumeInterruptedClip();
 
   void Faint();
   /// Ends the faint: the body can still be looted, but no longer tamed or hit.
   void Finish(std::string stateText);
   void RemoveDizzyStars();
-  /// Makes this the player's next target unless he already has one.
-  void JoinEmptyFightList();
   void ShowWhirl();
   void Ignite();
 
  private:
+  void ForgetLastLife();
   void EnterPatrol();
   void EnterEscape();
   void StepPatrol();
+  void StepTurn();
   void StepChase();
   void StepEscape();
   void Attack();
@@ -139,13 +148,17 @@ class EnemyAI : public BaseAI {
   engine::Task ReadyToEscape();
   engine::Task EscapeOver();
 
-  /// Finished, or a corpse that waits in the pool for its next life.
-  bool IsPastHarm() const { return hp <= 0 && !isDying; }
+  /// Its respawn came due, but the pool handed out an older creature and keeps this corpse for a later spawn.
+  bool IsWaitingInPool() const { return hp <= 0 && AIState != AIState::Die; }
   void Bleed();
   void RestoreColliders();
+  void CountKill() const;
+  void RecordDiscoveryLater() const;
   void Reborn();
   engine::Task WaitReborn();
+  void HideButtonsOfCorpse() const;
 
+  void Stun();
   void DizzyLifeTime();
   engine::Task BurningBuckle();
 

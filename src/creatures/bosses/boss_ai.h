@@ -13,7 +13,6 @@ class BossAI : public EnemyAI {
   static void Describe(engine::Fields<BossAI>& fields);
 
   void OnCreate() override;
-  void OnFirstFrame() override;
   void OnPhysicsStep() override;
 
   void UpdateStateInfo() override;
@@ -54,7 +53,6 @@ class BossAI : public EnemyAI {
   static constexpr float kSkillCD = 10;
 
   void InitData();
-  void ResumeInterruptedClip() override;
   engine::Task Timer();
 
   void SetBossState(game::AIState state);
@@ -68,7 +66,8 @@ class BossAI : public EnemyAI {
   void StepLand();
   void FocusPlayer();
   void CheckDizzyState();
-  bool IsGrounded() const;
+  /// On the ground and in no skill: only then can it be stunned or set on fire.
+  bool IsVulnerable() const;
 
   /// The three known bosses use their skills where they stand.
   bool HasOwnSkill() const;

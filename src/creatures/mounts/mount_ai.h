@@ -35,7 +35,10 @@ class MountAI : public BaseAI {
   /// Adds `value` to the hit points, here and in the saved records; damage is negative.
   void SetHp(int value);
   void UpdateHeadPanel();
+  void ShowHpOnHud() const;
   bool IsDead() const { return MountAIState == MountAIState::Die; }
+  /// Whether it is among the player's followers.
+  bool IsFollower() const;
 
   // Animation events
   void AttackEvent();
@@ -64,7 +67,10 @@ class MountAI : public BaseAI {
   float scale = 1;
 
  private:
+  static constexpr float kBlowRadius = 1.5F;
+
   void InitData();
+  void Revive();
   void EnterFollow();
   void EnterChase();
   void EnterDie();

@@ -65,7 +65,6 @@ class MountCtrl : public engine::Component {
   bool IsSteerable() const;
   void PlayMoveClip();
   void ChangeHeight(float steps);
-  void Glide(float steps);
 
   engine::Handle<MoveJoystick> joystick;
   engine::Handle<engine::Node> ridePoint;

@@ -14,9 +14,11 @@ struct MapAssetsZooData;
 /// of the pen; this service keeps the two in step and holds nothing itself.
 class MountManager {
  public:
+  /// A mount with this share of its hit points or less is neither ridden nor sent out.
+  static constexpr int kWeakPercent = 30;
+
   static MountManager Instance() { return {}; }
 
-  /// A mount with 30 % of its hit points or less is neither ridden nor sent out.
   static bool IsWeak(int hp, int maxHp);
   static bool IsWeak(const MountSaveData& record);
 

@@ -27,14 +27,12 @@ class TameZooPanel : public UI_Ctrl {
 
  private:
   void ShowSheet();
-  void ShowProgress(float percent);
+  void ShowProgress();
   void UpdateFunctionButtonState();
   void PutFood();
   void TameEvent();
-  bool CanBeFed() const;
   int AddTamePercent(PropID food) const;
   void CompleteTaming();
-  void Close() const;
 
   engine::Handle<KnapsackList> knapsackList;
   engine::Handle<engine::ui::Text> zooMsgText, zooName, hpText, atkText;

@@ -17,10 +17,9 @@ class ZooMsgPanel : public UI_Ctrl {
   void InitView(PropID propID, bool isNew);
   /// Opens the book under the title of a discovery, and the mount screen under any other.
   void OnExamineClick();
-  void OnClose();
 
  private:
-  engine::Handle<engine::ui::Image> panel, scaleImg, icon, title_image;
+  engine::Handle<engine::ui::Image> icon, title_image;
   engine::Handle<engine::ui::Text> zooName;
   engine::Asset<engine::Sprite> titleSprite_new;
   PropID zooPropID{};

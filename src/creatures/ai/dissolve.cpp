@@ -1,0 +1,127 @@
+#include "creatures/ai/dissolve.h"
+
+#include <algorithm>
+
+#include "creatures/bosses/boss_ai.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/navigation.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/items/prop_id.h"
+#include "framework/rendering/material_modify.h"
+
+namespace game {
+
+using engine::Color;
+using RenderingMode = MaterialModify::RenderingMode;
+
+namespace {
+
+constexpr float kFadeInSeconds = 3;
+constexpr Color kUnseen = engine::kWhite.WithAlpha(0);
+constexpr float kFlashSeconds = 0.5F;
+constexpr Color kFlash{0, 1, 0, 0.5F};
+
+constexpr float kFreezeSeconds = 5;
+constexpr Color kIce{0, 1, 1, 1};
+constexpr int kFrozenRunDivisor = 2;
+constexpr float kFrozenWalkDivisor = 4;
+constexpr float kFrozenAgentSpeed = 0.5F;
+constexpr float kFrozenAnimSpeed = 0.2F;
+
+/// Moves a creature on from the states that only a wait would end.
+void SkipStateWait(EnemyAI& creature) {
+  switch (creature.AIState) {
+    case AIState::ReadyToChase:
+      creature.SetEnemyState(AIState::Chase);
+      break;
+    case AIState::ReadyToEscape:
+      creature.SetEnemyState(AIState::Escape);
+      break;
+    case AIState::ChaseOver:
+    case AIState::EscapeOver:
+      creature.SetEnemyState(AIState::Idle);
+      break;
+    default:
+      break;
+  }
+  creature.CancelStateWaits();
+}
+
+}  // namespace
+
+void Dissolve::GetMeterials() {
+  enemyAI = GetNode().Get<EnemyAI>();
+  for (auto* renderer : GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>()) {
+    for (const auto& material : renderer->Materials()) {
+      if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
+    }
+  }
+}
+
+void Dissolve::FadeOut() {
+  SetColor(kUnseen);
+  MakeTransparent();
+}
+
+void Dissolve::FadeIn() {
+  FadeOut();
+  TweenToWhite(kUnseen, kFadeInSeconds);
+}
+
+void Dissolve::HurtFade() {
+  if (enemyAI && IsHolding(PropID::W_Ice_Gun)) return SpecialEffect();
+  TweenToWhite(kFlash, kFlashSeconds);
+}
+
+void Dissolve::SpecialEffect() {
+  if (!IsHolding(PropID::W_Ice_Gun) || IsFrozen()) return;
+  EnemyAI& creature = *enemyAI;
+  SkipStateWait(creature);
+  creature.runSpeed /= kFrozenRunDivisor;
+  creature.walkSpeed /= kFrozenWalkDivisor;
+  creature.navMeshAgent->speed = kFrozenAgentSpeed;
+  creature.anim->speed = kFrozenAnimSpeed;
+
+  tint.Stop();
+  MakeTransparent();
+  SetColor(kIce);
+  freeze = engine::Tween(*this, kFreezeSeconds, [](float) {}).Then({this, &Dissolve::Thaw});
+}
+
+void Dissolve::Thaw() {
+  EnemyAI& creature = *enemyAI;
+  RestoreLook();
+  creature.anim->speed = 1;
+  creature.runSpeed *= kFrozenRunDivisor;
+  creature.walkSpeed *= kFrozenWalkDivisor;
+  const bool isBoss = dynamic_cast<BossAI*>(&creature) != nullptr;
+  creature.navMeshAgent->speed = isBoss ? creature.walkSpeed : static_cast<float>(creature.runSpeed);
+}
+
+void Dissolve::CancelFreeze() {
+  if (!IsFrozen()) return;
+  freeze.Stop();
+  RestoreLook();
+}
+
+void Dissolve::TweenToWhite(Color from, float seconds) {
+  tint.Stop();
+  SetColor(from);
+  tint = engine::TweenValue(*this, from, engine::kWhite, seconds, [this](Color color) { SetColor(color); });
+  tint.Then({this, &Dissolve::RestoreLook});
+}
+
+void Dissolve::SetColor(Color color) {
+  for (const auto& material : materials) material->color = color;
+}
+
+void Dissolve::MakeTransparent() {
+  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Fade);
+}
+
+void Dissolve::RestoreLook() {
+  SetColor(engine::kWhite);
+  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Opaque);
+}
+
+}  // namespace game

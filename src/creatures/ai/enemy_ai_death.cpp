@@ -1,0 +1,161 @@
+// Fainting, death and the wait for the next life.
+#include <algorithm>
+
+#include "adbridge/gateway/ad_manager.h"
+#include "adbridge/gateway/point_event.h"
+#include "creatures/ai/enemy_ai.h"
+#include "creatures/spawning/enemy_born.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "framework/assets/assets_manager.h"
+#include "framework/config/path_data.h"
+#include "framework/config/table_rows.h"
+#include "framework/events/event_listener.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/rendering/material_utils.h"
+#include "framework/save/data_manager.h"
+#include "framework/time/time_manager.h"
+#include "progression/missions/misson_guide.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "world/display/head_hp_panel.h"
+#include "world/hud/game_panel.h"
+#include "world/player/player_ctrl.h"
+#include "world/props/prop3d.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDiscoveryDelaySeconds = 3;
+
+}  // namespace
+
+void EnemyAI::Faint() {
+  isDying = true;
+  anim->SetFlag("isDying", true);
+}
+
+void EnemyAI::Finish(std::string stateText) {
+  if (ThePlayer().currentEnemy == this) {
+    GameScene::instance->gamePanel->tame_bt->SetActive(false);
+    if (auto* guide = GuidanceMananger::AtStep(kTamingGuideStep)) guide->HideFinger();
+  }
+  isDying = false;
+  anim->SetFlag("isDying", false);
+  if (AICollider) AICollider->SetEnabled(false);
+  hpPanel->state->SetText(std::move(stateText));
+  RemoveDizzyStars();
+  std::erase(ThePlayer().optionalEnemys, this);
+}
+
+void EnemyAI::RemoveDizzyStars() {
+  if (engine::Node* stars = std::exchange(dizzyEffectObj, nullptr)) Assets().RecycleEffect(stars->Name(), *stars);
+}
+
+void EnemyAI::Die() {
+  engine::Node& body = GetNode();
+  if (assetsKnapsackData->id < 0) assetsKnapsackData = Inventory().CreateZooAssetsKnapsack(*this);
+  CountKill();
+
+  anim->Play("Die");
+  PlaySound(sound_die);
+  AITrigger->SetEnabled(true);
+  std::erase(ThePlayer().optionalEnemys, this);
+  EventListener::Dispatch(PathData::Event_HideZooHpProgress);
+  body.SetParent(dieEnemys);
+  LieLevel();
+  StopNavigation();
+  if (!canFly && !flyAinmal) navMeshAgent->SetEnabled(false);
+  // A fire that has burnt out is back in the pool, or on another creature.
+  if (fireEffectObj && fireEffectObj->Parent() == &body) fireEffectObj->SetParent(nullptr);
+
+  StopTasks();
+  // A corpse cannot be handed out, so it leaves the pool's list and counts for its spawner again.
+  const bool wasListed = Assets().UnlistEnemy(body);
+  if (enemyBornCtr) {
+    if (wasListed) enemyBornCtr->ChangeCount(prop, 1);
+    hpPanel->ShowResetTimeCount();
+    Reborn();
+  }
+  RecordDiscoveryLater();
+}
+
+void EnemyAI::CountKill() const {
+  EndGuidanceTo(PropGetType::Hunting);
+  Inventory().SavePlayerPropData(prop, 1, PropGetType::Hunting);
+  ADManager::_instance->onEvent(PointEvent::killAnimal + GetNode().Name());
+}
+
+void EnemyAI::EndGuidanceTo(PropGetType way) const {
+  MissonGuide* guide = MissonGuide::Guiding();
+  if (guide && guide->currentMissonData->propGetType == way && guide->currentMissonData->missionPropID == prop) {
+    guide->ExitGuide();
+  }
+}
+
+// The timer outlives the scene, so the call belongs to the scene's root and lapses with it.
+void EnemyAI::RecordDiscoveryLater() const {
+  const auto record = [kind = prop] { DataManager::instance->UpdateZooItemBookData(kind); };
+  TimeManager::instance->StartTimer(kDiscoveryDelaySeconds, {GameScene::instance.Get(), record});
+}
+
+bool EnemyAI::CheckZooKnapsack() const {
+  return std::ranges::any_of(assetsKnapsackData->propDataList, [](const auto& slot) { return !slot->IsEmpty(); });
+}
+
+void EnemyAI::ParkTamedBody() {
+  HideButtonsOfCorpse();
+  navMeshAgent->SetEnabled(false);
+  GetNode().SetParent(GameScene::instance->enemyList);
+  GetNode().SetPosition(engine::kZero);
+}
+
+void EnemyAI::Reborn() {
+  engine::Log("重生");
+  StartPausingTask(WaitReborn());
+}
+
+engine::Task EnemyAI::WaitReborn() {
+  co_await engine::Seconds(resetTime);
+  AIState = AIState::Idle;
+  isDying = false;
+  RestoreColliders();
+  RemoveDizzyStars();
+  hpPanel->ResetPanel();
+  HideButtonsOfCorpse();
+
+  EnemyBorn& spawner = *enemyBornCtr;
+  if (IsTamed()) {
+    // The pool leaves a creature in place for its own spawner, and this one's place is nowhere.
+    enemyBornCtr = nullptr;
+  } else {
+    navMeshAgent->SetEnabled(true);
+  }
+  Assets().RecycleEnemy(GetNode().Name(), GetNode());
+  spawner.ReBorn(prop);
+}
+
+void EnemyAI::RestoreColliders() {
+  AITrigger->SetEnabled(false);
+  if (!AICollider) return;
+  AICollider->SetEnabled(true);
+  AICollider->SetCenter(colliderPos);
+}
+
+void EnemyAI::HideButtonsOfCorpse() const {
+  const PlayerCtrl& hero = ThePlayer();
+  if (hero.currentEnemy != this) return;
+  EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
+  MaterialUtils::instance->Remove3DOutline(ModelOf(GetNode()));
+  if (hero.currentProp3D) {
+    MaterialUtils::instance->Add3DOutline(hero.currentProp3D->GetNode());
+  } else {
+    EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,230 @@
+// The state machine of a mount that nobody rides.
+#include <algorithm>
+
+#include "creatures/bosses/boss_ai.h"
+#include "creatures/mounts/mount_ai.h"
+#include "creatures/mounts/mount_ctrl.h"
+#include "engine/anim/animator.h"
+#include "engine/nav/navigation.h"
+#include "engine/scene/scene.h"
+#include "framework/assets/assets_manager.h"
+#include "framework/config/path_data.h"
+#include "world/player/player_ctrl.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+
+using engine::Node;
+
+namespace {
+
+constexpr float kFollowSpeed = 4;
+constexpr float kSideMetres = 2;
+constexpr float kFollowHover = 3.5F;
+// Beyond its keeping distance: how far the player gets before an idle mount follows, and where it stops again.
+constexpr float kStartSlackCm = 100;
+constexpr float kStopSlackCm = 75;
+constexpr float kFlyerStopSlackCm = 225;
+
+/// A mount joins a fight only this near the player, and leaves it when it has strayed further than the leash.
+constexpr float kJoinMetres = 10;
+constexpr float kLeashMetres = 15;
+
+}  // namespace
+
+void MountAI::SetMountOrder(Order order) {
+  currentOrder = order;
+  if (order == Order::Follow) isFollow = true;
+  SetMountState(order == Order::Follow ? MountAIState::Follow : MountAIState::Idle);
+}
+
+void MountAI::SetMountState(game::MountAIState state) {
+  lastState = std::exchange(MountAIState, state);
+  // Every state but these two replaces the attack clip, whose end would have allowed the hurt reaction again.
+  if (state != MountAIState::Hurt && state != MountAIState::Attack) canShowHurt = true;
+  switch (state) {
+    case MountAIState::Idle:
+      PlayIdleClip();
+      navMeshAgent->speed = 0;
+      return navMeshAgent->SetVelocity(engine::kZero);
+    case MountAIState::Follow:
+      return EnterFollow();
+    case MountAIState::Chase:
+      return EnterChase();
+    case MountAIState::Attack:
+      return;
+    case MountAIState::Hurt:
+      Assets().GetEffect(PathData::Blood, woundPoint, engine::kZero);
+      return PlayHurtAnim();
+    case MountAIState::Die:
+      return EnterDie();
+    case MountAIState::Home:
+      return BackHome();
+  }
+}
+
+void MountAI::EnterFollow() {
+  JoinFollowers();
+  navMeshAgent->SetEnabled(true);
+  navMeshAgent->speed = kFollowSpeed;
+  navMeshAgent->stoppingDistance = 0;
+  ResumeNavigation();
+  PlayRunClip();
+}
+
+void MountAI::EnterChase() {
+  navMeshAgent->speed = static_cast<float>(runSpeed);
+  navMeshAgent->stoppingDistance = atkDis / kCentimetresPerMetre;
+  const auto& fightList = playerCtrl->optionalEnemys;
+  if (fightList.empty() || !fightList.front()) return;
+  enemyAI = fightList.front();
+  target = &enemyAI->GetNode();
+}
+
+void MountAI::PlayHurtAnim() {
+  if (!canShowHurt) {
+    if (!isRide) SetMountState(lastState);
+    return;
+  }
+  if (lastState != MountAIState::Hurt || (isRide && !Riding().isHurt)) anim->Restart("Hurt");
+  // At once, or the rider's next step would replace the clip before its first event.
+  if (isRide) HurtAnimEvent();
+}
+
+void MountAI::EnterDie() {
+  if (isRide) Riding().ExitRideState(true);
+  anim->Play("Die");
+  LieLevel();
+  StopNavigation();
+  if (!canFly) navMeshAgent->SetEnabled(false);
+  LeaveFollowers();
+  PlaySound(sound_die);
+}
+
+void MountAI::BackHome() {
+  isFollow = false;
+  LeaveFollowers();
+  ClearTarget();
+  navMeshAgent->speed = static_cast<float>(runSpeed);
+  navMeshAgent->stoppingDistance = 0;
+  ResumeNavigation();
+  PlayRunClip();
+  const engine::Vec3 slot = GetNode().Parent()->Position();
+  if (GameScene::instance->IsInOpenWorld()) {
+    navMeshAgent->SetDestination(slot);
+  } else {
+    navMeshAgent->Warp(slot);
+  }
+}
+
+void MountAI::UpdateStateInfo() {
+  engine::NavAgent& agent = *navMeshAgent;
+  switch (MountAIState) {
+    case MountAIState::Idle:
+      return StepIdle();
+    case MountAIState::Follow:
+      return StepFollow();
+    case MountAIState::Chase:
+      return StepChase();
+    case MountAIState::Attack:
+      return Attack();
+    case MountAIState::Hurt:
+      return;
+    case MountAIState::Die:
+      // The agent stays on for the step that puts the body on the ground.
+      if (agent.baseOffset == 0) agent.SetEnabled(false);
+      agent.baseOffset = std::max(0.0F, agent.baseOffset - kHoverStep);
+      return;
+    case MountAIState::Home:
+      if (!agent.HasPath() && !agent.IsPathPending()) SetMountOrder(Order::Stay);
+      return;
+  }
+}
+
+void MountAI::StepIdle() {
+  if (currentOrder == Order::Stay) return;
+  PlayIdleClip();
+  const float slack = std::max(kStartSlackCm, canFly ? kFlyerStopSlackCm : kStopSlackCm);
+  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + slack) {
+    SetMountState(MountAIState::Follow);
+  }
+  if (PlayersFoe(kJoinMetres)) SetMountState(MountAIState::Chase);
+}
+
+void MountAI::StepFollow() {
+  const Node& leader = FollowTarget();
+  navMeshAgent->SetDestination(leader.Position() + leader.Right() * kSideMetres);
+  if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
+  const float slack = canFly ? kFlyerStopSlackCm : kStopSlackCm;
+  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + slack) {
+    SetMountState(MountAIState::Idle);
+  }
+  if (PlayersFoe(kLeashMetres)) SetMountState(MountAIState::Chase);
+}
+
+void MountAI::StepChase() {
+  if (!target || enemyAI->IsFallen()) return GiveUpChase();
+  engine::NavAgent& agent = *navMeshAgent;
+  if (canFly && agent.baseOffset > BodySize(*target).z) agent.baseOffset -= kHoverStep;
+
+  // A boss is too big to measure from its middle: the mount walks up until it touches the body.
+  const bool isBoss = target->Get<BossAI>() != nullptr;
+  agent.stoppingDistance = isBoss ? 0 : StrikingDistance(*target);
+  agent.SetDestination(target->Position());
+  if (isBoss) {
+    if (GetAtkArea(kBlowRadius)) return SetMountState(MountAIState::Attack);
+    CheckTargetIsForword(target->Position(), true);
+  } else if (GetDistanceWithTarget(DisUnit::CM, *target, true) <= atkDis &&
+             CheckTargetIsForword(target->Position(), true)) {
+    return SetMountState(MountAIState::Attack);
+  }
+  PlayRunClip();
+  if (GetDistanceWithTarget(DisUnit::M, *player, false) >= kLeashMetres) GiveUpChase();
+}
+
+void MountAI::Attack() {
+  if (!enemyAI || enemyAI->IsFallen()) return GiveUpChase();
+  if (isAttack) {
+    const bool isBetweenAttacks = canShowHurt;
+    if (isBetweenAttacks) PlayIdleClip();
+    return;
+  }
+  StartAttack();
+  canShowHurt = false;
+  PlaySound(sound_atk);
+  if (CheckClipName("Shot")) return anim->Restart("Shot");
+  PlayAtkClip();
+}
+
+void MountAI::GiveUpChase() {
+  ClearTarget();
+  SetMountState(MountAIState::Follow);
+}
+
+void MountAI::ClearTarget() {
+  target = nullptr;
+  enemyAI = nullptr;
+}
+
+Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
+
+float MountAI::KeepingDistance() const { return atkDis + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre; }
+
+EnemyAI* MountAI::PlayersFoe(float range) const {
+  const auto& fightList = playerCtrl->optionalEnemys;
+  EnemyAI* foe = fightList.empty() ? nullptr : fightList.front().Get();
+  if (!foe || foe->IsFallen() || GetDistanceWithTarget(DisUnit::M, *player, false) >= kJoinMetres) return nullptr;
+  return foe->GetDistanceWithTarget(DisUnit::M, *player, false) < range ? foe : nullptr;
+}
+
+bool MountAI::IsFollower() const {
+  return std::ranges::count(playerCtrl->followList, this, &engine::Handle<MountAI>::Get) > 0;
+}
+
+void MountAI::JoinFollowers() {
+  if (!IsFollower()) playerCtrl->followList.emplace_back(this);
+}
+
+void MountAI::LeaveFollowers() { std::erase(playerCtrl->followList, this); }
+
+}  // namespace game
