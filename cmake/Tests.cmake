@@ -18,6 +18,7 @@ foreach(folder engine framework world crafting creatures progression adbridge co
   add_sources(${folder}_tests tests/${folder})
   target_link_libraries(${folder}_tests PRIVATE test_support $<$<NOT:$<STREQUAL:${folder},engine>>:driver>)
   target_precompile_headers(${folder}_tests REUSE_FROM test_support)
+  add_dependencies(${folder}_tests baked_content)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
 endforeach()
 

@@ -7,3 +7,5 @@ use_precompiled_header(driver)
 
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
+
+add_dependencies(playtest baked_content)

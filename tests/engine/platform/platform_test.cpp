@@ -1,0 +1,113 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/audio/mixer.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
+  const auto file = dataFolder.Path() / "save.json";
+  ASSERT_FALSE(ReplaceFile(file, "old"));
+
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit tight{10, before.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const auto error = ReplaceFile(file, std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_TRUE(error);
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+}
+
+TEST_F(PlatformTest, TheStoreOutlivesItsOwnerAndSetsADamagedFileAside) {
+  const auto file = dataFolder.Path() / "kv.json";
+  KeyValueStore(file).SetInt("礼包", 3);
+  EXPECT_EQ(KeyValueStore(file).GetInt("礼包"), 3);
+
+  ASSERT_FALSE(ReplaceFile(file, "{\"cut"));
+  EXPECT_FALSE(KeyValueStore(file).Has("礼包"));
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"cut");
+}
+
+TEST_F(PlatformTest, SettingsAreReplacedOneByOneAndAnUnknownOneIsRefused) {
+  const auto file = dataFolder.Path() / "mine.yaml";
+  ASSERT_FALSE(ReplaceFile(file, "timePage: http://127.0.0.1/"));
+  EXPECT_EQ(LoadSettings(file).At("timePage").AsString(), "http://127.0.0.1/");
+  EXPECT_EQ(LoadSettings(file).Members().size(), LoadSettings().Members().size());
+  ASSERT_FALSE(ReplaceFile(file, "\ntimepage: x"));
+  EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<DataError>(HasSubstr("mine.yaml:2: there is no setting")));
+}
+
+TEST_F(PlatformTest, APressAndItsReleaseCanShareAFrame) {
+  Input& input = Platform::Current().GetInput();
+  input.Push(TouchEvent{TouchPhase::Began, 0, {5, 5}});
+  input.Push(TouchEvent{TouchPhase::Ended, 0, {25, 5}});
+  input.Push(TouchEvent{TouchPhase::Moved, 3, {1, 1}});
+  input.Push(KeyEvent{Key::J, true});
+  input.Push(KeyEvent{Key::J, false});
+  RunFrames(1);
+  EXPECT_TRUE(input.WasPointerPressed() && input.WasPointerReleased() && input.WasKeyPressed(Key::J));
+  ASSERT_EQ(input.Touches().size(), 1U) << "a finger that never came down cannot move";
+  EXPECT_EQ(input.Touches()[0].delta.x, 20);
+  RunFrames(1);
+  EXPECT_TRUE(input.Touches().empty());
+  EXPECT_FALSE(input.WasKeyPressed(Key::J));
+}
+
+TEST_F(PlatformTest, DatesAreValidatedAndTheSteppedClockRunsWithTheFrames) {
+  for (const char* text : {"2026-02-29", "2026-1-31", "2026-01-31T24:00:00", "yesterday!", ""}) {
+    EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+  }
+  const SteppedCalendar calendar(*DateTime::ParseIso("2028-02-29T23:59:59"), std::chrono::hours(8));
+  RunSeconds(1.5F);
+  EXPECT_EQ(calendar.LocalNow().IsoDateTime(), "2028-03-01T00:00:00");
+}
+
+HttpResponse Fetch(const std::string& url) {
+  const auto network = MakeDeviceNetwork();
+  std::optional<HttpResponse> answer;
+  network->Get(url, Callback<const HttpResponse&>::Unowned([&](const HttpResponse& response) { answer = response; }));
+  EXPECT_TRUE(AwaitNetwork([&] { network->Poll(); }, [&] { return answer.has_value(); }));
+  return answer.value_or(HttpResponse{});
+}
+
+TEST_F(PlatformTest, HttpGivesHeadersAndBodyAndRefusesTheRest) {
+  const HttpResponse response = Fetch(LoopbackServer("200 OK\r\nDate: today\r\n", "hello").Url());
+  EXPECT_EQ(response.error, "");
+  EXPECT_EQ(response.Header("DATE"), "today");
+  EXPECT_EQ(response.body, "hello");
+
+  EXPECT_FALSE(Fetch(LoopbackServer("404 Not Found\r\n", "").Url()).Succeeded());
+  EXPECT_FALSE(Fetch(LoopbackServer("200 OK\r\n", std::string(5 << 20, 'x')).Url()).Succeeded());
+  EXPECT_FALSE(Fetch(LoopbackServer("302 Found\r\nLocation: file:///etc/hosts\r\n", "").Url()).Succeeded());
+  EXPECT_FALSE(Fetch("file:///etc/hosts").Succeeded());
+}
+
+TEST_F(PlatformTest, ResumingMusicRestartsItOnlyWhenTheClipChanged) {
+  std::vector<std::string> started;
+  Mixer::Current().onPlay = [&](const AudioClip& clip, float) { started.push_back(clip.name); };
+  auto& source =
+      Make("music", "AudioSource: {clip: Audio/menuScene, loop: true, playOnEnable: true}").Require<AudioSource>();
+  source.Pause();
+  source.Resume();
+  source.Pause();
+  source.clip = Load<AudioClip>("Audio/music_bossScene");
+  source.Resume();
+  EXPECT_THAT(started, ElementsAre("menuScene", "music_bossScene"));
+}
+
+}  // namespace
+}  // namespace engine
