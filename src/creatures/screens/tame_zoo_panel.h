@@ -24,6 +24,8 @@ class TameZooPanel : public UI_Ctrl {
 
   void OnButtonClick(std::string_view buttonName);
   void OnSeparateClick();
+  /// The cell whose item is in the food slot, or null.
+  const ItemGrid* FoodCell() const { return currentItem; }
 
  private:
   void ShowSheet();

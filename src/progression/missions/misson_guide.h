@@ -4,12 +4,11 @@
 
 #include "engine/scene/node.h"
 #include "framework/items/prop_id.h"
+#include "progression/missions/candidates.h"
 #include "progression/missions/target_mark.h"
 
 namespace game {
 
-class EnemyAI;
-class EnemyBorn;
 class Prop3D;
 struct MissionData;
 
@@ -46,7 +45,6 @@ class MissonGuide : public engine::Component {
   Candidates guideList;
   TargetMark guideTarget;
   std::vector<engine::Handle<Prop3D>> propArr;
-  std::vector<engine::Handle<EnemyBorn>> enemyBorns;
 };
 
 }  // namespace game

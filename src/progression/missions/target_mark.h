@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -9,8 +8,6 @@ namespace game {
 
 class UIMapIcon3D;
 enum class TraceType;
-
-using Candidates = std::vector<engine::Handle<engine::Node>>;
 
 /// Shows the player the way to one thing in the world: an icon on the mini-map and a trace on the screen.
 class TargetMark {
@@ -26,8 +23,5 @@ class TargetMark {
   engine::Handle<engine::Node> target;
   engine::Handle<UIMapIcon3D> mapIcon;
 };
-
-/// The candidate nearest to the player among those that `counts`; the earlier of two equally near ones.
-engine::Node* NearestToPlayer(const Candidates& candidates, bool (*counts)(const engine::Node&));
 
 }  // namespace game

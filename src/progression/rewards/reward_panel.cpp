@@ -11,6 +11,7 @@
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
+#include "progression/rewards/panel_helpers.h"
 #include "progression/rewards/reward_manager.h"
 
 namespace game {
@@ -55,10 +56,7 @@ void RewardPanel::OnEnable() {
 
 void RewardPanel::OnDisable() {
   OnPanelHidden();
-  if (ADManager* ads = ADManager::_instance) {
-    ads->hideNativeAd();
-    ads->RestoreAutoInsert();
-  }
+  PutAdvertsAway();
   if (!waiting.empty()) CallLater("ShowNext", 0, [this] { ShowNext(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,25 +15,17 @@ class TopUpPanel : public engine::Component {
  public:
   static void Describe(engine::Fields<TopUpPanel>& fields);
 
-  void OnCreate() override;
-  void OnEnable() override { UpdateGoldText(); }
-
   /// Turns to the page of that name, or stays on the present one when there is none. Gives the shown page's name.
   std::string ShowPage(std::string_view name);
-  void GetButtonClick(PaySingleData& paySingleData);
+  static void GetButtonClick(PaySingleData& paySingleData);
   /// The free axe.
   void VideoClick();
-  void AddGoldClick();
-  void UpdateGoldText();
 
   /// The discount tags, each named after its value.
   std::vector<engine::Asset<engine::Sprite>> off;
   /// These two take the picture and the text of the chosen tab.
   engine::Handle<engine::ui::Image> shopIcon;
   engine::Handle<engine::ui::Text> title;
-
- private:
-  engine::Handle<engine::ui::Text> goldText;
 };
 
 }  // namespace game

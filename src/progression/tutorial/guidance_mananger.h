@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/graphic.h"
 #include "framework/items/prop_id.h"
+#include "progression/missions/candidates.h"
 #include "progression/missions/target_mark.h"
 
 namespace game {
@@ -29,7 +30,8 @@ struct GuideData {
 
 /// The tutorial's director. Step n is main mission n; within a step `currentStep` walks the step's targets,
 /// each shown through a hole in a dark mask or by a pointing finger. The screens call its hooks as the player
-/// uses them. There is none outside the game scene.
+/// uses them, and where he strays from their order the finger finds the next button by itself. There is none outside
+/// the game scene.
 class GuidanceMananger : public engine::Component {
  public:
   using Image = engine::ui::Image;
@@ -45,6 +47,7 @@ class GuidanceMananger : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
 
   /// Starts the current step again, or the next one, and saves.
   void NextGuideStep(bool isAdd);
@@ -74,6 +77,9 @@ class GuidanceMananger : public engine::Component {
   /// Whether the tutorial is at `step` and the pocket holds what `propID` is made of.
   bool CheckMakeData(int step, PropID propID) const;
 
+  /// Leads to the goal of a mission.
+  void MissonGuide(const MissionData& missonData);
+
   static inline engine::Handle<GuidanceMananger> instance;
 
   int currentStep = 0;
@@ -83,7 +89,63 @@ class GuidanceMananger : public engine::Component {
   engine::Handle<Image> fingerImg;
   /// Repeats the HUD's first mission line. Its parent is the tip box.
   engine::Handle<engine::ui::Text> tipsText;
-  engine::Handle<MissonGuide> missonGuide;
+  engine::Handle<game::MissonGuide> missonGuide;
+
+ private:
+  friend class GuidanceEventPenetrate;
+
+  const GuideData& Step() const;
+  void StartStep(int step);
+  void PointAtOpeningButton();
+
+  // guidance_world_target.cpp
+  void GetNearProp();
+  void UpdatePropList(PropID propID);
+
+  // guidance_highlight.cpp
+  engine::Vec2 WorldToCanvasPos(engine::Vec3 world) const;
+  void ShowCircleGuide(Image& target);
+  void PointAt(Image* target, float radiusShare);
+  void FollowTarget();
+  void FixTextPos(engine::Vec2 pos);
+  void AnimateHole();
+  void ShowTipBox(bool shown);
+  void Raise();
+  engine::Task Hide();
+  engine::Task ShowTextTime();
+  engine::Task HideTextTime();
+
+  // guidance_recovery.cpp
+  void CatchUpWithMissions();
+  void WatchHighlight();
+  bool IsHighlightLive() const;
+  void ReplaceHighlight();
+
+  /// The mask, which is this node's own image.
+  engine::Handle<Image> _image;
+  engine::Handle<GuidanceEventPenetrate> _eventPenetrate;
+  /// Named by a screen; it outranks the step's list until the step moves on.
+  engine::Handle<Image> setTarget;
+
+  std::vector<engine::Handle<Prop3D>> props;
+  Candidates guidePropList;
+  TargetMark _guideTarget;
+
+  /// What the hole and the finger are on, and the hole's radius as a share of its diagonal.
+  engine::Handle<Image> pointed;
+  float pointedRadiusShare = 0;
+  std::int64_t pointedFrame = 0;
+  /// The player has pressed it since, or nothing but the state of the game suggested it.
+  bool isPointedSpent = false;
+  float secondsWithoutHighlight = 0;
+
+  float _radius = 0;
+  float _currentRadius = 0;
+  float _shrinkTime = 0.3F;
+  float _shrinkVelocity = 0;
+  bool isPulseGrowing = false;
+  engine::Tween moveFinger, darkening;
+  engine::TaskHandle showText;
 };
 
 }  // namespace game

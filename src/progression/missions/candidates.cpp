@@ -1,0 +1,83 @@
+#include "progression/missions/candidates.h"
+
+#include <algorithm>
+
+#include "creatures/ai/enemy_ai.h"
+#include "creatures/spawning/enemy_born.h"
+#include "engine/scene/scene.h"
+#include "world/player/player_ctrl.h"
+#include "world/props/prop3d.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+
+using engine::Handle;
+using engine::Node;
+
+namespace {
+
+constexpr float kFarthest = 10000;
+
+}  // namespace
+
+std::vector<Handle<Prop3D>> Candidates::FindWorldObjects() {
+  const auto objects = GameScene::instance->prop3D->GetAllInChildren<Prop3D>(true);
+  return {objects.begin(), objects.end()};
+}
+
+void Candidates::Add(Node* node) {
+  if (node) nodes.emplace_back(node);
+}
+
+void Candidates::AddWorldObjects(const std::vector<Handle<Prop3D>>& objects,
+                                 const std::function<bool(const Prop3D&)>& passes) {
+  for (const Prop3D* object : objects) {
+    if (object && object->IsAvailable() && passes(*object)) Add(&object->GetNode());
+  }
+}
+
+void Candidates::AddLiveCreatures(const CreatureTest& passes) {
+  for (Node* node : GameScene::instance->enemyList->Children()) {
+    // The body of a tamed creature waits in this list too.
+    const auto* creature = node->Get<EnemyAI>();
+    if (creature && !creature->IsFallen() && passes(*creature)) Add(node);
+  }
+}
+
+void Candidates::AddFallenCreatures(const CreatureTest& passes) {
+  for (Node* node : GameScene::instance->dieList->Children()) {
+    const auto* creature = node->Get<EnemyAI>();
+    if (creature && passes(*creature)) Add(node);
+  }
+}
+
+void Candidates::AddSpawners(const std::function<bool(PropID)>& passes) {
+  for (const EnemyBorn* spawner : GameScene::instance->enemyBornPointList->GetAllInChildren<EnemyBorn>()) {
+    if (std::ranges::any_of(spawner->enemyBorn, passes, &EnemyCount::propID)) Add(&spawner->GetNode());
+  }
+}
+
+void Candidates::AddPlacedBuildings(PropID building) {
+  if (!buildings) buildings = engine::FindNode("Buildings");
+  if (!buildings) return;
+  const std::string name = PropName(building);
+  for (Node* node : buildings->Children()) {
+    if (node->Name() == name) Add(node);
+  }
+}
+
+Node* Candidates::NearestToPlayer() const {
+  const engine::Vec3 player = ThePlayer().GetNode().Position();
+  Node* nearest = nullptr;
+  float least = kFarthest;
+  for (Node* node : nodes) {
+    if (!node || (!node->IsActiveInScene() && node->Tag() != "Enemy")) continue;
+    if (const float distance = glm::distance(player, node->Position()); distance < least) {
+      least = distance;
+      nearest = node;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "framework/items/prop_id.h"
+
+namespace game {
+
+class EnemyAI;
+class Prop3D;
+
+/// The places in the world that the player could be led to.
+class Candidates {
+ public:
+  using CreatureTest = std::function<bool(const EnemyAI&)>;
+
+  /// Every world object of the island, taken or not.
+  static std::vector<engine::Handle<Prop3D>> FindWorldObjects();
+
+  void Clear() { nodes.clear(); }
+  bool IsEmpty() const { return nodes.empty(); }
+
+  void Add(engine::Node* node);
+  /// Those of `objects` that pass and can be gathered now.
+  void AddWorldObjects(const std::vector<engine::Handle<Prop3D>>& objects,
+                       const std::function<bool(const Prop3D&)>& passes);
+  void AddLiveCreatures(const CreatureTest& passes);
+  void AddFallenCreatures(const CreatureTest& passes);
+  void AddSpawners(const std::function<bool(PropID creature)>& passes);
+  void AddPlacedBuildings(PropID building);
+
+  /// The earlier of two equally near ones; null when none is in the scene. A creature counts even while it is
+  /// switched off for being out of view.
+  engine::Node* NearestToPlayer() const;
+
+ private:
+  std::vector<engine::Handle<engine::Node>> nodes;
+  engine::Handle<engine::Node> buildings;
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "progression/missions/misson_guide.h"
+
+#include <algorithm>
+
+#include "crafting/items/knapsack_list.h"
+#include "crafting/items/knapsack_panel.h"
+#include "crafting/production/make_panel.h"
+#include "creatures/ai/enemy_ai.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "framework/config/path_data.h"
+#include "framework/config/prop_data.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/save/data_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "world/maps/trace_type.h"
+#include "world/props/prop3d.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+
+namespace {
+
+struct DebugKey {
+  engine::Key key;
+  std::size_t row;
+};
+constexpr DebugKey kDebugKeys[] = {{engine::Key::Z, 2}, {engine::Key::X, 6}, {engine::Key::C, 20}};
+
+bool Holds(const std::vector<PropID>& ids, PropID id) { return std::ranges::find(ids, id) != ids.end(); }
+
+bool CheckMissonGuideTarget(const Prop3D& prop3D, PropID targetPropID) {
+  return prop3D.propID == targetPropID || Holds(prop3D.mapAssetsGoData->propArr, targetPropID);
+}
+
+bool IsHavePropInEnemy(const EnemyAI& enemyAI, PropID propID) { return Holds(enemyAI.propArr, propID); }
+
+bool IsHavePropInEnemy(PropID enemyID, PropID propID) {
+  const MapAssetsZooData* row = PropData::GetZooData(enemyID);
+  return row && Holds(row->propArr, propID);
+}
+
+bool IsMaterialOrConsumable(PropID propID) { return KindDigit(propID) <= static_cast<int>(PropType::Consumab); }
+
+/// Selecting the recipe ends the guidance.
+void OpenRecipe(PropID product) {
+  KnapsackList& recipes = *UI().ShowCoreSystemPanel(PathData::UIPanel_MakePanel).Require<MakePanel>().knapsackList;
+  recipes.isSelectFirst = false;
+  recipes.GuideSelectItemGrid(product);
+}
+
+}  // namespace
+
+MissonGuide* MissonGuide::Guiding() {
+  MissonGuide* guide = GuidanceMananger::instance ? GuidanceMananger::instance->missonGuide.Get() : nullptr;
+  return guide && guide->currentMissonData ? guide : nullptr;
+}
+
+void MissonGuide::OnFirstFrame() { propArr = Candidates::FindWorldObjects(); }
+
+void MissonGuide::OnFrame() {
+  if (currentMissonData) GetNearObj();
+  ReadDebugKeys();
+}
+
+void MissonGuide::ReadDebugKeys() {
+  for (const auto& [key, row] : kDebugKeys) {
+    if (!engine::GetInput().WasKeyPressed(key) || engine::ui::TextField::IsAnyFocused()) continue;
+    if (row < PropData::missionData.size()) StartGuide(PropData::missionData[row]);
+  }
+}
+
+void MissonGuide::StartGuide(const MissionData& missonData) {
+  if (Progress().guideStep < GuidanceMananger::kLastStep) {
+    UI().ShowToast("新手引导阶段，无法使用该功能", true);
+    return;
+  }
+  ExitGuide();
+  currentMissonData = &missonData;
+  if (missonData.propGetType == PropGetType::Null) engine::Log("当前任务无法指引");
+  if (missonData.propGetType == PropGetType::Make) MakeMissonGuide();
+  if (missonData.propGetType == PropGetType::Build) BuildMissonGuide();
+}
+
+void MissonGuide::ExitGuide() {
+  engine::Log("退出任务指引");
+  currentMissonData = nullptr;
+  guideTarget.Clear();
+  makeProp = PropID::Null;
+}
+
+void MissonGuide::MakeMissonGuide() {
+  const PropID item = currentMissonData->missionPropID;
+  const MakeData* recipe = PropData::GetMakeData(item);
+  if (!recipe || recipe->makePos.empty()) return;
+  const PropID place = recipe->makePos.front();
+  if (place == PropID::B_Knapsack) return OpenRecipe(item);
+
+  makeProp = place;
+  UpdatePropList(place);
+  if (!guideList.IsEmpty()) return;
+  OpenRecipe(place);
+  UI().ShowToast("需要先建造" + PropDisplayName(place), true);
+}
+
+void MissonGuide::BuildMissonGuide() {
+  const PropID item = currentMissonData->missionPropID;
+  if (KnapsackManager::GetPropCount(Pocket(), item) <= 0) return MakeMissonGuide();
+  auto& screen = UI().ShowCoreSystemPanel(PathData::UIPanel_KnapsackPanel).Require<KnapsackPanel>();
+  screen.pocketList->GuideSelectItemGrid(item);
+}
+
+void MissonGuide::GetNearObj() {
+  const PropID item = currentMissonData->missionPropID;
+  UpdatePropList(item);
+  if (guideList.IsEmpty() && currentMissonData->propGetType == PropGetType::Gether) {
+    ExitGuide();
+    UI().ShowToast("资源还未刷新，再等等吧！", true);
+  } else if (engine::Node* nearest = guideList.NearestToPlayer()) {
+    guideTarget.MoveTo(nearest, TraceType::Door, PropName(item));
+  }
+}
+
+void MissonGuide::UpdatePropList(PropID propID) {
+  guideList.Clear();
+  switch (currentMissonData->propGetType) {
+    case PropGetType::Gether:
+      if (propID == PropID::M_Bone || propID == PropID::C_DinosaurEgg) {
+        GetEnemyTargetList(propID);
+      } else if (IsMaterialOrConsumable(propID)) {
+        guideList.AddWorldObjects(propArr,
+                                  [&](const Prop3D& object) { return CheckMissonGuideTarget(object, propID); });
+      }
+      break;
+    case PropGetType::Hunting:
+    case PropGetType::Tame:
+      GetEnemyTargetList(propID);
+      break;
+    case PropGetType::Make:
+    case PropGetType::Build:
+      AddBuildingSites();
+      break;
+    case PropGetType::Null:
+    case PropGetType::Award:
+      break;
+  }
+}
+
+void MissonGuide::AddBuildingSites() {
+  const PropID item = currentMissonData->missionPropID;
+  const GameScene& scene = *GameScene::instance;
+  if (item == PropID::B_Rail) {
+    guideList.Add(scene.bigScene->FindDescendant(PathData::B_Rail_Upgrade));
+  } else if (item == PropID::B_Cropland || makeProp == PropID::B_Cropland) {
+    for (int plot = 0; const bool isUnlocked : Progress().croplandUnlockArr) {
+      if (isUnlocked) guideList.Add(&scene.croplands->Child(plot));
+      ++plot;
+    }
+    if (guideList.IsEmpty()) guideList.Add(&scene.croplands->Child(0));
+  } else {
+    guideList.AddPlacedBuildings(makeProp);
+  }
+}
+
+void MissonGuide::GetEnemyTargetList(PropID propID) {
+  if (currentMissonData->propGetType == PropGetType::Tame) {
+    guideList.AddFallenCreatures([&](const EnemyAI& creature) { return creature.prop == propID && creature.isDying; });
+  }
+  guideList.AddLiveCreatures(
+      [&](const EnemyAI& creature) { return creature.prop == propID || IsHavePropInEnemy(creature, propID); });
+  if (!guideList.IsEmpty()) return;
+  guideList.AddSpawners([&](PropID creature) { return creature == propID || IsHavePropInEnemy(creature, propID); });
+}
+
+}  // namespace game

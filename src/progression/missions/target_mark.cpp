@@ -1,0 +1,29 @@
+#include "progression/missions/target_mark.h"
+
+#include "framework/ui/ui_manager.h"
+#include "world/maps/ui_map_icon3d.h"
+
+namespace game {
+
+void TargetMark::MoveTo(engine::Node* node, TraceType trace, std::string_view icon) {
+  if (node == target.Get()) return;
+  Clear();
+  if (!node) return;
+  target = node;
+  mapIcon = &node->Add<UIMapIcon3D>();
+  mapIcon->SetUIMapIcon(icon);
+  UI().AddUITrace(*node, trace);
+}
+
+void TargetMark::Clear() {
+  RemoveTrace();
+  if (mapIcon) mapIcon->Destroy();
+  mapIcon = nullptr;
+  target = nullptr;
+}
+
+void TargetMark::RemoveTrace() {
+  if (target) UI().RemoveUITrace(target);
+}
+
+}  // namespace game

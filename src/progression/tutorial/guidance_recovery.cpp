@@ -1,0 +1,74 @@
+// The screens' hooks expect the player to do everything in order. A stray tap, a gift bag, a death or a restart
+// breaks that order, so a highlight lasts only while its target can be touched, and the finger then goes to
+// whichever button the state of the game calls for.
+#include <algorithm>
+
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "framework/config/path_data.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/save/data_manager.h"
+#include "progression/missions/mission_manager.h"
+#include "progression/tutorial/guidance_event_penetrate.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/next_button.h"
+#include "progression/tutorial/screen_targets.h"
+#include "progression/tutorial/tutorial_step.h"
+
+namespace game {
+
+namespace {
+
+/// Longer than a hook takes to name the next target.
+constexpr float kPatienceSeconds = 0.2F;
+
+bool WasFingerLiftedOn(const engine::ui::Image& target) {
+  return std::ranges::any_of(engine::GetInput().TouchEvents(), [&](const engine::TouchEvent& event) {
+    return event.phase == engine::TouchPhase::Ended && target.GetRect().ContainsScreenPoint(event.position);
+  });
+}
+
+}  // namespace
+
+void GuidanceMananger::CatchUpWithMissions() {
+  const SaveModuleData& progress = Progress();
+  if (progress.currentMissionList.empty() || progress.currentMissionList.front() <= progress.guideStep) return;
+  if (FindOpenScreen(PathData::UIPanel_CoreSystemPanel) || FindOpenScreen(PathData::UIPanel_TaskPanel)) return;
+  StartStep(progress.currentMissionList.front());
+  MissionManager::instance->AddMissionID();
+}
+
+void GuidanceMananger::WatchHighlight() {
+  if (pointed && engine::World::Current().GetTime().frame > pointedFrame && WasFingerLiftedOn(*pointed)) {
+    isPointedSpent = true;
+    secondsWithoutHighlight = 0;
+  }
+  secondsWithoutHighlight = IsHighlightLive() ? 0 : secondsWithoutHighlight + engine::DeltaTime();
+  if (secondsWithoutHighlight >= kPatienceSeconds) ReplaceHighlight();
+}
+
+bool GuidanceMananger::IsHighlightLive() const {
+  if (!pointed || isPointedSpent) return false;
+  return (showText.IsRunning() || fingerImg->GetNode().IsActiveSelf()) && CanTouch(pointed);
+}
+
+void GuidanceMananger::ReplaceHighlight() {
+  showText.Stop();
+  _eventPenetrate->Disarm();
+  _image->SetEnabled(false);
+  ShowTipBox(false);
+
+  // A campfire that was lost with the pocket has to be made again.
+  if (AtStep(TutorialStep::kBuildCampfire) && currentStep >= TutorialStep::kCampfireMade && IsHudFree() &&
+      KnapsackManager::GetPropCount(Pocket(), PropID::B_CampingFrame) == 0) {
+    currentStep = 1;
+    _guideTarget.Clear();
+  }
+
+  Image* button = Running() ? NextButton(Step().prop) : nullptr;
+  button ? ShowFinger(button) : HideFinger();
+  isPointedSpent = true;
+  secondsWithoutHighlight = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// The mark on the thing in the world that the step is about.
+#include "creatures/ai/enemy_ai.h"
+#include "framework/save/data_manager.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
+#include "world/maps/trace_type.h"
+#include "world/props/prop3d.h"
+
+namespace game {
+
+void GuidanceMananger::GetNearProp() {
+  if (!Running() || Step().prop == PropID::C_Gold) return _guideTarget.Clear();
+  if (AtStep(TutorialStep::kBuildCampfire) && currentStep >= TutorialStep::kCampfireMade && _guideTarget.Target()) {
+    return _guideTarget.RemoveTrace();
+  }
+  UpdatePropList(Step().prop);
+  _guideTarget.MoveTo(guidePropList.NearestToPlayer(), TraceType::MainTask, "gt");
+}
+
+void GuidanceMananger::UpdatePropList(PropID propID) {
+  guidePropList.Clear();
+  if (KindDigit(propID) == static_cast<int>(PropType::Bulidng)) return guidePropList.AddPlacedBuildings(propID);
+  if (KindDigit(propID) != static_cast<int>(PropType::Zoo)) {
+    return guidePropList.AddWorldObjects(props, [&](const Prop3D& object) { return object.propID == propID; });
+  }
+
+  // A body that was hit once too often can no longer be tamed, but still has its loot.
+  const bool isHunt = AtStep(TutorialStep::kHuntBat);
+  guidePropList.AddFallenCreatures([&](const EnemyAI& creature) {
+    return creature.prop == propID && (isHunt ? creature.CheckZooKnapsack() : creature.isDying);
+  });
+  if (guidePropList.IsEmpty()) {
+    guidePropList.AddLiveCreatures([&](const EnemyAI& creature) { return creature.prop == propID; });
+  }
+  if (guidePropList.IsEmpty()) guidePropList.AddSpawners([&](PropID creature) { return creature == propID; });
+}
+
+}  // namespace game
