@@ -37,12 +37,16 @@ void MySteryModel3DCtrl::PlayOnShownBox(std::string_view state) {
 }
 
 void MySteryBox3D::Describe(engine::Fields<MySteryBox3D>& fields) {
-  fields.Method("OnStartOpenBox", &MySteryBox3D::OnStartOpenBox);
+  fields.Add("burst", &MySteryBox3D::burst).Method("OnStartOpenBox", &MySteryBox3D::OnStartOpenBox);
   fields.Method("OnOpenBoxEventListent", &MySteryBox3D::OnOpenBoxEventListent);
 }
 
 void MySteryBox3D::OnStartOpenBox() { Sound().PlaySound("kejiCutTo", kUnlatchVolume); }
 
-void MySteryBox3D::OnOpenBoxEventListent() { Sound().PlaySound("boxOpen"); }
+void MySteryBox3D::OnOpenBoxEventListent() {
+  Sound().PlaySound("boxOpen");
+  burst->SetActive(false);
+  burst->SetActive(true);
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/anim/animator.h"
+#include "engine/scene/node.h"
 
 namespace game {
 
@@ -26,13 +27,18 @@ class MySteryModel3DCtrl : public engine::Component {
   engine::Handle<engine::Animator> atr;
 };
 
-/// The sounds of a box as its clip opens it.
+/// The sounds and the sparks of a box as its clip opens it.
 class MySteryBox3D : public engine::Component {
  public:
   static void Describe(engine::Fields<MySteryBox3D>& fields);
 
   void OnStartOpenBox();
   void OnOpenBoxEventListent();
+  void OnDisable() override { burst->SetActive(false); }
+
+ private:
+  /// Plays once each time it is activated.
+  engine::Handle<engine::Node> burst;
 };
 
 }  // namespace game
