@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "playtest/follower.h"
 #include "playtest/inspect.h"
 #include "playtest/script.h"
 
@@ -95,6 +96,10 @@ constexpr Command kCommands[] = {
     {"tap", "PATH", "touch the node's centre, once a touch would reach it",
      [](Request& r) { r.player.Tap(r.arguments[0]); }},
     {"tap-away", "PATH", "tap the node for as long as it is active, as one does a dialog", TapAway},
+    {"follow-tutorial", "STEP [SECONDS]", "do only what the finger, the marker and dialogs ask, until that step begins",
+     [](Request& r) { Follower(r.player).ReachStep(static_cast<int>(std::clamp(r.Number(0), 0.0, 99.0)), r.Number(1, 240)); }},
+    {"follow-marker", "", "walk to what the mission's marker points at",
+     [](Request& r) { Follower(r.player).WalkToMarker(); }},
     {"touch", "down|move|up FINGER X Y", "one raw touch event, in pixels from the bottom left", Touch},
     {"drag", "X Y TO-X TO-Y [SECONDS]", "move a finger in a straight line",
      [](Request& r) { r.player.Drag(PointAt(r, 0), PointAt(r, 2), r.Number(4, 0.3)); }},

@@ -72,6 +72,8 @@ class Player {
   /// Steers with the on-screen stick, along a navigation path, until as near as it can get
   /// to the nearest active node of that name.
   void WalkTo(std::string_view name);
+  /// The same for one node, stopping early once `until` holds.
+  void WalkTowards(engine::Node& target, std::function<bool()> until);
 
   void Shot(const std::filesystem::path& file);
 

@@ -65,6 +65,8 @@ const Node& PressedNodeOf(const TouchStick& stick) {
 class Walk {
  public:
   Walk(Player& player, std::string_view name) : player(player), name(name) {}
+  Walk(Player& player, Node& target, std::function<bool()> until)
+      : player(player), name(target.Name()), target(&target), until(std::move(until)) {}
 
   void Run() {
     std::optional<std::string> hindrance;
@@ -91,9 +93,11 @@ class Walk {
     stick = FindStick();
     if (!walker || !engine::Camera::Main()) return "there is no player with a camera";
     if (!stick) return "there is no stick on the screen";
-    Node* nearest = nullptr;
-    for (Node* root : engine::World::Current().Roots()) FindNearest(*root, name, walker->Position(), nearest);
-    target = nearest;
+    if (!until) {
+      Node* nearest = nullptr;
+      for (Node* root : engine::World::Current().Roots()) FindNearest(*root, name, walker->Position(), nearest);
+      target = nearest;
+    }
     if (!target) return "no active node has that name";
     return player.WhyUntouchable(PressedNodeOf(*stick).Path());
   }
@@ -110,9 +114,11 @@ class Walk {
       if (frame % kFramesBetweenPaths == 1) corners = engine::FindNavPath(walker->Position(), target->Position());
       PushStick(engine::AngleAxis(veer, engine::kUp) * Heading());
 
+      if (until && until()) return std::nullopt;
+
       // Reaching a thing may well remove it, open a screen or change the scene.
-      const bool interrupted =
-          !walker || !target || !target->IsActiveInScene() || !stick || !stick->IsRunning() || !engine::Camera::Main();
+      const bool isGone = !target || (!until && !target->IsActiveInScene());
+      const bool interrupted = !walker || isGone || !stick || !stick->IsRunning() || !engine::Camera::Main();
       if (interrupted) return gap <= kNearEnough ? std::nullopt : std::optional("it, or the stick, went away");
       if (frame % kFramesOfHeadway != 0) continue;
 
@@ -163,9 +169,11 @@ class Walk {
   }
 
   Player& player;
-  std::string_view name;
-  Handle<Node> walker;
+  std::string name;
   Handle<Node> target;
+  /// Set for a walk to a given node, which may be out of view and so inactive.
+  std::function<bool()> until;
+  Handle<Node> walker;
   Handle<TouchStick> stick;
   int finger = 0;
   Vec2 pressedAt{0};
@@ -176,5 +184,7 @@ class Walk {
 }  // namespace
 
 void Player::WalkTo(std::string_view name) { Walk(*this, name).Run(); }
+
+void Player::WalkTowards(Node& target, std::function<bool()> until) { Walk(*this, target, std::move(until)).Run(); }
 
 }  // namespace playtest

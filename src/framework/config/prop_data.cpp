@@ -16,6 +16,13 @@ void PropData::InitDataConfigs() {
   const auto read = [&]<class Row>(std::vector<Row>& table, std::string_view tabName) {
     table = JsonMangaer::AnalysisJsonDataArray<Row>(configs, tabName);
   };
+  // A draw goes on until it keeps a row.
+  const auto readPrizes = [&]<class Row>(std::vector<Row>& table, std::string_view tabName) {
+    read(table, tabName);
+    if (std::ranges::none_of(table, [](const Row& row) { return row.probability >= 0; })) {
+      configs.Fail(fmt::format("{} needs a row whose probability is 0 or more", tabName));
+    }
+  };
   read(knapsackJsonData, "KnapsackDataConfigs");
   read(materialJsonData, "MaterialDataConfigs");
   read(consumablesJsonData, "ConsumablesDataConfigs");
@@ -30,9 +37,9 @@ void PropData::InitDataConfigs() {
   read(missionData, "MissionDataConfigs");
   read(achievementData, "AchievementDataConfigs");
   read(buildUpgradeData, "BuildUpgradeDataConfigs");
-  read(lotteryWeaponData, "LotteryWeaponDataConfigs");
-  read(lotteryEquipmentData, "LotteryEquipmentDataConfigs");
-  read(mainBoxDataConfigs, "MainBoxDataConfigs");
+  readPrizes(lotteryWeaponData, "LotteryWeaponDataConfigs");
+  readPrizes(lotteryEquipmentData, "LotteryEquipmentDataConfigs");
+  readPrizes(mainBoxDataConfigs, "MainBoxDataConfigs");
   read(payDataConfigs, "PayDataConfigs");
 
   constexpr std::size_t kContainerKinds = static_cast<std::size_t>(KnapsackType::Make) + 1;

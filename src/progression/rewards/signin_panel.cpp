@@ -11,7 +11,6 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
 #include "framework/time/net_work_time.h"
-#include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/rewards/panel_helpers.h"
 #include "progression/rewards/reward_manager.h"
@@ -24,16 +23,6 @@ namespace {
 
 constexpr int kDays = 7;
 constexpr int kNativePlacement = 12;
-
-/// On the menu there may be no game yet whose purse or mail box could take the reward.
-bool IsClaimable() {
-  if (Settings().isSignin) return false;
-  if (!DataManager::HasSaveFile(SaveType::SaveModuleData) && !Inventory().Knapsack_Mail) {
-    UI().ShowToast("开始游戏后即可领取签到奖励", true);
-    return false;
-  }
-  return Inventory().Knapsack_Mail || DataManager::instance->InitGameModuleData(false);
-}
 
 }  // namespace
 
@@ -100,11 +89,11 @@ void SigninPanel::InitView() {
 }
 
 void SigninPanel::OnDoubleClick() {
-  if (IsClaimable()) NativeBridge::Instance->ShowVideoAd({this, &SigninPanel::DoubleSigninCall});
+  if (!Settings().isSignin) NativeBridge::Instance->ShowVideoAd({this, &SigninPanel::DoubleSigninCall});
 }
 
 void SigninPanel::Claim(int multiple) {
-  if (!IsClaimable()) return;
+  if (Settings().isSignin) return;
   const PropTable& reward = PropData::signinData.at(Settings().signinDay);
   RewardManager::Instance().RewardSingle(MailBox(), {reward.propID, multiple * reward.count}, true);
   Settings().isSignin = true;
