@@ -59,7 +59,8 @@ engine::Node& MakeSubject(std::string_view name, std::string_view machine, bool 
   if (!machine.empty()) {
     // A folder of machines has one for each model, under the model's name.
     const std::string own = fmt::format("{}/{}", machine, engine::content::NameOf(engine::Split(name, '+')[0]));
-    yaml += fmt::format("Animator: {{machine: {}}}\n", engine::content::FindDocument(machine) ? machine : own);
+    yaml += fmt::format("Animator: {{machine: {}, events: false}}\n",
+                        engine::content::FindDocument(machine) ? machine : own);
   }
   Value description = engine::ResolveTemplate(engine::ParseYaml(yaml, "the command line"));
   DropUnknownComponents(description);
