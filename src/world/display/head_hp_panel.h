@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/core/content.h"
+#include <string>
+
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
-namespace engine {
-struct Sprite;
-}
 namespace engine::ui {
 class Image;
 class Text;
@@ -15,6 +14,7 @@ namespace game {
 
 class EnemyAI;
 class MountAI;
+class SlowHp;
 
 /// The panel over a creature or mount: level, name and hit points, or the countdown of a fainted creature.
 class HeadHPPanel : public engine::Component {
@@ -49,8 +49,11 @@ class HeadHPPanel : public engine::Component {
   engine::Handle<engine::ui::Text> text;
   engine::Handle<engine::ui::Text> timeText;
   engine::Handle<engine::ui::Image> countImg;
-  /// The bars of a panel tagged "Mount".
-  engine::Asset<engine::Sprite> blueBg;
+  engine::Handle<engine::ui::Image> bar;
+  engine::Handle<SlowHp> trail;
+  /// The colour of the bar on a panel tagged "Mount".
+  engine::Color blueBg;
+  engine::Vec3 naturalScale = engine::kOne;
   engine::Handle<engine::Node> damagePoint;
   engine::Handle<EnemyAI> currentEnemyAI;
   engine::TaskHandle countdown;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 }
 namespace engine::ui {
 class Image;
@@ -51,6 +51,7 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   void OnClickDown(std::string_view name);
   void OnClickUp(std::string_view name);
 
+  void OnLoaded() override;
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -80,26 +81,30 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   void UpdateGoldText();
   void UpdateGameCtrlMainButton();
   void ShowHintImageAnim();
+  void ShowPickButton(bool show);
+  void ShowRideButton(bool show, bool isRiding);
   void SwtichBuildModel(bool on);
   void SwitchDeleteModel(bool on);
   void UpdateMountProgress(float currentHp, float maxHp);
-  void UpdateMountIcon(std::string path);
-  void UpdateGiftVideoIcon();
-  void UpdateRedPointState();
+  void UpdateMountIcon(const std::string& path);
+  engine::Camera& PlayerCamera() const;
 
   // game_panel_buttons.cpp
-  bool PressPlayerButton(std::string_view name);
-  bool PressMountButton(std::string_view name);
+  void FollowPlayer();
+  void RestMount();
   void SwapWeapons();
   void UseQuickItem();
   void RefillStat(const std::string& type);
+  void UpdateGiftVideoIcon();
 
   // game_panel_missions.cpp
-  void ShowMissionLine(int index, const std::string& text, bool done);
   void OfferMissionReward(int id);
   void ClaimMission(int id);
   void FoldMissionList();
+  void UpdateRedPointState();
 
+  /// The parent of the three bars.
+  engine::Handle<engine::Node> stats;
   StatBar hpProgress, foodProgress, moistrueProgress;
   /// The hunger and the thirst icon over the player's head.
   engine::Handle<engine::Node> propertyImgs;

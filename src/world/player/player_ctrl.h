@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,6 @@
 
 namespace engine {
 class AimSolver;
-struct RayHit;
 }  // namespace engine
 
 namespace game {
@@ -24,8 +22,12 @@ class MountCtrl;
 class MoveJoystick;
 class Prop3D;
 class WeaponCtrl;
+class WeaponProp;
 struct ItemGridData;
-struct WeaponProp;
+
+
+/// What is left of a blow: each point of defence takes half a percent off it, up to all of it.
+int DamageThroughArmour(int damage, int defence);
 
 /// The player: a small state machine over the animation layers, and the hub that the rest of the game reads.
 /// The stick does the moving and turning; an attack, a gathering swing, a hit or a roll locks the state
@@ -59,6 +61,7 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
 
   bool IsRiding() const { return currentState == PlayerState::Ride; }
   bool IsDead() const { return currentState == PlayerState::Die; }
+  bool IsRolling() const;
   /// What travels through the world: the ridden mount, or else the player.
   engine::Node& MovingBody() const;
 
@@ -103,6 +106,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   engine::Handle<EnemyAI> targetObj;
 
  private:
+  static constexpr std::string_view kRollState = "Roll";
+
   // player_ctrl.cpp
   void InitPlayerState();
   void ExitState();
@@ -123,7 +128,7 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
 
   // player_contacts.cpp
   void ReachProp(Prop3D& prop);
-  void LeaveProp(engine::Node& node);
+  void LeaveProp(Prop3D& prop);
   void ReachCreature(EnemyAI& creature);
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
@@ -140,10 +145,10 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void RenewHoldGunCall();
   void PlayAttackAnim();
   void AtkTakeEvent();
-  void StrikeListed();
-  void StrikeAround();
+  void StrikeListed(const WeaponProp& weapon);
+  void StrikeAround(const WeaponProp& weapon);
   void GunRayMonitor();
-  void ShootCreature(const engine::RayHit& hit);
+  void ShootCreature(EnemyAI& creature, engine::Vec3 point);
   void ChangeCentroidStyle();
   void TakeTarget(EnemyAI& creature);
   void DropTarget();

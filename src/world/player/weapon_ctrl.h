@@ -7,6 +7,7 @@
 
 namespace game {
 
+class EquipmentProp;
 class PlayerCtrl;
 enum class PropID;
 struct ItemGridData;
@@ -19,11 +20,16 @@ class WeaponCtrl : public engine::Component {
 
   static void Describe(engine::Fields<WeaponCtrl>& fields);
 
+  /// The main weapon's slot when it holds something, else a record of the bare fist.
+  static std::shared_ptr<ItemGridData> MainWeaponOrFist();
+  /// Adds up one value of the worn armour, where it is positive.
+  static int SumOverArmour(int EquipmentProp::*value);
+
   /// Takes the slot's weapon into the hand; anything else is ignored.
   /// With `isSave` the main weapon slot becomes the saved weapon.
   void SwitchWeapon(const std::shared_ptr<ItemGridData>& itemGridData, bool isSave);
   void ShowWeaponModel(std::string_view name);
-  /// The slot that the weapon in the hand came from.
+  /// The slot of the weapon in the hand; null for the fist and for a weapon that has been given away.
   std::shared_ptr<ItemGridData> HeldSlot() const;
   /// Changes a weapon's durability; at 0 it breaks and the main weapon or the fist takes its place.
   void SetCurrentWeaponHp(const std::shared_ptr<ItemGridData>& itemGridData, int hpValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -49,7 +50,8 @@ class Prop3D : public engine::Component {
   void TipOver();
   void MaterialLucency();
   void Vanish();
-  engine::Task Fade(engine::Material& material);
+  engine::Task Fade();
+  void EndFade();
   engine::Task Settle();
 
   /// The drops still to hand out, in the order drawn, and how many each hit takes.
@@ -63,6 +65,11 @@ class Prop3D : public engine::Component {
   engine::Transform crownPlace;
   /// The part that vanishes when the object is taken.
   engine::Handle<engine::Node> hideNode;
+
+  /// The material that is being faded, and its rendering mode before.
+  std::shared_ptr<engine::Material> lucencyMaterial;
+  int rawRenderingMode = 0;
+  engine::TaskHandle fade;
 };
 
 }  // namespace game

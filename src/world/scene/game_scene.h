@@ -24,6 +24,8 @@ class GameScene : public engine::Component {
   /// The parent of the teleport pads, on the island and in every area.
   static constexpr std::string_view kPadParent = "BossScenes";
   static constexpr int kGiftBagSeconds = 300;
+  /// Where the player starts, and wakes after giving up.
+  static constexpr engine::Vec3 kCamp{237.87F, 1.21F, 265.72F};
 
   static inline engine::Handle<GameScene> instance;
 

@@ -1,0 +1,106 @@
+#include "world/camera/camera_controls.h"
+
+#include <cmath>
+
+#include "engine/physics/queries.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "world/hud/game_panel.h"
+#include "world/player/player_ctrl.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+constexpr float kPivotHeight = 1.5F;
+/// How far towards a wall the camera stands.
+constexpr float kWallShare = 0.8F;
+/// Degrees for each pixel dragged, for each second of the frame.
+constexpr float kDragRate = 5;
+/// Degrees below the horizon. They are tested before a step, so one step can pass them.
+constexpr float kLowestPitch = -40;
+constexpr float kHighestPitch = 70;
+
+std::optional<engine::RayHit> WallBetween(Vec3 from, Vec3 to) {
+  static const auto kWalls = engine::LayerMask::Except(
+      {"Player", "Ignore Raycast", "Mob", "Weapon", "Mount", "Enemy", "BossWeapon", "Collider", "EnemyBullet",
+       "MountBullet"});
+  return engine::Linecast(from, to, kWalls);
+}
+
+float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+
+}  // namespace
+
+void CameraControls::Describe(engine::Fields<CameraControls>& fields) {
+  fields.Add("rotateSpeed", &CameraControls::rotateSpeed)
+      .Add("TargetBodyRotateLerp", &CameraControls::TargetBodyRotateLerp)
+      .Add("TargetBody", &CameraControls::TargetBody)
+      .Add("CameraPivot", &CameraControls::CameraPivot)
+      .Add("Origin", &CameraControls::Origin);
+}
+
+void CameraControls::OnFirstFrame() {
+  if (!TargetBody) TargetBody = engine::FindNodeWithTag("Player");
+}
+
+void CameraControls::SwitchCameraView(ViewState view) {
+  const bool isFree = view == ViewState::Overall;
+  cameraStartPos = isFree ? kFreeOffset : kShoulderOffset;
+  Origin->SetLocalPosition(cameraStartPos);
+  GameScene::instance->gamePanel->aimPoint->GetNode().SetActive(!isFree);
+  ThePlayer().SwitchView(view);
+}
+
+void CameraControls::RotateCamera(int touchID) {
+  engine::Vec2 step{0};
+  for (const engine::Touch& touch : engine::GetInput().Touches()) {
+    if (touch.fingerId == touchID) step = touch.delta * kDragRate * engine::DeltaTime();
+  }
+
+  const float pitch = GetInpectorEulers(*CameraPivot).x;
+  if ((step.y < 0 && pitch < kHighestPitch) || (step.y > 0 && pitch > kLowestPitch)) {
+    CameraPivot->Rotate({-step.y * rotateSpeed, 0, 0});
+  }
+  // Turning about the vertical keeps the pivot free of roll and leaves its pitch alone.
+  CameraPivot->SetRotation(engine::AngleAxis(step.x * rotateSpeed, engine::kUp) * CameraPivot->Rotation());
+}
+
+void CameraControls::SetCameraInJustBack() {
+  if (TargetBody) CameraPivot->SetEuler({0, TargetBody->Euler().y, 0});
+}
+
+void CameraControls::MoveCamera() {
+  if (!TargetBody) return;
+  const Vec3 pivot = TargetBody->Position() + engine::kUp * kPivotHeight;
+  CameraPivot->SetPosition(pivot);
+  // A mount moves the wanted place further back, and the wall test has to reach that far.
+  Origin->SetLocalPosition(cameraStartPos);
+
+  Node& camera = GetNode();
+  const Vec3 wanted = Inwall() ? engine::Lerp(pivot, wallHit, kWallShare) : Origin->Position();
+  const Vec3 glided = engine::Lerp(camera.Position(), wanted, TargetBodyRotateLerp * engine::DeltaTime());
+
+  // The glide must not lag through the ground, so the camera never waits on the far side of a wall.
+  const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kWallShare);
+  const bool isPastWall = wall && glm::distance(pivot, glided) > wall->distance * (1 + kWallShare) / 2;
+  camera.SetPosition(isPastWall ? engine::Lerp(pivot, wall->point, (1 + kWallShare) / 2) : glided);
+}
+
+bool CameraControls::Inwall() {
+  const auto hit = WallBetween(CameraPivot->Position(), Origin->Position());
+  if (hit) wallHit = hit->point;
+  return hit.has_value();
+}
+
+Vec3 CameraControls::GetInpectorEulers(const Node& node) {
+  const Vec3 angles = node.Euler();
+  const float pitch = node.Up().y >= 0 ? Signed(angles.x) : 180 - angles.x;
+  return {std::nearbyint(pitch), std::nearbyint(Signed(angles.y)), std::nearbyint(Signed(angles.z))};
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "world/display/head_hp_panel.h"
+
+#include "creatures/bosses/boss_ai.h"
+#include "creatures/mounts/mount_ai.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "framework/assets/assets_manager.h"
+#include "world/camera/camera_controls.h"
+#include "world/display/damage_display.h"
+#include "world/player/player_ctrl.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+namespace {
+
+constexpr int kBarGroup = 0;
+constexpr int kCountdownGroup = 1;
+constexpr double kShowSeconds = 3;
+constexpr char kHideHeadPanel[] = "HideHeadPanel";
+
+/// At this distance the panel has its authored size. It grows with the distance, and so keeps its size on the screen.
+constexpr float kNaturalDistance = 7;
+
+}  // namespace
+
+void HeadHPPanel::Describe(engine::Fields<HeadHPPanel>& fields) {
+  fields.Add("text", &HeadHPPanel::text)
+      .Add("bar", &HeadHPPanel::bar)
+      .Add("trail", &HeadHPPanel::trail)
+      .Add("blueBg", &HeadHPPanel::blueBg)
+      .Add("timeText", &HeadHPPanel::timeText)
+      .Add("countImg", &HeadHPPanel::countImg)
+      .Add("state", &HeadHPPanel::state)
+      .Add("damagePoint", &HeadHPPanel::damagePoint);
+}
+
+void HeadHPPanel::OnCreate() {
+  naturalScale = GetNode().LocalScale();
+  if (GetNode().Tag() == "Mount") bar->color = blueBg;
+}
+
+void HeadHPPanel::OnAfterFrame() {
+  if (!GameScene::instance) return;
+  const engine::Node& camera = ThePlayer().cameraContrlos->GetNode();
+  engine::Node& node = GetNode();
+  node.SetRotation(camera.Rotation());
+  const float growth = glm::distance(camera.Position(), node.Position()) / kNaturalDistance;
+  // A mount's panel is always up, and should not be read across the whole island.
+  node.SetLocalScale(naturalScale * (node.Tag() == "Mount" ? std::min(growth, 1.0F) : growth));
+}
+
+void HeadHPPanel::UpdateHeadPanel(EnemyAI& creature, bool isDeley) {
+  if (creature.IsFallen() && dynamic_cast<BossAI*>(&creature)) return;
+  CancelCalls(kHideHeadPanel);
+  if (isDeley) HideSoon();
+  GetNode().SetActive(true);
+  ShowValues(creature.lv, creature.aiName, creature.hp, creature.maxHp);
+  currentEnemyAI = &creature;
+}
+
+void HeadHPPanel::UpdateHeadPanel(const MountAI& mount) { ShowValues(mount.lv, mount.aiName, mount.hp, mount.maxHp); }
+
+void HeadHPPanel::ShowValues(int level, const std::string& name, int hp, int maxHp) {
+  text->SetText(fmt::format("LV{} {}", level, name));
+  bar->fillAmount = maxHp > 0 ? engine::Clamp01(static_cast<float>(hp) / static_cast<float>(maxHp)) : 0;
+  trail->slowChange = true;
+}
+
+void HeadHPPanel::DeleyHide() {
+  if (!currentEnemyAI || !currentEnemyAI->IsFallen()) HideSoon();
+}
+
+void HeadHPPanel::HideSoon() {
+  CancelCalls(kHideHeadPanel);
+  CallLater(kHideHeadPanel, kShowSeconds, [this] { HideHeadPanel(); });
+}
+
+void HeadHPPanel::HideHeadPanel() { GetNode().SetActive(false); }
+
+void HeadHPPanel::ShowResetTimeCount() {
+  CancelCalls(kHideHeadPanel);
+  if (!currentEnemyAI) return;
+  EnemyAI& creature = *currentEnemyAI;
+  GetNode().Child(kCountdownGroup).SetActive(true);
+  GetNode().Child(kBarGroup).SetActive(false);
+  state->SetText("受伤...");
+  creature.dizzyEffectObj = &Assets().GetEffect("Dizzy", creature.headEffectPoint, engine::kZero);
+  creature.dieTime = static_cast<float>(creature.resetTime);
+  countImg->fillAmount = 1;
+  ShowTimeLeft(creature.resetTime);
+  countdown.Stop();
+  countdown = StartPausingTask(CountDown());
+}
+
+engine::Task HeadHPPanel::CountDown() {
+  while (currentEnemyAI->dieTime > 0) {
+    co_await engine::Seconds(1);
+    EnemyAI& creature = *currentEnemyAI;
+    countImg->fillAmount = creature.dieTime / static_cast<float>(creature.resetTime);
+    ShowTimeLeft(static_cast<int>(--creature.dieTime));
+  }
+}
+
+void HeadHPPanel::ShowTimeLeft(int seconds) { timeText->SetText(fmt::format("{} 秒后重置", seconds)); }
+
+void HeadHPPanel::ResetPanel() {
+  countdown.Stop();
+  GetNode().Child(kCountdownGroup).SetActive(false);
+  GetNode().Child(kBarGroup).SetActive(true);
+  trail->Refill();
+  HideHeadPanel();
+}
+
+void HeadHPPanel::ShowDamageText(int value) {
+  // A number on a hidden panel would never play out and return to its pool.
+  if (!GetNode().IsActiveInScene()) return;
+  Assets().GetDamageText(*damagePoint).Require<DamageText>().Show(value);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+/// A marker on the screen over something in the world, with its distance. It stays within the middle of the screen,
+/// and points with an arrow while its target is outside that or behind the camera.
+class ScreenUITrace : public engine::Component {
+ public:
+  static void Describe(engine::Fields<ScreenUITrace>& fields);
+
+  void Init(engine::Node& target, engine::Camera& camera);
+
+  void OnAfterFrame() override;
+
+ private:
+  engine::Handle<engine::Node> arrow;
+  engine::Handle<engine::ui::Text> disText;
+  engine::Handle<engine::Node> targetSprite3D;
+  engine::Handle<engine::Camera> playerCamera;
+};
+
+}  // namespace game

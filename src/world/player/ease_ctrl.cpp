@@ -1,0 +1,42 @@
+#include "world/player/ease_ctrl.h"
+
+#include "creatures/ai/enemy_ai.h"
+#include "engine/scene/scene.h"
+#include "world/player/player_ctrl.h"
+#include "world/player/weapon_reach.h"
+#include "world/props/prop3d.h"
+
+namespace game {
+namespace {
+
+/// Radians in one frame.
+constexpr float kGatherTurn = 0.3F;
+constexpr float kAttackTurn = 0.7F;
+
+}  // namespace
+
+void EaseCtrl::OnCreate() { playerCtrl = &GetNode().Require<PlayerCtrl>(); }
+
+void EaseCtrl::OnFrame() {
+  const PlayerCtrl& player = *playerCtrl;
+  // A roll keeps the direction that it began in.
+  if (player.IsRolling()) return;
+  if (player.currentState == PlayerState::Pickup && player.currentProp3D) {
+    RotateToTarget(player.currentProp3D->GetNode(), kGatherTurn);
+  }
+  if (player.currentState == PlayerState::Atk && StrikesInMelee(*player.currentWeaponProp) &&
+      !player.optionalEnemys.empty() && player.optionalEnemys.front()) {
+    RotateToTarget(player.optionalEnemys.front()->GetNode(), kAttackTurn);
+  }
+}
+
+void EaseCtrl::RotateToTarget(const engine::Node& target, float maxAngle) {
+  engine::Node& self = GetNode();
+  const engine::Vec3 wanted = engine::Flat(target.Position() - self.Position());
+  if (wanted == engine::kZero) return;
+  const float yaw = self.Euler().y;
+  const float turn = engine::DeltaAngle(yaw, std::atan2(wanted.x, wanted.z) * engine::kRadToDeg);
+  self.SetEuler({0, yaw + engine::MoveTowards(0, turn, maxAngle * engine::kRadToDeg), 0});
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// What comes within the player's reach, and the buttons that it brings up.
+
+#include "creatures/ai/enemy_ai.h"
+#include "creatures/bosses/skill_indicator.h"
+#include "creatures/mounts/mount_ai.h"
+#include "creatures/mounts/mount_ctrl.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "framework/config/path_data.h"
+#include "framework/events/event_listener.h"
+#include "framework/rendering/material_utils.h"
+#include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "world/hud/game_panel.h"
+#include "world/player/building_contacts.h"
+#include "world/player/player_ctrl.h"
+#include "world/props/prop3d.h"
+#include "world/scene/game_scene.h"
+#include "world/scene/teleport_pad.h"
+
+namespace game {
+namespace {
+
+using engine::Node;
+
+constexpr char kTakeLabel[] = "拿取";
+
+bool HasParentNamed(const Node& node, std::string_view name) { return node.Parent() && node.Parent()->Name() == name; }
+
+const char* PickLabel(const Node& prop) {
+  const bool isStruck = prop.Find("effectPoint") != nullptr;
+  if (isStruck && HasParentNamed(prop, "Tree")) return "砍伐";
+  if (isStruck && HasParentNamed(prop, "Mineral")) return "挖矿";
+  return prop.Name() == "MainBox" ? "打开" : kTakeLabel;
+}
+
+void ShowPickButton(bool show, const char* label = kTakeLabel) {
+  EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, show);
+  SetLabel(*GameScene::instance->gamePanel->pickUpButton, "Text", label);
+}
+
+void ShowMountButtons(bool ride, bool follow, bool rest) {
+  EventListener::Dispatch(PathData::Event_UpdateRideButtonUpActive, ride, false);
+  EventListener::Dispatch(PathData::Event_UpdateFollowButtonUpActive, follow);
+  EventListener::Dispatch(PathData::Event_UpdateExitFollowButtonUpActive, rest);
+}
+
+void TellTutorialOf(PropID reached) {
+  if (GuidanceMananger::instance) GuidanceMananger::instance->CheckButtonGuide(reached);
+}
+
+void TellTutorialOfLeaving() {
+  if (GuidanceMananger::instance) GuidanceMananger::instance->CheckNeedHideFinger();
+}
+
+/// The `T` that a trigger with this tag belongs to.
+template <class T>
+T* Tagged(const Node& node, std::string_view tag) {
+  return node.Tag() == tag ? node.GetInParents<T>() : nullptr;
+}
+
+void MarkSkillArea(const Node& node, bool isInside) {
+  auto* area = node.Name() == "SkillArea" ? node.Get<SkillIndicator>() : nullptr;
+  if (area) area->isInSkillArea = isInside;
+}
+
+}  // namespace
+
+void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
+  // The triggers of a carried building report here too, with whatever they brush against.
+  if (!other.IsTrigger()) return;
+  Node& node = other.GetNode();
+  if (auto* prop = Tagged<Prop3D>(node, "Prop")) ReachProp(*prop);
+  if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) ReachCreature(*creature);
+  if (auto* mount = Tagged<MountCtrl>(node, "Mount")) ReachMount(*mount);
+  ReachBuilding(node);
+  MarkSkillArea(node, true);
+  if (HasParentNamed(node, GameScene::kPadParent)) node.Require<TeleportPad>().Offer();
+}
+
+void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
+  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
+  if (currentProp3D || isWaitAnimFinish || !other.IsTrigger()) return;
+  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) ReachProp(*prop);
+}
+
+void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
+  if (!other.IsTrigger()) return;
+  Node& node = other.GetNode();
+  if (auto* prop = Tagged<Prop3D>(node, "Prop")) LeaveProp(*prop);
+  if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) LeaveCreature(*creature);
+  if (const auto* mount = Tagged<MountCtrl>(node, "Mount"); mount && !IsRiding()) {
+    if (!currentMount || currentMount == mount) ShowMountButtons(false, false, false);
+  }
+  LeaveBuilding(node);
+  MarkSkillArea(node, false);
+}
+
+void PlayerCtrl::ReachProp(Prop3D& prop) {
+  // A swing under way keeps its object.
+  if (!prop.IsAvailable() || (currentProp3D && currentState == PlayerState::Pickup)) return;
+  if (currentProp3D) MaterialUtils::instance->Remove3DOutline(currentProp3D->GetNode());
+  currentProp3D = &prop;
+  MaterialUtils::instance->Add3DOutline(prop.GetNode());
+  ShowPickButton(currentViewState != ViewState::BulidingHalf, PickLabel(prop.GetNode()));
+  TellTutorialOf(prop.propID);
+}
+
+void PlayerCtrl::LeaveProp(Prop3D& prop) {
+  // Another object has taken its place, and keeps its outline, its button and the tool.
+  if (currentProp3D && currentProp3D != &prop) return;
+  MaterialUtils::instance->Remove3DOutline(prop.GetNode());
+  if (currentProp3D) ShowPickButton(false);
+  currentProp3D = nullptr;
+  PutToolAway();
+  TellTutorialOfLeaving();
+}
+
+void PlayerCtrl::ReachCreature(EnemyAI& creature) {
+  currentEnemy = &creature;
+  MaterialUtils::instance->Add3DOutline(ModelOf(creature.GetNode()));
+  if (creature.tamePoint > 0 && creature.isDying) EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
+  if (creature.CheckZooKnapsack() && !currentProp3D) ShowPickButton(true);
+  TellTutorialOf(creature.prop);
+}
+
+void PlayerCtrl::LeaveCreature(EnemyAI& creature) {
+  MaterialUtils::instance->Remove3DOutline(ModelOf(creature.GetNode()));
+  if (currentEnemy && currentEnemy != &creature) return;
+  EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);
+  if (!currentProp3D) ShowPickButton(false);
+  TellTutorialOfLeaving();
+}
+
+void PlayerCtrl::ReachMount(MountCtrl& mount) {
+  if (IsRiding() || mount.mountAI->IsDead()) return;
+  currentMount = &mount;
+  ShowMountButtons(mount.canRide, !mount.mountAI->isFollow, mount.mountAI->isFollow);
+}
+
+}  // namespace game
