@@ -26,9 +26,8 @@ constexpr float kLowestPitch = -40;
 constexpr float kHighestPitch = 70;
 
 std::optional<engine::RayHit> WallBetween(Vec3 from, Vec3 to) {
-  static const auto kWalls = engine::LayerMask::Except(
-      {"Player", "Ignore Raycast", "Mob", "Weapon", "Mount", "Enemy", "BossWeapon", "Collider", "EnemyBullet",
-       "MountBullet"});
+  static const auto kWalls = engine::LayerMask::Except({"Player", "Ignore Raycast", "Mob", "Weapon", "Mount", "Enemy",
+                                                        "BossWeapon", "Collider", "EnemyBullet", "MountBullet"});
   return engine::Linecast(from, to, kWalls);
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 class Animator;
 class Camera;
-}
+}  // namespace engine
 namespace engine::ui {
 class Image;
 class Text;

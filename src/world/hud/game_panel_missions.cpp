@@ -62,14 +62,16 @@ void GamePanel::OfferMissionReward(int id) {
     ADManager::_instance->onEvent(fmt::format("{}{}", PointEvent::finshMisson, id));
   }
   const MissionData& mission = PropData::missionData[id];
-  UI().ShowRewardPanel(mission.awardPropArr, mission.awardCountArr, {this, [this, id] { ClaimMission(id); }}, true, true, id);
+  UI().ShowRewardPanel(mission.awardPropArr, mission.awardCountArr, {this, [this, id] { ClaimMission(id); }}, true,
+                       true, id);
 }
 
 void GamePanel::ClaimMission(int id) {
   if (IsClaimed(id)) return;
   MissionManager::instance->ClaimFromHud(id);
   UpdateMissionLines();
-  TimeManager::instance->StartTimer(kDialogDelay, {this, [id] { UI().ShowDialogPanel(PropData::missionData[id].dialog); }});
+  TimeManager::instance->StartTimer(kDialogDelay,
+                                    {this, [id] { UI().ShowDialogPanel(PropData::missionData[id].dialog); }});
 }
 
 void GamePanel::FoldMissionList() {

@@ -69,8 +69,8 @@ void AskToTill(Node& plot, engine::Callback<> answered) {
     if (IsUntilledPlot(&plot)) BuildMananger::instance->UnLockCropland(plot.SiblingIndex());
     answered();
   };
-  UI().ShowPopUpPanel(PopUpType::HINT, fmt::format("是否花费{}金币开垦这块农田？", BuildMananger::kCroplandPrice), answered,
-                      {&plot, till});
+  UI().ShowPopUpPanel(PopUpType::HINT, fmt::format("是否花费{}金币开垦这块农田？", BuildMananger::kCroplandPrice),
+                      answered, {&plot, till});
 }
 
 void ReachBuilding(Node& node) {

@@ -160,7 +160,8 @@ void PlayerCtrl::StrikeListed(const WeaponProp& weapon) {
   const auto slot = weaponCtrl->HeldSlot();
   // A creature that falls takes itself off the list.
   for (EnemyAI* creature : std::vector(optionalEnemys)) {
-    if (!creature || glm::distance(creature->GetNode().Position(), GetNode().Position()) > MeleeMetres(weapon)) continue;
+    if (!creature || glm::distance(creature->GetNode().Position(), GetNode().Position()) > MeleeMetres(weapon))
+      continue;
     engine::Log("攻击到动物：{}", creature->GetNode().Name());
     weaponCtrl->SetCurrentWeaponHp(slot, -WeaponCtrl::kWear);
     creature->SetHp(-weapon.atkValue);

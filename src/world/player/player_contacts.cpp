@@ -119,7 +119,8 @@ void PlayerCtrl::LeaveProp(Prop3D& prop) {
 void PlayerCtrl::ReachCreature(EnemyAI& creature) {
   currentEnemy = &creature;
   MaterialUtils::instance->Add3DOutline(ModelOf(creature.GetNode()));
-  if (creature.tamePoint > 0 && creature.isDying) EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
+  if (creature.tamePoint > 0 && creature.isDying)
+    EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
   if (creature.CheckZooKnapsack() && !currentProp3D) ShowPickButton(true);
   TellTutorialOf(creature.prop);
 }

@@ -91,7 +91,9 @@ void PlayerCtrl::ReadKeys() {
   if (input.WasKeyPressed(engine::Key::V)) Roll();
 }
 
-engine::Node& PlayerCtrl::MovingBody() const { return IsRiding() && currentMount ? currentMount->GetNode() : GetNode(); }
+engine::Node& PlayerCtrl::MovingBody() const {
+  return IsRiding() && currentMount ? currentMount->GetNode() : GetNode();
+}
 
 void PlayerCtrl::SwitchState(PlayerState state) {
   if (IsDead() || (isWaitAnimFinish && state != PlayerState::Die)) return;

@@ -25,7 +25,6 @@ class WeaponCtrl;
 class WeaponProp;
 struct ItemGridData;
 
-
 /// What is left of a blow: each point of defence takes half a percent off it, up to all of it.
 int DamageThroughArmour(int damage, int defence);
 

@@ -35,7 +35,9 @@ PropID FirstTool(const Prop3D& prop) {
 bool IsAxe(PropID tool) { return tool == PropID::W_Rock_Axe || tool == PropID::W_Iron_Axe; }
 bool IsPickaxe(PropID tool) { return tool == PropID::W_Rock_PickAxe || tool == PropID::W_Iron_PickAxe; }
 
-bool IsWooden(PropID id) { return (id >= PropID::D_Coconut_Tree && id <= PropID::D_JunJun_Tree) || id == PropID::D_Bucket; }
+bool IsWooden(PropID id) {
+  return (id >= PropID::D_Coconut_Tree && id <= PropID::D_JunJun_Tree) || id == PropID::D_Bucket;
+}
 
 /// The main weapon if it will do, else the second, else the first such tool in the pocket.
 std::shared_ptr<ItemGridData> FindTool(const std::vector<PropID>& tools) {

@@ -101,14 +101,17 @@ void WeaponCtrl::SetCurrentWeaponHp(const std::shared_ptr<ItemGridData>& itemGri
 
 void WeaponCtrl::GetOptionalEnamy(float dis) {
   const engine::Vec3 position = GetNode().Position();
-  const auto distance = [&](const EnemyAI* creature) { return glm::distance(creature->GetNode().Position(), position); };
+  const auto distance = [&](const EnemyAI* creature) {
+    return glm::distance(creature->GetNode().Position(), position);
+  };
 
   auto& targets = playerCtrl->optionalEnemys;
   targets.clear();
   const auto gather = [&](const Node& list, auto&& isTarget) {
     for (const Node* child : list.Children()) {
       EnemyAI* creature = child->IsActiveSelf() ? child->Get<EnemyAI>() : nullptr;
-      if (creature && distance(creature) <= dis / kCentimetresPerMetre && isTarget(*creature)) targets.emplace_back(creature);
+      if (creature && distance(creature) <= dis / kCentimetresPerMetre && isTarget(*creature))
+        targets.emplace_back(creature);
     }
   };
   gather(*GameScene::instance->enemyList, [](const EnemyAI&) { return true; });

@@ -170,7 +170,8 @@ void Prop3D::TipOver() {
 
 void Prop3D::MaterialLucency() {
   const auto* renderer = GetNode().Get<engine::MeshRenderer>();
-  if (renderer && renderer->SharedMaterials().size() == 1 && renderer->SharedMaterials().front()->shader == "Standard") {
+  if (renderer && renderer->SharedMaterials().size() == 1 &&
+      renderer->SharedMaterials().front()->shader == "Standard") {
     fade = StartPausingTask(Fade());
   } else {
     Vanish();

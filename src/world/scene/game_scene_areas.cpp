@@ -29,8 +29,8 @@ Node& MakeArea(const std::string& name, Node& root) {
   const auto source = engine::Load<engine::Template>("Scene/" + name);
   const BossArea* area = FindBossArea(name);
   // It must stand in its place before it wakes, since its boss then takes its bearings.
-  Node& made = area ? source->Instantiate(root.ToWorld(area->position), engine::kNoRotation, &root)
-                    : source->Instantiate(&root);
+  Node& made =
+      area ? source->Instantiate(root.ToWorld(area->position), engine::kNoRotation, &root) : source->Instantiate(&root);
   made.SetName(name);
   return made;
 }
