@@ -10,6 +10,10 @@ pkg_check_modules(PACKAGES REQUIRED IMPORTED_TARGET
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::PACKAGES yaml-cpp Threads::Threads)
 
+# Only the header: the game does not start a Java machine, it is started by one.
+find_package(JNI REQUIRED COMPONENTS JVM)
+target_include_directories(engine_libraries SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})
+
 # Recast comes without CMake files.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})

@@ -10,7 +10,7 @@ use_precompiled_header(test_support <gmock/gmock.h> <gtest/gtest.h>)
 
 # Each folder of tests is one program: tests/crafting is crafting_tests.
 include(GoogleTest)
-foreach(folder engine framework world crafting creatures progression adbridge content app)
+foreach(folder engine framework world crafting creatures progression adbridge content app jni)
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder})
     continue()
   endif()
@@ -21,6 +21,14 @@ foreach(folder engine framework world crafting creatures progression adbridge co
   add_dependencies(${folder}_tests baked_content)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The link to the Java side is tested in a real Java machine, against an activity of our own.
+find_package(Java REQUIRED COMPONENTS Development)
+include(UseJava)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8)
+add_jar(test_activity src/engine/platform/java/org/bramblekeep/Engine.java tests/jni/java/org/bramblekeep/MainActivity.java)
+add_dependencies(jni_tests test_activity)
+target_link_libraries(jni_tests PRIVATE JNI::JNI JNI::JVM)
 
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})

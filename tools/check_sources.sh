@@ -19,7 +19,7 @@ refuse "The engine includes nothing from the game:" \
 # Usage: keep_private HEADERS FOLDERS, both as patterns.
 keep_private() {
   refuse "Only src/engine/$2 may include <$1...>:" \
-    "$(grep -rnE "^#include [<\"]($1)" src tools tests | grep -vE "^src/engine/($2)/" || true)"
+    "$(grep -rnE "^#include [<\"]($1)" src tools tests --exclude-dir=jni | grep -vE "^src/engine/($2)/" || true)"
 }
 keep_private 'SDL' 'platform|audio|render|ui'
 keep_private 'GL|EGL' render

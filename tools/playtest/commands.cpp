@@ -66,7 +66,13 @@ void Host(Request& request) {
     out.BeginList();
     out.String(call.method);
     for (const auto& argument : call.arguments) {
-      std::visit([&out]<class T>(const T& value) { engine::Codec<T>::Write(out, value); }, argument);
+      if (const int* number = std::get_if<int>(&argument)) {
+        out.Int(*number);
+      } else if (const auto* text = std::get_if<std::string>(&argument)) {
+        out.String(*text);
+      } else {
+        out.Null();
+      }
     }
     out.EndList();
   }

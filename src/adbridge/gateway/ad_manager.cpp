@@ -148,7 +148,9 @@ void ADManager::yizc() {
 
 void ADManager::more() { Call("more"); }
 
-void ADManager::showslts(int age, std::string content) { Call("slts", {age, std::move(content)}); }
+void ADManager::showslts(int age, std::optional<std::string> content) {
+  Call("slts", {age, content ? engine::HostArgument(std::move(*content)) : nullptr});
+}
 
 void ADManager::exitGame() {
   if (!isOPPO) showInsert();

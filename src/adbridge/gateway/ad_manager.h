@@ -104,7 +104,7 @@ class ADManager : public engine::Component, public engine::HostMessageReceiver {
   /// The maker's other games.
   void more();
   /// The age-rating notice.
-  void showslts(int age, std::string content);
+  void showslts(int age, std::optional<std::string> content);
   void exitGame();
   void enterVivoGameCenter(engine::Callback<> succcb);
   void reigstExitCb(engine::Callback<> ecb) { exitcb = std::move(ecb); }

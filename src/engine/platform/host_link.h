@@ -19,7 +19,8 @@ class HostError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-using HostArgument = std::variant<int, std::string>;
+/// An int, a string, or a null string.
+using HostArgument = std::variant<int, std::string, std::nullptr_t>;
 
 /// A message from the Java side for the component method `method` of the top-level node `object`.
 struct HostMessage {

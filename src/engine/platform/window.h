@@ -35,4 +35,7 @@ class Window {
   std::unique_ptr<Native> native;
 };
 
+/// Lets a phone turn the picture whichever way it is held, instead of keeping it in landscape.
+void AllowAnyOrientation();
+
 }  // namespace engine
