@@ -31,7 +31,7 @@ TEST(Gateway, EachStrategyAndStoreMakesItsOwnCalls) {
       SCOPED_TRACE(fmt::format("strategy {}, {}", strategy, row.store));
       AdvertBuild build(strategy, row.store);
       build->Wait(60);
-      EXPECT_EQ(build.Calls(), std::string("getGGtype onEvent(enterGame)") + row.idle);
+      EXPECT_EQ(build.Calls(), std::string("getLanguageType getGGtype onEvent(enterGame)") + row.idle);
       for (const char* button : {"showInsert", "showInsert", "showInsertSize", "hideBanner", "showNative", "hidNative", "showInsertVideo", "showVideo"}) {
         build->Tap(button);
       }
