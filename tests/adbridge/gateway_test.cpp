@@ -22,9 +22,16 @@ TEST(Gateway, EachStrategyAndStoreMakesItsOwnCalls) {
       {{0}, kMi, "", "hideSmallNative hideNative androidToast(成功获得奖励) exitGame"},
       {{1, 2, 3}, kPlain, "", "showInsert showNative(30,10,40) FullScreenVideo showVideo showInsert exitGame"},
       {{1, 2, 3}, kOppo, "", "showInsert showNative(30,10,40) FullScreenVideo showVideo exitGame"},
-      {{1, 2}, kMi, "", "showInsert showInsert hideSmallNative showNative(30,10,40) hideNative FullScreenVideo showVideo showInsert exitGame"},
-      {{3}, kMi, " showInsert showInsert",
-       "showInsert showInsert showInsert hideSmallNative showNative(30,10,40) hideNative FullScreenVideo showVideo showInsert exitGame"},
+      {{1, 2},
+       kMi,
+       "",
+       "showInsert showInsert hideSmallNative showNative(30,10,40) hideNative FullScreenVideo showVideo showInsert "
+       "exitGame"},
+      {{3},
+       kMi,
+       " showInsert showInsert",
+       "showInsert showInsert showInsert hideSmallNative showNative(30,10,40) hideNative FullScreenVideo showVideo "
+       "showInsert exitGame"},
   };
   for (const Case& row : cases) {
     for (const int strategy : row.strategies) {
@@ -32,7 +39,8 @@ TEST(Gateway, EachStrategyAndStoreMakesItsOwnCalls) {
       AdvertBuild build(strategy, row.store);
       build->Wait(60);
       EXPECT_EQ(build.Calls(), std::string("getLanguageType getGGtype onEvent(enterGame)") + row.idle);
-      for (const char* button : {"showInsert", "showInsert", "showInsertSize", "hideBanner", "showNative", "hidNative", "showInsertVideo", "showVideo"}) {
+      for (const char* button : {"showInsert", "showInsert", "showInsertSize", "hideBanner", "showNative", "hidNative",
+                                 "showInsertVideo", "showVideo"}) {
         build->Tap(button);
       }
       build->Wait(5.1);
@@ -54,7 +62,8 @@ TEST(Gateway, TheAutomaticInterstitialWaitsUntilTheLastOneIsClosed) {
 TEST(Gateway, AVideoPaysAtMostOnceByEitherRoad) {
   using Answers = std::vector<std::pair<const char*, const char*>>;
   const Answers::value_type complete{"ADManager", "onVideoComplete"}, failed{"ADManager", "onVideoFailed"},
-      closed{"ADManager", "onVideoClose"}, facadeComplete{"GameManager", "onVideoPlayComplete"}, facadeFailed{"GameManager", "onAdFailed"};
+      closed{"ADManager", "onVideoClose"}, facadeComplete{"GameManager", "onVideoPlayComplete"},
+      facadeFailed{"GameManager", "onAdFailed"};
   const std::pair<Answers, const char*> cases[] = {
       {{complete, complete, facadeComplete, failed, closed, facadeFailed}, "paid "},
       {{facadeComplete, facadeComplete, complete, failed}, "paid "},

@@ -58,7 +58,8 @@ TEST(NativeAdvert, ShowsADownloadedPictureAndNothingElse) {
   const auto& picture = widget.Require<engine::ui::Image>("bg");
   const auto original = picture.sprite;
 
-  const LoopbackServer good("200 OK\r\n", png({30, 15})), text("200 OK\r\n", "no picture"), huge("200 OK\r\n", png({3000, 1})), missing("404 Not Found\r\n", "");
+  const LoopbackServer good("200 OK\r\n", png({30, 15})), text("200 OK\r\n", "no picture"),
+      huge("200 OK\r\n", png({3000, 1})), missing("404 Not Found\r\n", "");
   const auto offer = [&](const std::string& material) {
     const auto earlierLogo = logo.sprite;
     ADManager::_instance->OnHostMessage("onRetrurnBtnStr", material + ";logo," + good.Url());

@@ -34,8 +34,11 @@ JavaVM* JavaMachine() {
   static JavaVM* const machine = [] {
     std::string check = "-Xcheck:jni";
     std::string hook = "vfprintf";
-    std::string classes = "-Djava.class.path=" + (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test_activity.jar").string();
-    JavaVMOption options[] = {{check.data(), nullptr}, {classes.data(), nullptr}, {hook.data(), reinterpret_cast<void*>(&NoteComplaint)}};
+    std::string classes =
+        "-Djava.class.path=" +
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test_activity.jar").string();
+    JavaVMOption options[] = {
+        {check.data(), nullptr}, {classes.data(), nullptr}, {hook.data(), reinterpret_cast<void*>(&NoteComplaint)}};
     JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options, JNI_FALSE};
     JavaVM* made = nullptr;
     void* java = nullptr;

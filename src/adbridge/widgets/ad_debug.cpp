@@ -14,8 +14,11 @@ void AdDebug::OnCreate() {
 }
 
 void AdDebug::OnButtonClick(std::string_view name) {
-  constexpr std::pair<std::string_view, const char*> kAnswers[] = {
-      {"onAdShow", "广告展示"}, {"onAdFailed", "广告失败"}, {"onAdClick", "广告点击"}, {"onVideoPlayComplete", "视频播放完成"}, {"onAdClose", "广告关闭"}};
+  constexpr std::pair<std::string_view, const char*> kAnswers[] = {{"onAdShow", "广告展示"},
+                                                                   {"onAdFailed", "广告失败"},
+                                                                   {"onAdClick", "广告点击"},
+                                                                   {"onVideoPlayComplete", "视频播放完成"},
+                                                                   {"onAdClose", "广告关闭"}};
   for (const auto& [answer, text] : kAnswers) {
     if (answer != name) continue;
     if (nativeBridge) nativeBridge->OnHostMessage(answer, text);

@@ -44,7 +44,9 @@ void YszcScripte::OnFirstFrame() {
 void YszcScripte::clickMore() { ADManager::_instance->yizc(); }
 
 void VivoScript::Describe(engine::Fields<VivoScript>& fields) {
-  fields.Add("gamecenterLayer", &VivoScript::gamecenterLayer).Add("btn1", &VivoScript::btn1).Add("btn2", &VivoScript::btn2);
+  fields.Add("gamecenterLayer", &VivoScript::gamecenterLayer)
+      .Add("btn1", &VivoScript::btn1)
+      .Add("btn2", &VivoScript::btn2);
   fields.Method("clickbtn", &VivoScript::clickbtn).Method("open", &VivoScript::open);
 }
 

@@ -20,11 +20,24 @@ engine::KeyValueStore& Store() { return engine::Platform::Current().Store(); }
 void Demo::Describe(engine::Fields<Demo>& fields) {
   fields.Add("goodnum", &Demo::goodnum).Add("menu", &Demo::menu).Add("nativeImg", &Demo::nativeImg);
   const std::pair<std::string_view, void (Demo::*)()> buttons[] = {
-      {"hide", &Demo::hide}, {"show", &Demo::show}, {"showNativeImg", &Demo::showNativeImg}, {"showVideo", &Demo::showVideo},
-      {"showInsert", &Demo::showInsert}, {"showInsertVideo", &Demo::showInsertVideo}, {"showInsertSize", &Demo::showInsertSize},
-      {"nativeImageBtnClicked", &Demo::nativeImageBtnClicked}, {"onEvent", &Demo::onEvent}, {"showBanner", &Demo::showBanner},
-      {"hideBanner", &Demo::hideBanner}, {"hidNative", &Demo::hidNative}, {"showNative", &Demo::showNative}, {"slts", &Demo::slts},
-      {"more", &Demo::more}, {"yszc", &Demo::yszc}, {"exitgame", &Demo::exitgame}, {"enterGameCenter", &Demo::enterGameCenter}};
+      {"hide", &Demo::hide},
+      {"show", &Demo::show},
+      {"showNativeImg", &Demo::showNativeImg},
+      {"showVideo", &Demo::showVideo},
+      {"showInsert", &Demo::showInsert},
+      {"showInsertVideo", &Demo::showInsertVideo},
+      {"showInsertSize", &Demo::showInsertSize},
+      {"nativeImageBtnClicked", &Demo::nativeImageBtnClicked},
+      {"onEvent", &Demo::onEvent},
+      {"showBanner", &Demo::showBanner},
+      {"hideBanner", &Demo::hideBanner},
+      {"hidNative", &Demo::hidNative},
+      {"showNative", &Demo::showNative},
+      {"slts", &Demo::slts},
+      {"more", &Demo::more},
+      {"yszc", &Demo::yszc},
+      {"exitgame", &Demo::exitgame},
+      {"enterGameCenter", &Demo::enterGameCenter}};
   for (const auto& [name, method] : buttons) fields.Method(name, method);
 }
 

@@ -35,7 +35,8 @@ std::map<std::string, std::string> ParseAdvertAnswer(std::string_view answer) {
   std::map<std::string, std::string> material;
   for (const auto part : engine::Split(answer, ';')) {
     const auto pieces = engine::Split(part, ',');
-    if (pieces.size() >= 2 && !pieces[0].empty()) material[std::string(pieces[0])] = FullSizeUrl(std::string(pieces[1]));
+    if (pieces.size() >= 2 && !pieces[0].empty())
+      material[std::string(pieces[0])] = FullSizeUrl(std::string(pieces[1]));
   }
   return material;
 }
@@ -43,8 +44,13 @@ std::map<std::string, std::string> ParseAdvertAnswer(std::string_view answer) {
 void Native_Selfad::Describe(engine::Fields<Native_Selfad>& fields) {
   using Self = Native_Selfad;
   fields.Add("adtext", &Self::adtext).Add("logo", &Self::logo).Add("bg", &Self::bg).Add("isDelay", &Self::isDelay);
-  fields.Add("watchBtn", &Self::watchBtn).Add("adBg", &Self::adBg).Add("parentBg", &Self::parentBg).Add("isBigImg", &Self::isBigImg);
-  fields.Method("flushAd", &Self::flushAd).Method("onAdClick", &Self::onAdClick).Method("CloseClick", &Self::CloseClick);
+  fields.Add("watchBtn", &Self::watchBtn)
+      .Add("adBg", &Self::adBg)
+      .Add("parentBg", &Self::parentBg)
+      .Add("isBigImg", &Self::isBigImg);
+  fields.Method("flushAd", &Self::flushAd)
+      .Method("onAdClick", &Self::onAdClick)
+      .Method("CloseClick", &Self::CloseClick);
 }
 
 void Native_Selfad::OnEnable() {

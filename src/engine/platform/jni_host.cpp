@@ -25,7 +25,8 @@ std::optional<std::string> FromJava(JNIEnv& java, jstring text) {
 }
 
 void JNICALL SendMessage(JNIEnv* java, jclass, jstring object, jstring method, jstring text) {
-  HostMessage message{FromJava(*java, object).value_or(""), FromJava(*java, method).value_or(""), FromJava(*java, text)};
+  HostMessage message{FromJava(*java, object).value_or(""), FromJava(*java, method).value_or(""),
+                      FromJava(*java, text)};
   const std::scoped_lock lock(receiverMutex);
   if (receiver) receiver->Post(std::move(message));
 }
@@ -63,7 +64,8 @@ class JavaCall {
     const auto* text = std::get_if<std::string>(&argument);
     if (!text) return {.l = nullptr};
     const auto units = ToUtf16(*text);
-    return {.l = Checked(java.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())))};
+    return {
+        .l = Checked(java.NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size())))};
   }
 
   JNIEnv& java;
@@ -89,7 +91,8 @@ class JniHost final : public HostLink {
 
   bool IsPresent() const override { return true; }
 
-  void CallStatic(std::string_view className, std::string_view method, const std::vector<HostArgument>& arguments) override {
+  void CallStatic(std::string_view className, std::string_view method,
+                  const std::vector<HostArgument>& arguments) override {
     const JavaCall call(java, method);
     std::string signature = "(";
     std::vector<jvalue> values;
@@ -101,14 +104,16 @@ class JniHost final : public HostLink {
     std::string path(className);
     std::ranges::replace(path, '.', '/');
     jclass type = call.Checked(java.FindClass(path.c_str()));
-    java.CallStaticVoidMethodA(type, call.Checked(java.GetStaticMethodID(type, call.name.c_str(), signature.c_str())), values.data());
+    java.CallStaticVoidMethodA(type, call.Checked(java.GetStaticMethodID(type, call.name.c_str(), signature.c_str())),
+                               values.data());
     call.Check();
   }
 
   int QueryActivity(std::string_view method) override {
     const JavaCall call(java, method);
     jclass type = call.Checked(java.FindClass(kEngineClass));
-    jobject activity = java.GetStaticObjectField(type, call.Checked(java.GetStaticFieldID(type, "currentActivity", "Ljava/lang/Object;")));
+    jobject activity = java.GetStaticObjectField(
+        type, call.Checked(java.GetStaticFieldID(type, "currentActivity", "Ljava/lang/Object;")));
     if (!activity) throw HostError(call.name + ": there is no current activity");
     jmethodID query = call.Checked(java.GetMethodID(java.GetObjectClass(activity), call.name.c_str(), "()I"));
     return call.Checked(java.CallIntMethod(activity, query));

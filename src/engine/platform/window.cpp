@@ -148,7 +148,9 @@ bool Window::PumpEvents(Platform& platform) {
   return open;
 }
 
-void AllowAnyOrientation() { SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown"); }
+void AllowAnyOrientation() {
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
+}
 
 void Window::Present() { SDL_GL_SwapWindow(native->window); }
 
