@@ -15,7 +15,7 @@ std::shared_ptr<KnapsackData> RecipeList(const std::string& name, const std::fun
   KnapsackDataList& lists = DataManager::instance->knapsackDataList;
   if (auto known = KnapsackManager::FindKnapsackByName(lists, name)) return known;
 
-  // These outlive a new game, which hands out container ids afresh, so they take none.
+  // Never saved, it needs no id from the progress record.
   auto list = lists.emplace_back(Inventory().CreateKnapsack(KnapsackType::Make, name));
   int next = 0;
   for (const MakeData& recipe : PropData::makeData) {

@@ -1,0 +1,127 @@
+#include "crafting/camp_test.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+
+namespace game {
+namespace {
+
+using testing::SizeIs;
+
+class BuildingTest : public CampTest {
+ protected:
+  static Node& Placed() { return engine::RequireNode("Buildings"); }
+  static auto& Records() { return Progress().buildData; }
+
+  void BuildPiece(std::string_view name, Vec3 point) {
+    if (!Builder().isDIY) player.Tap("buildingModel_bt");
+    player.Tap(fmt::format("BuildingPanel/{}", name));
+    AimAt(point);
+    player.Tap("put_bt");
+  }
+};
+
+TEST_F(BuildingTest, MovingABuildingChangesItsRecordAndCostsNothing) {
+  const BuildData& record = Place(B_WorkBench);
+  EXPECT_EQ(Count(B_WorkBench), 0);
+  Put(0, B_WorkBench);
+  const float heading = Placed().Child(0).Euler().y;
+
+  Builder().ChoseBuilding();
+  AimAt(kYard + Vec3(4, 0, 0));
+  player.Tap("rotateBuilding_bt");
+  player.Tap("put_bt");
+  EXPECT_THAT(Records(), SizeIs(1));
+  EXPECT_EQ(Count(B_WorkBench), 1);
+  EXPECT_NEAR(record.posX, kYard.x + 4, 0.3);
+  EXPECT_NEAR(engine::DeltaAngle(heading, record.Angles().y), 90, 3);
+
+  const Vec3 place = record.Position();
+  Builder().ChoseBuilding(&Placed().Child(0));
+  AimAt(kYard);
+  player.Tap("exitBuild_bt");
+  EXPECT_LT(glm::distance(Placed().Child(0).Position(), place), 0.001F);
+  EXPECT_TRUE(Placed().Child(0).Require<engine::NavObstacle>().IsRunning());
+
+  Restart();
+  EXPECT_LT(glm::distance(Placed().Require("B_WorkBench").Position(), place), 0.001F);
+}
+
+TEST_F(BuildingTest, TheCarriedItemPaysWhateverHappensToThePocket) {
+  Carry(B_Bed);
+  Put(0, B_Furnace);
+  Put(7, B_Bed);
+  AimAt(kYard);
+  player.Tap("put_bt");
+  EXPECT_EQ(std::tuple(Records().at(0)->propID, Count(B_Bed), Count(B_Furnace)), std::tuple(B_Bed, 0, 1));
+
+  Carry(B_Furnace);
+  Inventory().DestroyKnapsackData(Pocket());
+  AimAt(kYard + Vec3(5, 0, 0));
+  player.Tap("put_bt");
+  EXPECT_THAT(Records(), SizeIs(1));
+  EXPECT_FALSE(Builder().isPickUp);
+  EXPECT_EQ(Placed().ChildCount(), 1);
+}
+
+TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
+  Place(B_Bed);
+  Put(1, M_Wood, 5);
+  Builder().SwitchBuildingModel();
+  Builder().ChoseBuilding(&Placed().Child(0));
+  EXPECT_FALSE(Builder().isDIY);
+
+  AimAt(kYard + Vec3(4, 0, 0));
+  ThePlayer().cameraContrlos->SwitchCameraView(ViewState::AtkHalf);
+  Builder().PutDownBuilding();
+  EXPECT_TRUE(Builder().isPickUp);
+
+  ThePlayer().cameraContrlos->SwitchCameraView(ViewState::BulidingHalf);
+  AimAt(kYard + Vec3(0, 9, 0));
+  Builder().PutDownBuilding();
+  EXPECT_TRUE(Builder().isPickUp);
+  EXPECT_EQ(Count(M_Wood), 5);
+}
+
+TEST_F(BuildingTest, WithNothingMovableInReachTheButtonsDoNothing) {
+  for (Node* inReach : {static_cast<Node*>(nullptr), &GameScene::instance->croplands->Child(0)}) {
+    Builder().currentObj = inReach;
+    const auto before = inReach ? inReach->Rotation() : engine::kNoRotation;
+    Builder().ChoseBuilding();
+    Builder().RotateBuilding();
+    Builder().PutDownBuilding();
+    EXPECT_FALSE(Builder().isPickUp);
+    EXPECT_EQ(inReach ? inReach->Rotation() : engine::kNoRotation, before);
+  }
+}
+
+TEST_F(BuildingTest, APieceCostsFiveWoodAndIsDeletedForGood) {
+  Put(0, M_Wood, 9);
+  BuildPiece("Roof_Metal", kYard);
+  BuildPiece("Roof_Metal", kYard + Vec3(6, 0, 0));
+  EXPECT_THAT(Records(), SizeIs(1));
+  EXPECT_TRUE(Builder().isPickUp);
+
+  player.Tap("deleteModel_bt");
+  AimAt(kYard);
+  ASSERT_EQ(Builder().rayTargetObj, &Placed().Child(0));
+  Builder().DeleteBuild();
+  player.Step();
+  Builder().DeleteBuild();
+  EXPECT_EQ(std::tuple(Saved().buildData.size(), Placed().ChildCount(), Count(M_Wood)), std::tuple(0U, 0, 4));
+}
+
+TEST_F(BuildingTest, BadRecordsAreKeptButNotBuilt) {
+  for (const char* name : {"../UIPanel/MenuPanel", "Manager", "B_Rail_Lv2", "", "Wall_Wood", "B_Bed"}) {
+    auto& record = *Records().emplace_back(std::make_shared<BuildData>());
+    record.name = name;
+    record.SetPlace(kYard, engine::kZero);
+  }
+  Records()[4]->posX = 1e300;
+  Restart();
+  EXPECT_THAT(Records(), SizeIs(6));
+  ASSERT_EQ(Placed().ChildCount(), 1);
+  EXPECT_EQ(Placed().Child(0).Name(), "B_Bed");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "crafting/building/building_constraints.h"
+
+#include "crafting/camp_test.h"
+
+namespace game {
+namespace {
+
+using Rules = BuildingConstraints;
+
+/// Places are given from the yard's middle.
+class PlacementTest : public CampTest {
+ protected:
+  PlacementTest() { ThePlayer().SetPlayerPosition(kYard + Vec3(0, 0, -9), engine::kZero); }
+
+  static Node& Stand(std::string_view name, Vec3 place, float yaw = 0) {
+    Node& node = engine::Load<engine::Template>(fmt::format("Building/{}", name))
+                     ->Instantiate(kYard + place, engine::FromEuler({0, yaw, 0}));
+    node.SetName(std::string(name));
+    return node;
+  }
+  static Node& Carried(std::string_view name) {
+    Node& node = Stand(name, engine::kZero);
+    for (auto* collider : node.GetAllInChildren<engine::Collider>()) collider->SetEnabled(false);
+    return node;
+  }
+  static engine::Ray DownOn(float x, float z) { return {kYard + Vec3(x, 6, z), engine::kDown}; }
+  static engine::Ray NorthAt(float x, float y) { return {kYard + Vec3(x, y, -6), engine::kForward}; }
+  static bool IsAt(const Node& node, Vec3 place) { return glm::distance(node.Position(), kYard + place) < 0.02F; }
+};
+
+TEST_F(PlacementTest, ABuildingNeedsFreeGroundAndSeesItsNeighboursAFrameLate) {
+  Stand("B_Furnace", {5, 0, 0});
+  Node& bed = Carried("B_Bed");
+  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(0, 0)));
+  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(4, 0)));
+  EXPECT_FALSE(Rules::ItemBuilding(bed, DownOn(4, 0)));
+}
+
+TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {
+  Node& slope = engine::Template::FromYaml("slope", "{layer: Terrain, BoxCollider: {size: [8, 0.2, 8]}}")
+                    ->Instantiate(kYard + Vec3(0, 3, 0), engine::kNoRotation);
+  Node& bed = Carried("B_Bed");
+  bed.SetEuler({0, 70, 0});
+  for (const auto& [degrees, isValid] : {std::pair(12.0F, true), {16.0F, false}}) {
+    slope.SetEuler({degrees, 0, 0});
+    for (int frame = 0; frame < 50; ++frame) EXPECT_EQ(Rules::ItemBuilding(bed, DownOn(0, 0)), isValid);
+    EXPECT_LT(engine::AngleBetween(bed.Up(), slope.Up()), 0.5F);
+    EXPECT_NEAR(bed.Euler().y, 70, 2);
+  }
+}
+
+TEST_F(PlacementTest, FoundationsStandFreeOrSnapSideBySide) {
+  Node& carried = Carried(piece::kFoundation);
+  EXPECT_TRUE(Rules::Foundation(carried, DownOn(0.3F, 0)));
+  Stand(piece::kFoundation, engine::kZero);
+  EXPECT_TRUE(Rules::Foundation(carried, DownOn(2, 0.4F)));
+  EXPECT_TRUE(IsAt(carried, {3, 0, 0}));
+
+  Stand(piece::kFoundation, {3, 0, 0});
+  EXPECT_FALSE(Rules::Foundation(carried, DownOn(1, 0)));
+  Stand("B_Bed", {-4, 0, 0});
+  EXPECT_FALSE(Rules::Foundation(carried, DownOn(-3, 0)));
+}
+
+TEST_F(PlacementTest, WallsSnapToFreeEdgesAndOntoEachOther) {
+  Stand(piece::kFoundation, engine::kZero);
+  Node& carried = Carried(piece::kDoorway);
+  EXPECT_TRUE(Rules::WoodWall(carried, DownOn(0.6F, 0)));
+  EXPECT_TRUE(IsAt(carried, {1.5F, 0.35F, 0}));
+  EXPECT_NEAR(carried.Euler().y, 90, 0.1);
+
+  Stand(piece::kWall, {0, 0.35F, -1.5F});
+  EXPECT_FALSE(Rules::WoodWall(carried, DownOn(0, -0.5F)));
+  EXPECT_TRUE(Rules::WoodWall(carried, NorthAt(0, 2.5F)));
+  EXPECT_TRUE(IsAt(carried, {0, 3.15F, -1.5F}));
+}
+
+TEST_F(PlacementTest, AFloorHangsOnAWallOnce) {
+  Stand(piece::kWindow, {0, 0.35F, 0});
+  Node& carried = Carried(piece::kFloor);
+  EXPECT_FALSE(Rules::Floor(carried, DownOn(0, -1)));
+  EXPECT_TRUE(Rules::Floor(carried, NorthAt(0, 2.5F)));
+  EXPECT_TRUE(IsAt(carried, {0, 2.8F, -1.5F}));
+  Stand(piece::kFloor, {0, 2.8F, -1.5F});
+  EXPECT_FALSE(Rules::Floor(carried, NorthAt(0, 2.5F)));
+}
+
+TEST_F(PlacementTest, StairsNeedExactlyOneBaseAndTurnWithItsSocket) {
+  Stand(piece::kFoundation, engine::kZero);
+  Stand(piece::kFoundation, {3, 0, 0});
+  Stand(piece::kWindow, {-5, 0, 0});
+  Node& carried = Carried(piece::kStairs);
+  bool isRotate = false;
+  EXPECT_FALSE(Rules::Stairs(carried, DownOn(1.5F, 0), isRotate));
+  EXPECT_FALSE(Rules::Stairs(carried, NorthAt(-5, 1), isRotate));
+  EXPECT_TRUE(Rules::Stairs(carried, DownOn(0.5F, 0), isRotate));
+  EXPECT_TRUE(IsAt(carried, {0, 0.35F, 0}));
+
+  const float heading = carried.Euler().y;
+  isRotate = true;
+  for (int frame = 0; frame < 2; ++frame) Rules::Stairs(carried, DownOn(0.5F, 0), isRotate);
+  EXPECT_NEAR(engine::DeltaAngle(heading, carried.Euler().y), 90, 0.1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "crafting/camp_test.h"
+#include "crafting/items/description_panel.h"
+#include "crafting/items/item_grid.h"
+#include "crafting/items/knapsack_list.h"
+#include "crafting/items/separate_panel.h"
+#include "framework/config/table_rows.h"
+#include "progression/missions/misson_guide.h"
+#include "progression/tutorial/guidance_mananger.h"
+
+namespace game {
+namespace {
+
+class KnapsackTest : public CampTest {
+ protected:
+  KnapsackList& List() const { return player.Find("KnapsackPanel/pocketList")->Require<KnapsackList>(); }
+  static PropID Worn(int slot) { return EquipmentColumn().Slot(slot)->propID; }
+
+  void Use(std::string_view list, int cell) {
+    TapCell(list, cell);
+    player.Tap("use_bt");
+  }
+  void Split(int cell, int amount) {
+    TapCell("pocketList", cell);
+    player.Tap("separate_bt");
+    for (int i = 0; i < amount; ++i) player.Tap("more_bt");
+    player.Tap("SeparatePanel/ok_bt");
+  }
+};
+
+TEST_F(KnapsackTest, AFilteredViewPacksCopiesThatNameTheirSlots) {
+  Put(1, M_Wood, 3);
+  Put(4, C_Apple, 2);
+  Put(8, W_Rock_Axe);
+  Pocket().Slot(9)->propID = D_Bush;
+  OpenKnapsack();
+  EXPECT_EQ(List().View()[4], Pocket().Slot(4));
+  EXPECT_EQ(List().group->ChildCount(), Pocket().maxRow * Pocket().lineNum);
+
+  const auto view = List().GetPropDataList({PropType::Material, PropType::Weapon});
+  ASSERT_EQ(std::ssize(view), Pocket().SlotCount());
+  EXPECT_EQ(std::tuple(view[0]->propID, view[0]->index, view[0]->rawIndex), std::tuple(M_Wood, 0, 1));
+  EXPECT_EQ(std::tuple(view[1]->propID, view[1]->index, view[1]->rawIndex), std::tuple(W_Rock_Axe, 1, 8));
+  EXPECT_TRUE(view[2]->IsEmpty());
+}
+
+TEST_F(KnapsackTest, TheButtonsFollowTheSelectedEntry) {
+  Put(0, M_Wood, 2);
+  Put(1, C_Apple);
+  Put(2, W_Rock_Axe);
+  Put(3, B_Bed);
+  Put(4, B_Ship);
+  *EquipmentColumn().Slot(4) = ItemGridData(C_Berry, 5, 4, 0, 4);
+  OpenKnapsack();
+  EXPECT_FALSE(IsLive("use_bt") || IsLive("separate_bt") || IsLive("delete_bt"));
+
+  const struct {
+    const char* list;
+    int cell;
+    const char* label;
+    bool use, split, remove, quick;
+  } cases[] = {
+      {"pocketList", 0, "使 用", false, true, true, false}, {"equipmentList", 4, "卸 下", true, false, false, false},
+      {"pocketList", 1, "使 用", true, false, true, true},  {"pocketList", 2, "装 备", true, false, true, false},
+      {"pocketList", 3, "使 用", true, false, true, false}, {"pocketList", 4, "使 用", false, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.list, c.cell));
+    TapCell(c.list, c.cell);
+    EXPECT_EQ(Label("use_bt/Text"), c.label);
+    EXPECT_EQ(std::tuple(IsLive("use_bt"), IsLive("separate_bt"), IsLive("delete_bt"), player.IsActive("use_bt2")),
+              std::tuple(c.use, c.split, c.remove, c.quick));
+  }
+
+  TapCell("equipmentList", 4);
+  Click("separate_bt");
+  Click("delete_bt");
+  EXPECT_FALSE(player.IsActive("SeparatePanel") || player.IsActive("PopUpPanel"));
+}
+
+TEST_F(KnapsackTest, WeaponsFillTheHandThenTheSecondSlotThenReplaceTheHand) {
+  Put(0, W_Rock_Axe);
+  Put(1, W_Wood_Spear);
+  Put(2, W_Iron_Knife);
+  Pocket().Slot(0)->hp = 7;
+  OpenKnapsack();
+  Use("pocketList", 0);
+  Use("pocketList", 1);
+  EXPECT_EQ(Worn(2), W_Wood_Spear);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Rock_Axe);
+
+  Use("pocketList", 2);
+  EXPECT_EQ(std::pair(Pocket().Slot(2)->propID, Pocket().Slot(2)->hp), std::pair(W_Rock_Axe, 7));
+  EXPECT_EQ(Label("attack/Text"), std::to_string(10 + ThePlayer().currentWeaponProp->atkValue));
+
+  Use("equipmentList", 2);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Iron_Knife);
+  Use("equipmentList", 0);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Fist);
+  EXPECT_FALSE(IsLive("use_bt"));
+}
+
+TEST_F(KnapsackTest, ArmourSwapsInItsOwnSlotAndStaysOnWhileThePocketIsFull) {
+  Put(0, E_Cloth_Cap);
+  Put(1, E_Armoured_Cap);
+  OpenKnapsack();
+  Use("pocketList", 0);
+  Use("pocketList", 1);
+  EXPECT_EQ(std::pair(Worn(1), Pocket().Slot(1)->propID), std::pair(E_Armoured_Cap, E_Cloth_Cap));
+  const int defence = KnapsackManager::GetPropData<EquipmentProp>(E_Armoured_Cap)->defense;
+  EXPECT_EQ(Label("defence/Text"), std::to_string(10 + defence));
+
+  FillPocket();
+  Use("equipmentList", 1);
+  EXPECT_EQ(Worn(1), E_Armoured_Cap);
+}
+
+TEST_F(KnapsackTest, AfterADeletionUseActsOnWhatIsThenSelected) {
+  Put(2, W_Rock_Axe);
+  Put(3, C_Apple, 3);
+  Put(5, C_Berry, 3);
+  Progress().foodFullValue = 10;
+  OpenKnapsack();
+  TapCell("pocketList", 2);
+  player.Tap("delete_bt");
+  Click("PopUpPanel/ok_bt");
+  Click("PopUpPanel/ok_bt");
+  EXPECT_EQ(Count(W_Rock_Axe, *Saved().saveKnapsackDataList[0]), 0);
+
+  // The packed view unpacks on the first bite, and the second must still be of the apples.
+  player.Tap("use_bt");
+  player.Tap("use_bt");
+  EXPECT_EQ(std::pair(Count(C_Apple), Count(C_Berry)), std::pair(1, 3));
+  EXPECT_EQ(Worn(0), Null);
+  EXPECT_GT(Progress().foodFullValue, 10);
+}
+
+TEST_F(KnapsackTest, FoodGoesToTheQuickSlotAndBack) {
+  Put(3, C_Apple, 4);
+  OpenKnapsack();
+  TapCell("pocketList", 3);
+  player.Tap("use_bt2");
+  EXPECT_EQ(std::pair(Count(C_Apple), EquipmentColumn().Slot(4)->count), std::pair(0, 4));
+  Use("equipmentList", 4);
+  EXPECT_EQ(std::pair(Count(C_Apple), Worn(4)), std::pair(4, Null));
+}
+
+TEST_F(KnapsackTest, SplittingMovesAValidAmountIntoACleanSlot) {
+  Put(0, M_Wood, 10);
+  *Pocket().Slot(1) = ItemGridData(Null, 0, 1, 40, 1, PropGetType::Gether);
+  OpenKnapsack();
+  Split(0, 0);
+  EXPECT_TRUE(Pocket().Slot(1)->IsEmpty());
+
+  Split(0, 3);
+  const ItemGridData& part = *Pocket().Slot(1);
+  EXPECT_EQ(std::tuple(Pocket().Slot(0)->count, part.count, part.hp, part.propGetType),
+            std::tuple(7, 3, 0, PropGetType::Null));
+
+  Split(1, 5);
+  EXPECT_EQ(std::pair(part.count, Pocket().Slot(2)->count), std::pair(1, 2));
+
+  FillPocket();
+  Split(0, 2);
+  EXPECT_EQ(Pocket().Slot(0)->count, 7);
+}
+
+TEST_F(KnapsackTest, GuidanceNeverTakesTheSelectionFromThePlayer) {
+  Put(0, C_Apple, 5);
+  Put(1, B_Bed);
+  MissionData mission;
+  mission.missionPropID = B_Bed;
+  mission.propGetType = PropGetType::Build;
+  GuidanceMananger::instance->missonGuide->currentMissonData = &mission;
+  OpenKnapsack();
+  EXPECT_EQ(List().SelectedEntry()->propID, B_Bed);
+
+  Use("pocketList", 0);
+  player.Tap("use_bt");
+  EXPECT_EQ(Count(C_Apple), 3);
+  MissonGuide::Guiding()->ExitGuide();
+}
+
+TEST_F(KnapsackTest, ALongPressExplainsTheItemUntilTheFingerLifts) {
+  Put(0, C_Apple);
+  OpenKnapsack();
+  player.Wait(0.5);
+  const auto cell = playtest::CenterOf(List().group->Child(0));
+  player.Touch(engine::TouchPhase::Began, 0, cell);
+  player.Wait(0.4);
+  EXPECT_FALSE(player.IsActive("DescriptionPanel"));
+  player.Wait(0.2);
+  EXPECT_EQ(Label("DescriptionPanel/name"), KnapsackManager::GetPropData(C_Apple)->name);
+  player.Touch(engine::TouchPhase::Ended, 0, cell);
+  EXPECT_FALSE(player.IsActive("DescriptionPanel"));
+}
+
+TEST(TooltipTest, OpensTowardsTheMiddleAndStaysOnScreen) {
+  using engine::Vec2;
+  const auto place = [](Vec2 finger, float height) { return DescriptionPanel::PlaceBeside(finger, {200, height}, {1000, 600}); };
+  EXPECT_EQ(place({900, 500}, 100), Vec2(800, 450));
+  EXPECT_EQ(place({100, 100}, 100), Vec2(200, 150));
+  EXPECT_EQ(place({900, 350}, 400), Vec2(800, 200));
+  EXPECT_EQ(place({100, 250}, 400), Vec2(200, 400));
+}
+
+TEST_F(KnapsackTest, ARiderWhoWasThrownBehindTheScreenIsNotLockedInTheSaddle) {
+  ThePlayer().currentState = PlayerState::Ride;
+  UI().ShowCoreSystemPanel("KnapsackPanel");
+  ThePlayer().currentState = PlayerState::Idle;
+  UI().HideCoreSystemPanel();
+  EXPECT_FALSE(ThePlayer().IsRiding() || ThePlayer().isWaitAnimFinish);
+}
+
+TEST_F(KnapsackTest, InTheMenuItEquipsButPlacesNothing) {
+  Put(0, W_Rock_Axe);
+  Put(1, B_Bed);
+  SaveProgress();
+  engine::World::Current().LoadScene("MenuScene");
+  player.Tap("MenuPanel/knapsack_bt");
+  EXPECT_FALSE(player.IsActive("refill_bt"));
+  Use("pocketList", 0);
+  TapCell("pocketList", 1);
+  EXPECT_FALSE(IsLive("use_bt"));
+  player.Tap("KnapsackPanel/close_bt");
+  EXPECT_EQ(Saved().saveKnapsackDataList[1]->Slot(0)->propID, W_Rock_Axe);
+}
+
+}  // namespace
+}  // namespace game

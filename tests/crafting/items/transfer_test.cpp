@@ -1,0 +1,84 @@
+#include "crafting/camp_test.h"
+#include "crafting/items/knapsack_list.h"
+
+namespace game {
+namespace {
+
+class TransferTest : public CampTest {
+ protected:
+  void Open() { UI().ShowPickupAssetsPanel(B_Storage); }
+  void Deposit(int cell) {
+    TapCell("PickupAssetsPanel/pocketList", cell);
+    player.Tap("cancelButton");
+  }
+  /// In the saved pocket and in the saved box.
+  std::pair<int, int> OnDisk(PropID id) const {
+    const SaveModuleData saved = Saved();
+    return {Count(id, *saved.saveKnapsackDataList[0]), Count(id, *saved.buildData[0]->knapsackData)};
+  }
+
+  KnapsackData& box = *Place(B_Storage).knapsackData;
+};
+
+TEST_F(TransferTest, AStackKeepsItsWearIsSavedOnceAndCountsForNoMission) {
+  for (const char* button : {"getButton", "getAllButton"}) {
+    SCOPED_TRACE(button);
+    *Pocket().Slot(0) = ItemGridData(W_Rock_Axe, 1, 0, 12, 0, PropGetType::Gether);
+    Open();
+    Deposit(0);
+    EXPECT_EQ(OnDisk(W_Rock_Axe), std::pair(0, 1));
+    player.Tap(button);
+    EXPECT_EQ(OnDisk(W_Rock_Axe), std::pair(1, 0));
+    EXPECT_EQ(Pocket().Slot(0)->hp, 12);
+    EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(W_Rock_Axe, PropGetType::Gether), 0);
+  }
+}
+
+TEST_F(TransferTest, WhatDoesNotFitStaysWhereItIs) {
+  Inventory().AddProp(box, W_Rock_Axe, box.SlotCount(), false, PropGetType::Null);
+  FillPocket();
+  Open();
+  Deposit(0);
+  player.Tap("getButton");
+  EXPECT_EQ(std::pair(Count(W_Wood_Spear), Count(W_Rock_Axe)), std::pair(Pocket().SlotCount(), 0));
+
+  KnapsackManager::DestroyProp(*Pocket().Slot(3));
+  player.Tap("getAllButton");
+  EXPECT_EQ(Count(W_Rock_Axe), 1);
+  EXPECT_TRUE(box.propDataList.back()->IsEmpty());
+}
+
+TEST_F(TransferTest, WithoutASourceTheLastOneIsOutOfReach) {
+  Inventory().AddProp(box, M_Wood, 5, false, PropGetType::Null);
+  Put(0, M_Rock, 5);
+  const std::function<void()> openings[] = {
+      [] { UI().ShowUIPanel("PickupAssetsPanel"); },
+      [] { UI().ShowPickupAssetsPanel(D_MainBox); },
+      [] { UI().ShowPickupAssetsPanel(Z_Bat); },
+  };
+  for (const auto& open : openings) {
+    Open();
+    player.Tap("PickupAssetsPanel/close_bt");
+    open();
+    TapCell("PickupAssetsPanel/pocketList", 0);
+    EXPECT_FALSE(IsLive("getButton") || IsLive("getAllButton"));
+    EXPECT_EQ(IsLive("cancelButton"), Label("cancelButton/Text") == "删除");
+    Click("getAllButton");
+    player.Tap("PickupAssetsPanel/close_bt");
+  }
+  EXPECT_EQ(std::pair(Count(M_Wood, box), Count(M_Rock)), std::pair(5, 5));
+}
+
+TEST_F(TransferTest, ASelectionPastASmallerContainerIsDropped) {
+  Inventory().AddProp(box, W_Rock_Axe, 15, false, PropGetType::Null);
+  Open();
+  TapCell("zooAssetsList", 14);
+  auto& list = player.Find("zooAssetsList")->Require<KnapsackList>();
+  list.knapsackData = Inventory().CreateKnapsack(KnapsackType::ZooBackpack, "loot");
+  list.InitView();
+  EXPECT_FALSE(list.currentItemGrid);
+  EXPECT_FALSE(player.IsActive("zooAssetsList/content/#14"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,171 @@
+#include "crafting/camp_test.h"
+#include "crafting/items/knapsack_list.h"
+#include "crafting/items/material_panel.h"
+#include "framework/config/table_rows.h"
+#include "progression/missions/misson_guide.h"
+#include "progression/tutorial/guidance_mananger.h"
+
+namespace game {
+namespace {
+
+class HandCraftingTest : public CampTest {
+ protected:
+  void Choose(std::string_view tab, int cell) {
+    if (!player.IsActive("MakePanel")) UI().ShowCoreSystemPanel("MakePanel");
+    player.Tap(tab);
+    TapCell("recipeList", cell);
+  }
+  void MakeAxe() {
+    Put(0, M_Branch, 3);
+    Put(1, M_Rock, 3);
+    Choose("tab_weapons", 0);
+    player.Tap("MakePanel/make_bt");
+  }
+};
+
+TEST_F(HandCraftingTest, TheIngredientsGoAtOnceAndOneProductComesOnOk) {
+  MakeAxe();
+  player.Wait(1);
+  EXPECT_EQ(Count(M_Branch) + Count(M_Rock) + Count(W_Rock_Axe), 0);
+  Click("PopUpPanel/ok_bt");
+  Click("PopUpPanel/ok_bt");
+  EXPECT_EQ(Count(W_Rock_Axe), 1);
+  EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(W_Rock_Axe, PropGetType::Make), 1);
+  EXPECT_THAT(Label("materials/#0/progress"), testing::StartsWith("<color=#A61811>0<"));
+}
+
+TEST_F(HandCraftingTest, TheProductComesEvenWhenItsOkNeverDoes) {
+  MakeAxe();
+  UI().ShowPopUpPanel(PopUpType::HINT, "?", {}, {});
+  player.Tap("PopUpPanel/ok_bt");
+  EXPECT_EQ(Count(W_Rock_Axe), 1);
+
+  KnapsackManager::DestroyProp(*KnapsackManager::IsContainProp(Pocket(), W_Rock_Axe));
+  MakeAxe();
+  FillPocket();
+  Restart();
+  EXPECT_EQ(std::pair(Count(W_Rock_Axe), Count(W_Rock_Axe, MailBox())), std::pair(0, 1));
+
+  KnapsackManager::DestroyProp(*Pocket().Slot(2));
+  MakeAxe();
+  engine::World::Current().LoadScene("MenuScene");
+  player.Step();
+  EXPECT_EQ(Count(W_Rock_Axe, *Saved().saveKnapsackDataList[0]), 1);
+}
+
+TEST_F(HandCraftingTest, OnlyTheProductNeedsRoom) {
+  const int fullStack = KnapsackManager::GetPropData(M_Fiber)->maxCount;
+  Put(0, M_Fiber, fullStack);
+  Put(1, M_Rope);
+  FillPocket();
+  Choose("tab_materials", 0);
+  player.Tap("MakePanel/make_bt");
+  player.Tap("PopUpPanel/ok_bt");
+  EXPECT_EQ(Count(M_Rope), 2);
+
+  Put(1, W_Wood_Spear);
+  player.Tap("MakePanel/make_bt");
+  EXPECT_TRUE(player.IsActive("GiftBagPanel"));
+  EXPECT_EQ(Count(M_Fiber), fullStack - 3);
+}
+
+TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
+  Put(0, M_Wood, 9);
+  Choose("tab_materials", 1);
+  EXPECT_EQ(Label("MakePanel/hint"), "该物品需要使用工作台进行制做!");
+  EXPECT_FALSE(player.IsActive("MakePanel/make_bt"));
+  Click("MakePanel/make_bt");
+  EXPECT_EQ(Count(M_Wood), 9);
+}
+
+TEST_F(HandCraftingTest, GuidanceTurnsToTheTabOfItsItem) {
+  MissionData mission;
+  mission.missionPropID = C_Bandage;
+  mission.propGetType = PropGetType::Make;
+  Put(0, M_Fiber, 4);
+  Put(1, C_HemostasisGrass, 4);
+  GuidanceMananger::instance->missonGuide->StartGuide(mission);
+  EXPECT_FALSE(MissonGuide::Guiding());
+  for (int i = 0; i < 2; ++i) {
+    player.Tap("MakePanel/make_bt");
+    player.Tap("PopUpPanel/ok_bt");
+  }
+  EXPECT_EQ(Count(C_Bandage), 2);
+}
+
+/// Videos are on, so each waits for the Java side's answer.
+class ForgeTest : public CampTest {
+ protected:
+  ForgeTest() : CampTest(2) {}
+
+  void Open() { UI().ShowUIPanel("ForgePanel"); }
+  void EndVideo(const char* answer) {
+    player.Host().Send("ADManager", answer);
+    player.Wait(0.1);
+  }
+};
+
+TEST_F(ForgeTest, ASlotIsLoadedCountsDownUnwatchedAndIsTakenOnce) {
+  const AutoYieldData& slot = Place(B_CampingFrame).AutoYieldDataArr[0];
+  Put(0, C_Raw, 2);
+  Put(1, M_Branch, 2);
+  Open();
+  player.Tap("okBtn");
+  player.Tap("okBtn");
+  EXPECT_EQ(std::pair(slot.propID, Count(C_Raw)), std::pair(C_Barbecue, 1));
+
+  player.Tap("ForgePanel/close_bt");
+  player.Wait(11);
+  Open();
+  FillPocket();
+  Click("slot0/done_bt");
+  EXPECT_TRUE(slot.IsDone());
+
+  KnapsackManager::DestroyProp(*Pocket().Slot(5));
+  Click("slot0/done_bt");
+  Click("slot0/done_bt");
+  Restart();
+  EXPECT_EQ(Count(C_Barbecue), 1);
+  EXPECT_TRUE(Progress().buildData[0]->AutoYieldDataArr[0].IsFree());
+}
+
+TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
+  BuildData& bench = Place(B_WorkBench);
+  Node* benchObject = Builder().currentObj;
+  const BuildData& furnace = Place(B_Furnace, kYard + Vec3(5, 0, 0));
+  Node* furnaceObject = Builder().currentObj;
+  bench.AutoYieldDataArr[0] = {true, M_WoodPlank, 500};
+
+  Builder().currentObj = benchObject;
+  Open();
+  player.Tap("slot0/done_bt");
+  EndVideo("onVideoFailed");
+  EXPECT_TRUE(bench.AutoYieldDataArr[0].IsBusy());
+  player.Tap("slot0/done_bt");
+  EndVideo("onVideoComplete");
+  EXPECT_TRUE(bench.AutoYieldDataArr[0].IsDone());
+
+  player.Tap("slot2/add");
+  player.Tap("ForgePanel/close_bt");
+  Builder().currentObj = furnaceObject;
+  Open();
+  EndVideo("onVideoComplete");
+  EXPECT_TRUE(Saved().buildData[0]->AutoYieldDataArr[2].isUnlock);
+  EXPECT_FALSE(furnace.AutoYieldDataArr[2].isUnlock);
+  EXPECT_EQ(player.Find("forgeList")->Require<KnapsackList>().SelectedEntry()->propID, M_IronSmall);
+}
+
+TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
+  Place(B_WorkBench);
+  Open();
+  player.Tap("ForgePanel/close_bt");
+  Builder().currentObj = nullptr;
+  for (const char* panel : {"ForgePanel", "AutoYieldPanel"}) {
+    UI().ShowUIPanel(panel);
+    player.Step();
+    EXPECT_FALSE(player.IsActive(panel));
+  }
+}
+
+}  // namespace
+}  // namespace game
