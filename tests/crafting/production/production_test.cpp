@@ -100,7 +100,7 @@ class ForgeTest : public CampTest {
 
   void Open() { UI().ShowUIPanel("ForgePanel"); }
   void EndVideo(const char* answer) {
-    player.Host().Send("ADManager", answer);
+    player.Host().Post({"ADManager", answer, std::nullopt});
     player.Wait(0.1);
   }
 };
