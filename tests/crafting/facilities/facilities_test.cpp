@@ -69,7 +69,7 @@ TEST_F(FacilitiesTest, APenUpgradeIsWholeAtThePressAndRisesOneLevel) {
   EXPECT_EQ(Builder().GetNativeBuildLv(B_Rail), 1);
 
   for (const int level : {2, 3}) {
-    const BuildUpgradeData& row = *Builder().GetNativeBuildUpgradeData(B_Rail, true);
+    const BuildUpgradeData row = *Builder().GetNativeBuildUpgradeData(B_Rail, true);
     for (std::size_t i = 0; i < row.propIDArr.size(); ++i) {
       Inventory().AddProp(Pocket(), row.propIDArr[i], 2 * row.countArr[i], false, PropGetType::Null);
     }
