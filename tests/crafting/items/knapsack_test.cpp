@@ -196,7 +196,9 @@ TEST_F(KnapsackTest, ALongPressExplainsTheItemUntilTheFingerLifts) {
 
 TEST(TooltipTest, OpensTowardsTheMiddleAndStaysOnScreen) {
   using engine::Vec2;
-  const auto place = [](Vec2 finger, float height) { return DescriptionPanel::PlaceBeside(finger, {200, height}, {1000, 600}); };
+  const auto place = [](Vec2 finger, float height) {
+    return DescriptionPanel::PlaceBeside(finger, {200, height}, {1000, 600});
+  };
   EXPECT_EQ(place({900, 500}, 100), Vec2(800, 450));
   EXPECT_EQ(place({100, 100}, 100), Vec2(200, 150));
   EXPECT_EQ(place({900, 350}, 400), Vec2(800, 200));

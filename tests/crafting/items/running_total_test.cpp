@@ -88,7 +88,8 @@ class RunningTotalTest : public CampTest, public testing::WithParamInterface<int
 
   void Expect(const std::string& button) {
     const KnapsackList* list = UI().currentKnapsackList;
-    const auto slot = list && list->knapsackType == KnapsackType::Pocket && list->propGameCtrl ? list->SelectedSlot() : nullptr;
+    const auto slot =
+        list && list->knapsackType == KnapsackType::Pocket && list->propGameCtrl ? list->SelectedSlot() : nullptr;
     const auto prop = slot ? KnapsackManager::GetPropData(slot->propID) : nullptr;
 
     if (button == "use_bt" && prop && prop->IsConsumable()) {
@@ -110,7 +111,8 @@ class RunningTotalTest : public CampTest, public testing::WithParamInterface<int
     const MakeData* recipe = entry ? PropData::GetMakeData(entry->propID) : nullptr;
     if (!recipe || !IsHandRecipe(*recipe) || !CanAfford(*recipe)) return;
     if (!KnapsackManager::IsImpletion(Pocket(), entry->propID, 1)) return;
-    for (std::size_t i = 0; i < recipe->propArr.size(); ++i) Book(expected, recipe->propArr[i], -recipe->countArr[i], 0);
+    for (std::size_t i = 0; i < recipe->propArr.size(); ++i)
+      Book(expected, recipe->propArr[i], -recipe->countArr[i], 0);
     Book(expected, entry->propID, 1, FullHp(entry->propID));
   }
 
@@ -140,7 +142,8 @@ TEST_P(RunningTotalTest, RandomActionsKeepTheTotals) {
       OpenAScreen();
     } else if (roll < 12) {
       // Buildings are left out: using one leaves the screens.
-      if (Node* tabs = Front().FindDescendant("bt_items")) tabs->Child(random.Int(0, 3)).Require<engine::ui::Toggle>().SetOn(true);
+      if (Node* tabs = Front().FindDescendant("bt_items"))
+        tabs->Child(random.Int(0, 3)).Require<engine::ui::Toggle>().SetOn(true);
     } else if (roll < 45) {
       TapACell();
     } else if (roll < 85) {
