@@ -37,7 +37,7 @@ std::shared_ptr<EquipmentProp> ArmourPiece(PropID id) {
 }  // namespace
 
 void WeaponCtrl::Describe(engine::Fields<WeaponCtrl>& fields) {
-  fields.Add("flamethrowerEffect", &WeaponCtrl::flamethrowerEffect);
+  fields.Add("flamethrowerEffect", &WeaponCtrl::flamethrowerEffect).Add("outfit", &WeaponCtrl::outfit);
 }
 
 void WeaponCtrl::OnCreate() { playerCtrl = &GetNode().Require<PlayerCtrl>(); }
@@ -149,6 +149,7 @@ void WeaponCtrl::SwitchEquipment(PropID propID) {
     if (model->Require<EquipmentModelData>().equipmentType != piece->equipmentType) continue;
     model->SetActive(model->Name() == PropName(propID));
   }
+  FillInOutfit();
 }
 
 void WeaponCtrl::UpdateEquipments() {
@@ -160,6 +161,16 @@ void WeaponCtrl::UpdateEquipments() {
 void WeaponCtrl::DischargeEquipment(PropID propID) {
   if (!ArmourPiece(propID)) return;
   if (Node* model = playerCtrl->equipmentParent->Find(PropName(propID))) model->SetActive(false);
+  FillInOutfit();
+}
+
+void WeaponCtrl::FillInOutfit() {
+  const auto placeOf = [](const Node* model) { return model->Require<EquipmentModelData>().equipmentType; };
+  for (Node* garment : outfit->Children()) {
+    garment->SetActive(std::ranges::none_of(playerCtrl->equipmentParent->Children(), [&](const Node* armour) {
+      return armour->IsActiveSelf() && placeOf(armour) == placeOf(garment);
+    }));
+  }
 }
 
 }  // namespace game

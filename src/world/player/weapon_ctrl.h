@@ -47,8 +47,13 @@ class WeaponCtrl : public engine::Component {
   void OnCreate() override;
 
   engine::Handle<engine::Node> flamethrowerEffect;
+  /// Its children are the castaway's own clothes, one for each place on the body.
+  engine::Handle<engine::Node> outfit;
 
  private:
+  /// Shows his own clothes wherever he wears no armour.
+  void FillInOutfit();
+
   engine::Handle<PlayerCtrl> playerCtrl;
   std::shared_ptr<ItemGridData> heldSlot;
 };
