@@ -1,6 +1,7 @@
 #include "progression/lottery/jackpot_panel.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/config/variable.h"
 #include "framework/inventory/knapsack_manager.h"
@@ -18,11 +19,19 @@ namespace {
 constexpr float valueWidth = 394;
 constexpr float valueHeight = 30;
 constexpr int kCertain = 100;
+/// The diagonal, in metres, of a model that fills the picture however it is turned.
+constexpr float kExhibitSize = 2.1F;
 
 void ShowValue(const Node& row, int value, int filled, int full) {
   const float share = static_cast<float>(filled) / static_cast<float>(full);
   row.Child(0).Child(0).Require<engine::ui::Rect>().SetSize({share * valueWidth, valueHeight});
   SetLabel(row, "textValue", std::to_string(value));
+}
+
+void FitToStand(Node& model, const Node& stand) {
+  const engine::Bounds bounds = model.Require<engine::MeshRenderer>().LocalBounds();
+  model.SetLocalScale(engine::Vec3(kExhibitSize / glm::length(bounds.Size())));
+  model.SetPosition(model.Position() + stand.Position() - model.ToWorld(bounds.Center()));
 }
 
 /// Null when it has no child of that name.
@@ -96,8 +105,9 @@ void JackpotPanel::Update3DModel(const Prop& prop) {
   const std::string listName = prop.IsWeapon() ? "weaponList" : "equipmentList";
   Node& stand = ui3DCamera->Child(0);
   if (!stand.Find(listName)) engine::Instantiate("Weapon/" + listName, &stand).SetName(listName);
-  const Node* model = ShowOnlyChild(*ShowOnlyChild(stand, listName), PropName(prop.propID));
+  Node* model = ShowOnlyChild(*ShowOnlyChild(stand, listName), PropName(prop.propID));
   currentShowModel = model ? model->Get<ModelRoteteCtrl>() : nullptr;
+  if (model) FitToStand(*model, stand);
 }
 
 void JackpotPanel::OnRawImgClick() {

@@ -1,0 +1,140 @@
+#include "engine/core/random.h"
+#include "engine/platform/platform.h"
+#include "playtest/follower.h"
+#include "progression/missions/misson_guide.h"
+#include "progression/progression_test.h"
+#include "progression/rewards/reward_type.h"
+#include "progression/tutorial/guidance_mananger.h"
+#include "world/player/player_ctrl.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+namespace {
+
+using playtest::Follower;
+
+GuidanceMananger& Director() { return *GuidanceMananger::instance; }
+bool IsMaskUp() { return Director().GetNode().Require<engine::ui::Image>().IsEnabled(); }
+
+playtest::Options NewGame(int seed) {
+  playtest::Options options;
+  options.seed = seed;
+  return options;
+}
+
+void Enter(playtest::Player& player, std::string_view button) {
+  player.Tap(button);
+  player.WaitFor("GamePanel");
+}
+
+TEST(WholeTutorialTest, CanBeFinishedWithARestartAtEveryStep) {
+  playtest::Player player(NewGame(2));
+  Enter(player, "newGameBt");
+  for (int step = 1; step <= 13; ++step) {
+    Follower(player).ReachStep(step);
+    player.Restart();
+    Enter(player, "continueBt");
+  }
+  EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(13, 14, 15));
+}
+
+/// The axe's step, with its materials in the pocket.
+class AxeStepTest : public ProgressionTest {
+ protected:
+  AxeStepTest() : ProgressionTest(2) {
+    for (const PropID id : {M_Branch, M_Rock}) Inventory().AddProp(Pocket(), id, 3, false, PropGetType::Null);
+  }
+
+  void OpenTheMask() {
+    player.Tap("GamePanel/make_bt");
+    player.Wait(1);
+    ASSERT_TRUE(IsMaskUp());
+  }
+};
+
+TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
+  OpenTheMask();
+  player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
+  EXPECT_TRUE(player.IsActive("CoreSystemPanel"));
+  EXPECT_EQ(Director().currentStep, 1);
+  EXPECT_EQ(Label("Guidance/tipsText"), "第一把石斧 0/1");
+
+  player.Tap("tab_weapons");
+  EXPECT_EQ(Director().currentStep, 2);
+}
+
+TEST_F(AxeStepTest, TheMaskGivesWayToWhateverCoversItsTarget) {
+  OpenTheMask();
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Tap("GoldGiftBag/close_bt");
+  Follower(player).ReachStep(3, 60);
+}
+
+TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
+  player.Tap("GamePanel/make_bt");
+  player.Tap("CoreSystemPanel/close_bt");
+  player.Wait(1);
+  EXPECT_FALSE(IsMaskUp());
+  Follower(player).ReachStep(3, 60);
+}
+
+TEST_F(AxeStepTest, ARepeatedDragDoesNotKeepTheFinger) {
+  const engine::Vec3 button = player.Find("GamePanel/make_bt")->Position();
+  Director().MoveFinger(button, engine::kZero);
+  Director().MoveFinger(button, engine::kZero);
+  Director().ShowFinger(player.Find("GamePanel/make_bt")->Get<engine::ui::Image>());
+  player.Wait(1.5);
+  EXPECT_TRUE(player.Find("GamePanel/make_bt")
+                  ->Require<engine::ui::Rect>()
+                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
+}
+
+TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
+  player.Tap("GamePanel/make_bt");
+  MissionManager::instance->ClaimFromHud(2);
+  player.Wait(0.5);
+  EXPECT_EQ(Progress().guideStep, 2);
+  MissionManager::instance->ClaimFromHud(3);
+  EXPECT_EQ(SavedProgress().guideStep, 4);
+}
+
+TEST_F(AxeStepTest, TheTutorialFollowsAClaimOnTheMissionScreen) {
+  MissionManager::instance->Claim(2);
+  player.Wait(0.1);
+  EXPECT_EQ(Progress().guideStep, 3);
+}
+
+TEST_F(AxeStepTest, GuidanceIsRefusedAndHooksAreIdleOutsideTheScene) {
+  Director().MissonGuide(PropData::missionData[8]);
+  EXPECT_EQ(MissonGuide::Guiding(), nullptr);
+
+  engine::World::Current().LoadScene("MenuScene");
+  EXPECT_EQ(GuidanceMananger::AtStep(2), nullptr);
+  Enter(player, "continueBt");
+  EXPECT_NE(GuidanceMananger::AtStep(2), nullptr);
+}
+
+class LastStepTest : public ProgressionTest {
+ protected:
+  LastStepTest() : ProgressionTest(12) {}
+};
+
+TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
+  EXPECT_THAT(UI().traceUIList, testing::IsEmpty());
+  engine::Node& campfire = engine::Node::Create("B_CampingFrame", &engine::RequireNode("Buildings"));
+  player.Step();
+  EXPECT_TRUE(UI().HasUITrace(campfire));
+
+  MissionManager::instance->ClaimFromHud(12);
+  player.Step();
+  EXPECT_FALSE(UI().HasUITrace(campfire));
+  EXPECT_FALSE(player.IsActive("Guidance/finger"));
+
+  // A mark that a mission's guidance puts there afterwards stays.
+  Director().MissonGuide(PropData::missionData[38]);
+  player.Wait(0.1);
+  EXPECT_TRUE(UI().HasUITrace(campfire));
+}
+
+}  // namespace
+}  // namespace game
