@@ -1,11 +1,13 @@
 #include "crafting/items/pickup_assets_panel.h"
 
 #include "adbridge/gateway/ad_manager.h"
+#include "adbridge/widgets/native_selfad.h"
 #include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/stacks.h"
 #include "creatures/ai/enemy_ai.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
@@ -53,6 +55,7 @@ void PickupAssetsPanel::OnEnable() {
   // Nothing is in reach until `SetData` says so, least of all the source of the last time.
   propID = PropID::B_Storage;
   ShowSource(nullptr, "储物箱");
+  nativeAd->GetNode().SetActive(false);
   if (auto* guide = GuidanceMananger::AtStep(kLootStep)) guide->InvokeShowFinger(getAllButton->GetNode().Get<Image>());
   ADManager::_instance->hideBanner(true);
 }
@@ -75,10 +78,10 @@ void PickupAssetsPanel::SetData(PropID sourceID) {
   if (propID == PropID::B_Storage) {
     ShowSource(StorageInReach(), "储物箱");
   } else if (propID == PropID::D_MainBox) {
-    SetAdvertPosition("chest");
+    ShowAdvert("chestNativeId");
     ShowSource(ChestInReach(), "宝箱");
   } else {
-    SetAdvertPosition("loot");
+    ShowAdvert("lootNativeId");
     const EnemyAI* creature = ThePlayer().currentEnemy;
     const auto loot = creature ? creature->assetsKnapsackData : nullptr;
     ShowSource(loot, loot ? loot->name : "");
@@ -96,7 +99,10 @@ void PickupAssetsPanel::ShowSource(std::shared_ptr<KnapsackData> source, std::st
   UpdateFunctionButtonState();
 }
 
-void PickupAssetsPanel::SetAdvertPosition(const std::string& /*id*/) {}
+void PickupAssetsPanel::ShowAdvert(std::string_view positionSetting) {
+  nativeAd->adIdString = engine::Platform::Current().Setting<std::string>(positionSetting);
+  nativeAd->GetNode().SetActive(true);
+}
 
 void PickupAssetsPanel::RefreshLists() {
   zooAssetsList->UpdateItemGridDatas(true);

@@ -9,6 +9,7 @@
 namespace game {
 
 class KnapsackList;
+class Native_Selfad;
 enum class PropID;
 struct KnapsackData;
 
@@ -28,7 +29,7 @@ class PickupAssetsPanel : public UI_Ctrl {
 
  private:
   void ShowSource(std::shared_ptr<KnapsackData> source, std::string title);
-  void SetAdvertPosition(const std::string& id);
+  void ShowAdvert(std::string_view positionSetting);
   void RefreshLists();
   void Close();
   void TakeAll();
@@ -40,7 +41,7 @@ class PickupAssetsPanel : public UI_Ctrl {
   engine::Handle<engine::ui::Text> title_2, canelButton_text;
   /// `canelButton` deposits into a storage box, and deletes beside any other source.
   engine::Handle<engine::ui::Button> canelButton, getButton, getAllButton;
-  engine::Handle<engine::Node> nativeAd;
+  engine::Handle<Native_Selfad> nativeAd;
 };
 
 }  // namespace game

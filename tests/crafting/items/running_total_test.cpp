@@ -12,17 +12,17 @@ namespace game {
 namespace {
 
 /// How many there are of each item, and their durability together.
-using Totals = std::map<PropID, std::pair<int, int>>;
+using Totals = std::map<std::string, std::pair<int, int>>;
 
 /// Presses whatever is on screen at random, often without a frame in between, and books by hand the only three
 /// things that may change the totals: a bite, a confirmed deletion and a recipe.
 class RunningTotalTest : public CampTest, public testing::WithParamInterface<int> {
  protected:
   static void Book(Totals& totals, PropID id, int count, int hp) {
-    auto& [items, durability] = totals[id];
+    auto& [items, durability] = totals[PropName(id)];
     items += count;
     durability += hp;
-    if (items == 0 && durability == 0) totals.erase(id);
+    if (items == 0 && durability == 0) totals.erase(PropName(id));
   }
   static int FullHp(PropID id) { return KnapsackManager::GetPropData(id)->hp; }
 
@@ -96,8 +96,6 @@ class RunningTotalTest : public CampTest, public testing::WithParamInterface<int
       Book(expected, slot->propID, -1, 0);
     } else if (button == "delete_bt" && slot) {
       condemned = *slot;
-    } else if (button == "cancel_bt") {
-      condemned.reset();
     } else if (button == "ok_bt" && condemned && Front().Name() == "PopUpPanel") {
       Book(expected, condemned->propID, -condemned->count, -condemned->hp);
       condemned.reset();
@@ -113,11 +111,13 @@ class RunningTotalTest : public CampTest, public testing::WithParamInterface<int
     if (!KnapsackManager::IsImpletion(Pocket(), entry->propID, 1)) return;
     for (std::size_t i = 0; i < recipe->propArr.size(); ++i)
       Book(expected, recipe->propArr[i], -recipe->countArr[i], 0);
+    condemned.reset();
     Book(expected, entry->propID, 1, FullHp(entry->propID));
   }
 
   engine::Random random{static_cast<std::uint64_t>(GetParam())};
   Totals expected;
+  /// The stack that the popup asks about.
   std::optional<ItemGridData> condemned;
 };
 
