@@ -90,7 +90,6 @@ void KnapsackList::FitCells(int count) {
   // The equipment column's cells are laid out by hand, each for its own kind of item.
   if (knapsackType == KnapsackType::EquipmentColumn) return;
 
-  count = std::clamp(count, 0, kMostCells);
   for (int i = 0; i < group->ChildCount(); ++i) group->Child(i).SetActive(i < count);
   while (group->ChildCount() < count) engine::Instantiate("UI/item", group);
 }

@@ -110,9 +110,6 @@ class KnapsackList : public UI_Ctrl {
   bool isSelectFirst = false;
 
  private:
-  /// Far more than any container has; it keeps a damaged save from making cells without end.
-  static constexpr int kMostCells = 500;
-
   ItemGrid* Cell(int index) const;
   void FitCells(int count);
   void Redraw();

@@ -28,7 +28,8 @@ void Check(KnapsackData& container) {
     // The slots after it must keep their numbers.
     if (!slot) slot = std::make_shared<ItemGridData>(PropID::Null, 0, number, 0, number);
     RequireWithin("count", slot->count, 0);
-    ++number;
+    // The screens reach a slot by the number that it gives for itself.
+    slot->index = slot->rawIndex = number++;
   }
 }
 
