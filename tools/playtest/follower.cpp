@@ -27,7 +27,8 @@ constexpr std::string_view kWaysOut[] = {
     "CoreSystemPanel/close_bt", "TaskPanel/close_bt",    "SigninPanel/close_bt",   "SettingPanel/close_bt",
     "MapPanel/close_bt",        "JackpotPanel/close_bt", "SeparatePanel/close_bt", "MysteryBoxPanel/back_bt",
 };
-constexpr std::string_view kStick[] = {"GamePanel/stickArea"};
+/// While this can be touched, no screen covers the HUD.
+constexpr std::string_view kHud[] = {"GamePanel/setting_bt"};
 
 Node* MarkedTarget() {
   const auto& traces = game::UI().traceUIList;
@@ -57,10 +58,10 @@ void Follower::Act() {
     FollowFinger();
   } else if (idleBefore < kPatientTurns) {
     idleTurns = idleBefore + 1;
-    if (idleBefore > 0 && MarkedTarget() && Touchable(kStick)) WalkToMarker();
+    if (idleBefore > 0 && MarkedTarget() && Touchable(kHud)) WalkToMarker();
   } else if (const auto wayOut = Touchable(kWaysOut)) {
     player.TapAt(CenterOf(*player.Find(*wayOut)));
-  } else if (Touchable(kStick)) {
+  } else if (Touchable(kHud)) {
     TurnCamera();
   }
   player.Wait(kReactionSeconds);
@@ -111,7 +112,7 @@ void Follower::WalkToMarker() {
   int frames = 0;
   player.WalkTowards(*target, [&] {
     if (FingerTip() || MarkedTarget() != target) return true;
-    return ++frames % kFramesBetweenLooks == 0 && !Touchable(kStick);
+    return ++frames % kFramesBetweenLooks == 0 && !Touchable(kHud);
   });
 }
 

@@ -107,7 +107,7 @@ class GuidanceMananger : public engine::Component {
   void ShowCircleGuide(Image& target);
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
-  void FixTextPos(engine::Vec2 pos);
+  void FixTextPos(engine::Vec2 pos, float halfHeight);
   void AnimateHole();
   void ShowTipBox(bool shown);
   void Raise();
