@@ -120,7 +120,9 @@ TEST_F(ContentFiles, BothFontsHaveEveryCharacter) {
           << where << ": " << engine::EncodeUtf8({&character, 1});
     }
   };
-  const auto checkValue = [&](const Value& text) { check(text.AsString(), fmt::format("{}:{}", text.origin.file, text.origin.line)); };
+  const auto checkValue = [&](const Value& text) {
+    check(text.AsString(), fmt::format("{}:{}", text.origin.file, text.origin.line));
+  };
   ForEachText(engine::ParseJson(content::ReadText("Data/configs", ".json"), "Data/configs.json"), checkValue);
   for (const auto& path : AllDocuments()) ForEachText(*content::FindDocument(path), checkValue);
   ForEachSource([&](const std::string& file, const std::string& text) { check(text, file); });

@@ -24,7 +24,8 @@ class Island : public testing::Test {
   template <class T>
   static std::vector<T*> All() {
     std::vector<T*> all;
-    for (const Node* root : engine::World::Current().Roots()) std::ranges::copy(root->GetAllInChildren<T>(true), std::back_inserter(all));
+    for (const Node* root : engine::World::Current().Roots())
+      std::ranges::copy(root->GetAllInChildren<T>(true), std::back_inserter(all));
     return all;
   }
 
@@ -71,7 +72,8 @@ TEST_F(Island, EveryKindIsPlacedAndEveryIngredientAndGoalCanBeHad) {
 
   // What bare hands, the camp's own plots and pen, and the water collector lead to, with no purchase or reward.
   std::set<PropID> had{PropID::W_Fist, PropID::B_Knapsack, PropID::B_Cropland, PropID::B_Rail};
-  std::set<std::pair<PropGetType, PropID>> goals{{PropGetType::Build, PropID::B_Cropland}, {PropGetType::Build, PropID::B_Rail}};
+  std::set<std::pair<PropGetType, PropID>> goals{{PropGetType::Build, PropID::B_Cropland},
+                                                 {PropGetType::Build, PropID::B_Rail}};
   const auto has = [&](PropID id) { return had.contains(id); };
   const auto gain = [&](PropGetType way, const std::vector<PropID>& ids) {
     had.insert(ids.begin(), ids.end());

@@ -14,9 +14,11 @@ using testing::Each;
 
 const ItemJsonData* ItemRow(PropID id) {
   const ItemJsonData* found = nullptr;
-  const auto search = [&](const auto&... tables) { ((found = found ? found : FindRow(tables, &ItemJsonData::propID, id)), ...); };
-  search(PropData::materialJsonData, PropData::consumablesJsonData, PropData::equipmentJsonData, PropData::weaponJsonData,
-         PropData::bulidingJsonData);
+  const auto search = [&](const auto&... tables) {
+    ((found = found ? found : FindRow(tables, &ItemJsonData::propID, id)), ...);
+  };
+  search(PropData::materialJsonData, PropData::consumablesJsonData, PropData::equipmentJsonData,
+         PropData::weaponJsonData, PropData::bulidingJsonData);
   return found;
 }
 
@@ -29,9 +31,13 @@ void ExpectItems(const std::vector<PropID>& ids, const std::vector<int>& counts)
   EXPECT_THAT(counts, Each(testing::Gt(0)));
 }
 
-void ExpectDocument(const std::string& path) { EXPECT_TRUE(engine::content::FindDocument(path)) << path << " is missing"; }
+void ExpectDocument(const std::string& path) {
+  EXPECT_TRUE(engine::content::FindDocument(path)) << path << " is missing";
+}
 
-void ExpectSound(const std::string& name) { EXPECT_TRUE(engine::AudioClip::Find("Audio/" + name)) << "no sound " << name; }
+void ExpectSound(const std::string& name) {
+  EXPECT_TRUE(engine::AudioClip::Find("Audio/" + name)) << "no sound " << name;
+}
 
 class Tables : public engine::EngineTest {
  protected:
@@ -39,7 +45,8 @@ class Tables : public engine::EngineTest {
 };
 
 TEST_F(Tables, EveryIdHasItsRowIconAndModel) {
-  constexpr const char* kModelFolders[] = {"", "Items", "Items", "Armour", "Weapons", "Buildings", "Creatures", "Props"};
+  constexpr const char* kModelFolders[] = {"",        "Items",     "Items",     "Armour",
+                                           "Weapons", "Buildings", "Creatures", "Props"};
   for (const auto& [id, name] : engine::EnumEntries<PropID>()) {
     if (id == PropID::Null) continue;
     IN_ROW("id", name);
@@ -70,7 +77,8 @@ TEST_F(Tables, WorldObjectsAndCreaturesAreComplete) {
     IN_ROW("MapAssetsZooConfigs", name);
     ExpectItems(row.propArr, row.countArr);
     EXPECT_TRUE(engine::Sprite::Find(row.skin));
-    for (const auto& sound : {row.sound_atk, row.sound_bellow, row.sound_die, row.sound_walk, row.sound_skill}) ExpectSound(sound);
+    for (const auto& sound : {row.sound_atk, row.sound_bellow, row.sound_die, row.sound_walk, row.sound_skill})
+      ExpectSound(sound);
     ExpectDocument("Enemy/" + name);
     if (row.tamePoint <= 0) continue;
     ExpectDocument("Mount/" + name);
