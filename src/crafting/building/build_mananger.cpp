@@ -49,6 +49,7 @@ void Tint(const Node& node, ColorStyle style) {
   using Mode = MaterialModify::RenderingMode;
   for (const auto& material : mesh->Materials()) {
     material->color = style == ColorStyle::Blue ? kValidTint : style == ColorStyle::Red ? kInvalidTint : engine::kWhite;
+    material->SetFloat("_Wash", style == ColorStyle::Normal ? 0 : 1);
     MaterialModify::SetMaterialRenderingMode(*material, style == ColorStyle::Normal ? Mode::Opaque : Mode::Fade);
   }
 }

@@ -17,6 +17,7 @@ enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha
 ///
 /// "Standard" is lit and multiplies the mesh's own colours by `color`. It follows the ints "_SrcBlend", "_DstBlend"
 /// and "_ZWrite" and the keywords "_ALPHATEST_ON", "_ALPHABLEND_ON" and "_ALPHAPREMULTIPLY_ON".
+/// "_Wash", 0 to 1, bleaches the mesh's colours first, so that `color` shows true on any of them.
 /// "Unlit" is the same without light. On UI images, "HoleMask" leaves a round hole of the radius "_Slider"
 /// around "_Center", both in canvas units from the screen's centre, and "Grey" drains the colour.
 class Material {

@@ -165,6 +165,7 @@ void MeshPass::DrawSurface(const DrawItem& item, bool depthOnly) {
       const bool premultiplied = material.HasKeyword("_ALPHAPREMULTIPLY_ON");
       program.Set("tint", (premultiplied ? color * color.a : color).WithAlpha(IsBlended(material) ? color.a : 1));
       program.Set("unlit", material.shader == "Unlit" ? 1.0F : 0.0F);
+      program.Set("wash", material.GetFloat("_Wash"));
     }
   }
   program.Set("model", item.matrix);

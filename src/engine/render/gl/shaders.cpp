@@ -11,7 +11,7 @@ uniform mat4 model, viewProjection, toShadowMap;
 uniform vec4 tint, sunlight, skyLight, groundLight;
 uniform vec3 eye, toSun;
 uniform vec2 fogRange;  // start, 1 / length
-uniform float time, unlit;
+uniform float time, unlit, wash;
 uniform int lampCount;
 uniform vec4 lampPlaces[6];  // position, 1 / range
 uniform vec3 lampLights[6];
@@ -39,7 +39,7 @@ void main() {
     float fall = max(1.0 - away, 0.0);
     ambient += lampLights[i] * (fall * fall * (0.6 + 0.4 * dot(n, toLamp) / away));
   }
-  vec4 albedo = color * tint;
+  vec4 albedo = mix(color, vec4(1.0), wash) * tint;
   float glow = max(extras.z, unlit);
   shade = vec4(albedo.rgb * mix(ambient, vec3(1.0), glow), albedo.a);
   vec3 direct = albedo.rgb * sunlight.rgb * (max(facing, 0.0) * (1.0 - glow));
