@@ -19,6 +19,14 @@ void WaitGone(Request& request) {
   }
 }
 
+void ExpectAbove(Request& request) {
+  const std::string& path = request.arguments[0];
+  const float floor = request.player.WaitFor(request.arguments[1]).Position().y;
+  if (!request.player.WaitUntil([&] { return request.player.WaitFor(path).Position().y > floor; }, request.Number(2, 5))) {
+    throw PlayError(path + " is not above " + request.arguments[1]);
+  }
+}
+
 void TapAway(Request& request) {
   constexpr int kMostTaps = 60;
   constexpr double kSecondsBetweenTaps = 0.4;
@@ -117,6 +125,7 @@ constexpr Command kCommands[] = {
      [](Request& r) { r.player.WalkTo(r.arguments[0]); }},
     {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
     {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
+    {"expect-above", "PATH OTHER [SECONDS]", "wait until a node is higher in the world than another", ExpectAbove},
     {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
      ExpectSaved},
     {"shot", "FILE.png", "draw the current frame into the file",
