@@ -22,7 +22,8 @@ void WaitGone(Request& request) {
 void ExpectAbove(Request& request) {
   const std::string& path = request.arguments[0];
   const float floor = request.player.WaitFor(request.arguments[1]).Position().y;
-  if (!request.player.WaitUntil([&] { return request.player.WaitFor(path).Position().y > floor; }, request.Number(2, 5))) {
+  if (!request.player.WaitUntil([&] { return request.player.WaitFor(path).Position().y > floor; },
+                                request.Number(2, 5))) {
     throw PlayError(path + " is not above " + request.arguments[1]);
   }
 }

@@ -110,6 +110,18 @@ TEST_F(BuildingTest, APieceCostsFiveWoodAndIsDeletedForGood) {
   EXPECT_EQ(std::tuple(Saved().buildData.size(), Placed().ChildCount(), Count(M_Wood)), std::tuple(0U, 0, 4));
 }
 
+TEST_F(BuildingTest, ALargeCampStandsWholeInTheFirstFrame) {
+  constexpr int kPieces = 500;
+  for (int i = 0; i < kPieces; ++i) {
+    auto& record = *Records().emplace_back(std::make_shared<BuildData>());
+    record.name = i % 2 == 0 ? "Roof_Metal" : "Wall_Wood";
+    record.SetPlace(kYard - 3.0F * Vec3(i % 20, 0, i / 20), engine::kZero);
+  }
+  player.Restart();
+  player.Step();
+  EXPECT_EQ(Placed().ChildCount(), kPieces);
+}
+
 TEST_F(BuildingTest, BadRecordsAreKeptButNotBuilt) {
   for (const char* name : {"../UIPanel/MenuPanel", "Manager", "B_Rail_Lv2", "", "Wall_Wood", "B_Bed"}) {
     auto& record = *Records().emplace_back(std::make_shared<BuildData>());
