@@ -1,5 +1,7 @@
 #include "crafting/camp_test.h"
 #include "crafting/items/knapsack_list.h"
+#include "progression/lottery/main_box_assets.h"
+#include "world/props/prop3d.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,27 @@ TEST_F(TransferTest, WithoutASourceTheLastOneIsOutOfReach) {
     player.Tap("PickupAssetsPanel/close_bt");
   }
   EXPECT_EQ(std::pair(Count(M_Wood, box), Count(M_Rock)), std::pair(5, 5));
+}
+
+TEST_F(TransferTest, AChestsLootCountsAsGatheredAndItsLeftButtonDeletes) {
+  Node& chestNode = engine::RequireNode("MainBox");
+  auto& chest = chestNode.Require<MainBoxAssets>();
+  chest.knapsackData = Inventory().CreateKnapsack(KnapsackType::GAMBox, "宝箱");
+  Inventory().AddProp(*chest.knapsackData, M_Wood, 5, false, PropGetType::Gether);
+  ThePlayer().currentProp3D = chestNode.Get<Prop3D>();
+  Put(0, M_Wood, 3);
+  UI().ShowPickupAssetsPanel(D_MainBox);
+  player.Tap("getButton");
+  EXPECT_EQ(Pocket().Slot(0)->count, 8);
+  EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(M_Wood, PropGetType::Gether), 5);
+
+  TapCell("PickupAssetsPanel/pocketList", 0);
+  for (const auto& [answer, left] : {std::pair("PopUpPanel/cancel_bt", 8), {"PopUpPanel/ok_bt", 0}}) {
+    player.Tap("cancelButton");
+    player.Tap(answer);
+    EXPECT_EQ(Count(M_Wood), left);
+  }
+  EXPECT_EQ(Count(M_Wood, *chest.knapsackData), 0);
 }
 
 TEST_F(TransferTest, ASelectionPastASmallerContainerIsDropped) {

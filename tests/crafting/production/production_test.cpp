@@ -93,6 +93,27 @@ TEST_F(HandCraftingTest, GuidanceTurnsToTheTabOfItsItem) {
   EXPECT_EQ(Count(C_Bandage), 2);
 }
 
+TEST_F(HandCraftingTest, LessonsOfOtherScreensPointAtNothingHere) {
+  Put(0, M_Wood, 5);
+  Put(1, M_Rock, 5);
+  Put(2, C_Raw);
+  Put(3, M_Branch);
+  UI().ShowCoreSystemPanel("MakePanel");
+  GuidanceMananger& guide = *GuidanceMananger::instance;
+  const struct {
+    int step, currentStep;
+    const char* tab;
+    int cell;
+  } cases[] = {{11, 3, "tab_buildings", 1}, {12, 2, "tab_food", 0}, {2, 5, "tab_weapons", 1}};
+  for (const auto& c : cases) {
+    Progress().guideStep = c.step;
+    guide.currentStep = c.currentStep;
+    Choose(c.tab, c.cell);
+    player.Wait(0.3);
+    EXPECT_FALSE(guide.fingerImg->IsRunning() || guide.GetNode().Require<engine::ui::Image>().IsEnabled()) << c.step;
+  }
+}
+
 /// Videos are on, so each waits for the Java side's answer.
 class ForgeTest : public CampTest {
  protected:
