@@ -25,6 +25,8 @@ constexpr float kFollowHover = 3.5F;
 constexpr float kStartSlackCm = 100;
 constexpr float kStopSlackCm = 75;
 constexpr float kFlyerStopSlackCm = 225;
+/// At its whole reach a shooter would trail too far behind to join any fight.
+constexpr float kLongestKeptReachCm = 300;
 
 /// A mount joins a fight only this near the player, and leaves it when it has strayed further than the leash.
 constexpr float kJoinMetres = 10;
@@ -208,7 +210,9 @@ void MountAI::ClearTarget() {
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
 
-float MountAI::KeepingDistance() const { return atkDis + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre; }
+float MountAI::KeepingDistance() const {
+  return std::min(atkDis, kLongestKeptReachCm) + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre;
+}
 
 EnemyAI* MountAI::PlayersFoe(float range) const {
   const auto& fightList = playerCtrl->optionalEnemys;

@@ -101,7 +101,7 @@ void MountList::UpdateMountMsgPanel() {
 
 void MountList::ShowPropMessage(const MountSaveData& mount) {
   const MapAssetsZooData* row = PropData::GetMountData(mount);
-  const std::string_view kind = PropName(mount.propID);
+  const auto kind = PropName(mount.propID);
   if (!currentMountUI || currentMountUI->Name() != kind) PutPreviewAway();
   propMsgPanel->GetNode().SetActive(row != nullptr);
   if (!row) return;

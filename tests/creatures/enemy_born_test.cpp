@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "creature_test.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+class EnemyBornTest : public CreatureTest {
+ protected:
+  static const auto& Bodies() { return GameScene::instance->bigMapEnemyList; }
+  static EnemyAI& Creature(int index) { return Bodies().at(index)->Require<EnemyAI>(); }
+
+  /// Goes far enough for the yard's creatures to be pooled, and comes down again.
+  void GoAway() {
+    PutPlayerAt(yard + Vec3(0, 300, 0));
+    play.Wait(0.1);
+  }
+  void GoTo(const EnemyBorn& spawner) {
+    PutPlayerAt(spawner.GetNode().Position());
+    play.Wait(0.3);
+  }
+};
+
+TEST_F(EnemyBornTest, LapsKeepEveryQuotaFullWithoutNewObjects) {
+  EnemyBorn& west = MakeSpawner(PropID::Z_CubsWolf, 3, {-8, 0, 0});
+  EnemyBorn& east = MakeSpawner(PropID::Z_CubsWolf, 2, {8, 0, 0});
+  for (int lap = 0; lap < 10; ++lap) {
+    GoTo(west);
+    GoTo(east);
+    for (const EnemyBorn* spawner : {&west, &east}) {
+      const auto isOwn = [spawner](engine::Node* body) { return body->Require<EnemyAI>().enemyBornCtr == spawner; };
+      ASSERT_EQ(std::ranges::count_if(Bodies(), isOwn), spawner->enemyBorn[0].maxCount) << "lap " << lap;
+    }
+    ASSERT_EQ(Bodies().size(), 5U);
+    GoAway();
+    ASSERT_EQ(west.enemyBorn[0].count + east.enemyBorn[0].count, 0);
+  }
+}
+
+TEST_F(EnemyBornTest, LeavingWhileItFillsLosesNoCreature) {
+  EnemyBorn& spawner = MakeSpawner(PropID::Z_CubsWolf, 8);
+  ASSERT_TRUE(play.WaitUntil([] { return !Bodies().empty(); }, 1));
+  PutPlayerAt(yard + Vec3(10, 0, 0));
+  play.Wait(0.3);
+  ASSERT_LT(Bodies().size(), 8U);
+  EXPECT_EQ(spawner.enemyBorn[0].count, std::ssize(Bodies()));
+  GoTo(spawner);
+  EXPECT_EQ(Bodies().size(), 8U);
+}
+
+TEST_F(EnemyBornTest, APooledCreatureIsListedOnceAndCountsAgainWhenItDies) {
+  EnemyBorn& spawner = MakeSpawner(PropID::Z_CubsWolf, 2);
+  const EnemyBorn& empty = MakeSpawner(PropID::Z_Wolf, 0, {14, 0, 0});
+  GoTo(spawner);
+  GoAway();
+  Creature(0).resetTime = 1;
+  Creature(0).SetHp(-1000);
+  Creature(0).GetNode().SetActive(true);
+  EXPECT_EQ(spawner.enemyBorn[0].count, 1);
+  GoTo(empty);
+  GoAway();
+  EXPECT_EQ(spawner.enemyBorn[0].count, 1);
+
+  // The respawn takes the older creature, and the corpse waits in the pool, past harm.
+  play.Wait(1);
+  ASSERT_EQ(Creature(0).AIState, AIState::Idle);
+  Creature(0).SetHp(-1);
+  EXPECT_EQ(Kills(PropID::Z_CubsWolf), 1);
+
+  GoTo(spawner);
+  EXPECT_EQ(Bodies().size(), 2U);
+  EXPECT_GT(Creature(0).hp, 0);
+  EXPECT_EQ(spawner.enemyBorn[0].count, 2);
+}
+
+TEST_F(EnemyBornTest, ATamedBodyComesBackInsideItsVolume) {
+  for (const PropID kind : {PropID::Z_CubsWolf, PropID::Z_Bat}) {
+    EnemyAI& creature = Spawn(kind);
+    const EnemyBorn& spawner = *creature.enemyBornCtr;
+    creature.SetHp(-creature.hp);
+    creature.tamePercent = EnemyAI::kTamed;
+    creature.ParkTamedBody();
+    PutPlayerAt(yard + Vec3(10, 0, 0));
+    ASSERT_TRUE(play.WaitUntil([&] { return creature.hp > 0; }, 6));
+    EXPECT_LT(glm::distance(creature.GetNode().Position(), yard), spawner.radius + 1);
+    EXPECT_EQ(creature.enemyBornCtr, &spawner);
+    EXPECT_EQ(spawner.enemyBorn[0].count, 1);
+    GoTo(spawner);
+  }
+}
+
+TEST_F(EnemyBornTest, AVolumeWithoutGroundSpawnsAndCountsNothing) {
+  EnemyBorn& spawner = MakeSpawner(PropID::Z_CubsWolf, 2, {0, 40, 0});
+  spawner.InitEnemy();
+  play.Wait(0.2);
+  EXPECT_TRUE(Bodies().empty());
+  EXPECT_EQ(spawner.enemyBorn[0].count, 0);
+}
+
+}  // namespace
+}  // namespace game

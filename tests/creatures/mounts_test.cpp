@@ -1,0 +1,195 @@
+#include "creature_test.h"
+#include "world/player/move_joystick.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using MountsTest = CreatureTest;
+using RidingTest = CreatureTest;
+
+const MountManager kMounts = MountManager::Instance();
+
+TEST(MountWeakness, IsThirtyPercentOrLessExactly) {
+  EXPECT_TRUE(MountManager::IsWeak(30, 100));
+  EXPECT_FALSE(MountManager::IsWeak(31, 100));
+  EXPECT_TRUE(MountManager::IsWeak(39, 130));
+}
+
+TEST_F(MountsTest, FollowsFightsAndWalksHomeToRest) {
+  MountAI& wolf = Tame(PropID::Z_Wolf);
+  const auto reaches = [&](MountAIState state) {
+    return play.WaitUntil([&] { return wolf.MountAIState == state; }, 20);
+  };
+  ASSERT_TRUE(reaches(MountAIState::Idle));
+  EXPECT_LT(wolf.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 4);
+
+  EnemyAI& cub = Place(PropID::Z_CubsWolf, {-4, 0, 0});
+  ThePlayer().optionalEnemys = {&cub};
+  ASSERT_TRUE(play.WaitUntil([&] { return cub.isDying; }, 30));
+  play.Wait(3);
+  EXPECT_TRUE(cub.isDying);
+
+  kMounts.MountRest(wolf.soloID);
+  ASSERT_TRUE(reaches(MountAIState::Idle));
+  EXPECT_EQ(wolf.currentOrder, Order::Stay);
+  EXPECT_LT(glm::length(wolf.GetNode().LocalPosition()), 1);
+  EXPECT_TRUE(Progress().CurrentMounts.empty() && ThePlayer().followList.empty());
+}
+
+TEST_F(MountsTest, EveryKindOfFollowerLandsItsBlows) {
+  for (int id = static_cast<int>(PropID::Z_CubsWolf); id <= static_cast<int>(PropID::Z_Wolf); ++id) {
+    MountAI& mount = Tame(static_cast<PropID>(id));
+    play.Wait(3);
+    EnemyAI& prey = Place(PropID::Z_ChestMonster, {-4, 0, 0});
+    ThePlayer().optionalEnemys = {&prey};
+    EXPECT_TRUE(play.WaitUntil([&] { return prey.hp < prey.maxHp; }, 10)) << PropName(mount.prop);
+    prey.GetNode().DestroyNow();
+    kMounts.MountRest(mount.soloID);
+    kMounts.RemoveMount(Progress().MountSaveDataList.back());
+    play.Step();
+  }
+}
+
+TEST_F(MountsTest, DiesAndGetsUpAtThirtyPercent) {
+  MountAI& crab = Tame(PropID::Z_CrabMonster);
+  crab.SetHp(-1000);
+  EXPECT_EQ(Progress().MountSaveDataList[0]->hp, 0);
+  crab.SetHp(crab.maxHp * 3 / 10 - 1);
+  EXPECT_TRUE(crab.IsDead() && !crab.IsFollower());
+  crab.SetHp(1);
+  EXPECT_TRUE(!crab.IsDead() && crab.IsFollower());
+}
+
+TEST_F(MountsTest, ARestartSendsOutOnlyHealthyMountsThatHaveABody) {
+  Tame(PropID::Z_Wolf).SetHp(-170);
+  Tame(PropID::Z_Bat).SetHp(-30);
+  Tame(PropID::Z_CrabMonster).SetHp(-10);
+  auto& owned = Progress().MountSaveDataList;
+  owned.push_back(std::make_shared<MountSaveData>(static_cast<PropID>(6999), 50, 1, "no row"));
+  while (owned.size() < 10) kMounts.AddMount(PropID::Z_Egglet, true);
+  Progress().CurrentMounts.insert(Progress().CurrentMounts.end(), {owned[3], owned[9]});
+  play.Restart();
+  play.Wait(0.5);
+
+  EXPECT_EQ(Progress().MountSaveDataList.size(), 10U);
+  ASSERT_EQ(Progress().CurrentMounts.size(), 1U);
+  ASSERT_EQ(ThePlayer().followList.size(), 1U);
+  MountAI& crab = *ThePlayer().followList[0];
+  EXPECT_EQ(crab.hp, crab.maxHp - 10);
+
+  // After a load the two lists hold separate copies.
+  kMounts.SendOut(crab.soloID);
+  crab.SetHp(-5);
+  ASSERT_EQ(Progress().CurrentMounts.size(), 1U);
+  EXPECT_EQ(Progress().CurrentMounts[0]->hp, crab.hp);
+  EXPECT_EQ(Progress().MountSaveDataList[2]->hp, crab.hp);
+}
+
+TEST_F(MountsTest, AReleasedMountIsForgottenByThePlayerAndByItsAttacker) {
+  MountAI& crab = Tame(PropID::Z_CrabMonster);
+  crab.navMeshAgent->Warp(yard + engine::kRight);
+  const EnemyAI& wolf = Place(PropID::Z_Wolf, {5, 0, 0});
+  ASSERT_TRUE(play.WaitUntil([&] { return wolf.isAttack; }, 5));
+  ASSERT_EQ(wolf.attackTarget, &crab.GetNode());
+  ASSERT_TRUE(ThePlayer().currentMount);
+
+  kMounts.RemoveMount(Progress().MountSaveDataList[0]);
+  EXPECT_FALSE(ThePlayer().currentMount);
+  EXPECT_TRUE(ThePlayer().followList.empty());
+  EXPECT_FALSE(play.IsActive("GamePanel/ride_bt"));
+  EXPECT_TRUE(PlayerIsHurtWithin(6));
+}
+
+TEST_F(MountsTest, TheDebugKeyHurtsNoMountInANormalBuild) {
+  const MountAI& crab = Tame(PropID::Z_CrabMonster);
+  play.Key(engine::Key::Q, true);
+  play.Wait(0.2);
+  EXPECT_EQ(crab.hp, crab.maxHp);
+}
+
+TEST_F(RidingTest, AWeakMountCannotBeMountedButCanBeLeft) {
+  MountAI& wolf = Tame(PropID::Z_Wolf);
+  MountCtrl& riding = Ride(wolf);
+  wolf.SetHp(10 - wolf.hp);
+  ASSERT_TRUE(riding.isHurt);
+  riding.InitRideState();
+  EXPECT_FALSE(ThePlayer().IsRiding() || riding.isHurt);
+  EXPECT_EQ(ThePlayer().joystick->tmSpeed, 4);
+  riding.InitRideState();
+  EXPECT_FALSE(wolf.isRide);
+}
+
+TEST_F(RidingTest, MountingWaitsForThePlayersOwnClip) {
+  MountAI& wolf = Tame(PropID::Z_Wolf);
+  ThePlayer().Atk();
+  Ride(wolf);
+  EXPECT_FALSE(wolf.isRide);
+}
+
+TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOff) {
+  for (const PropID kind : {PropID::Z_Wolf, PropID::Z_BatLord}) {
+    MountAI& mount = Tame(kind);
+    Ride(mount).FlyRise();
+    play.Wait(3);
+    mount.SetHp(-1000);
+    play.Wait(1);
+    EXPECT_EQ(ThePlayer().currentState, PlayerState::Idle);
+    EXPECT_NEAR(PlayerPosition().y, yard.y, 0.3);
+    EXPECT_NEAR(mount.GetNode().Position().y, yard.y, 0.3);
+  }
+}
+
+TEST_F(RidingTest, OnlyTheRiddenMountsAttackHaltsTheRider) {
+  const MountAI& follower = Tame(PropID::Z_CrabMonster);
+  MountAI& wolf = Tame(PropID::Z_Wolf);
+  MountCtrl& riding = Ride(wolf);
+  follower.PlayAtkClip();
+  EXPECT_FALSE(riding.isAttack);
+
+  EnemyAI& prey = Place(PropID::Z_ChestMonster, wolf.effectPosObj->Position() - yard);
+  prey.navMeshAgent->speed = 0;
+  riding.Attack();
+  EXPECT_TRUE(riding.isAttack);
+  EXPECT_EQ(ThePlayer().joystick->tmSpeed, 0);
+  ASSERT_TRUE(play.WaitUntil([&] { return !riding.isAttack; }, 2));
+  EXPECT_EQ(prey.hp, prey.maxHp - wolf.atkValue);
+  EXPECT_EQ(ThePlayer().optionalEnemys.at(0), &prey);
+  EXPECT_EQ(ThePlayer().joystick->tmSpeed, 6);
+}
+
+TEST_F(RidingTest, AFlyerClimbsFromTheGroundAndLetsGoOnlyNearIt) {
+  for (const PropID kind : {PropID::Z_BatLord, PropID::Z_FaerieDragon}) {
+    MountAI& flyer = Tame(kind);
+    MountCtrl& riding = Ride(flyer);
+    const auto height = [&] { return flyer.GetNode().Position().y - yard.y; };
+    riding.FlyRise();
+    play.Wait(2);
+    EXPECT_NEAR(height(), 5, 0.3);
+    riding.InitRideState();
+    EXPECT_TRUE(flyer.isRide);
+
+    riding.FlyFall();
+    play.Wait(3);
+    EXPECT_NEAR(height(), 1, 0.3);
+    riding.InitRideState();
+    EXPECT_FALSE(flyer.isRide) << PropName(kind);
+  }
+}
+
+TEST_F(RidingTest, WithoutGroundBelowOnlyDeathDismountsAndNotToTheOrigin) {
+  MountAI& flyer = Tame(PropID::Z_BatLord);
+  MountCtrl& riding = Ride(flyer);
+  const Vec3 sky = yard + Vec3(0, 150, 0);
+  flyer.GetNode().SetPosition(sky);
+  riding.FlyRise();
+  play.Wait(0.5);
+  EXPECT_FALSE(riding.isChangeHeight);
+  riding.InitRideState();
+  EXPECT_TRUE(flyer.isRide);
+  riding.ExitRideState(true);
+  EXPECT_LT(glm::distance(PlayerPosition(), sky), 0.1F);
+}
+
+}  // namespace
+}  // namespace game
