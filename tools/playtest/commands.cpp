@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "playtest/follower.h"
+#include "playtest/hunter.h"
 #include "playtest/inspect.h"
 #include "playtest/script.h"
 
@@ -26,6 +27,24 @@ void ExpectAbove(Request& request) {
                                 request.Number(2, 5))) {
     throw PlayError(path + " is not above " + request.arguments[1]);
   }
+}
+
+void ExpectCreature(Request& request) {
+  const std::string& name = request.arguments[0];
+  const std::string& condition = request.arguments[1];
+  if (!request.player.WaitUntil([&] { return IsAnyCreature(name, condition); }, request.Number(2, 10))) {
+    throw PlayError(fmt::format("no {} is {}", name, condition));
+  }
+}
+
+void Hold(Request& request) {
+  Player& player = request.player;
+  const engine::Vec2 pixel = CenterOf(player.WaitFor(request.arguments[0]));
+  if (const auto hindrance = player.WhyUntouchable(request.arguments[0])) throw PlayError(*hindrance);
+  const int finger = player.FreeFinger();
+  player.Touch(engine::TouchPhase::Began, finger, pixel);
+  player.Wait(request.Number(1));
+  player.Touch(engine::TouchPhase::Ended, finger, pixel);
 }
 
 void TapAway(Request& request) {
@@ -110,6 +129,7 @@ constexpr Command kCommands[] = {
     {"wait-gone", "PATH [SECONDS]", "wait until it is not", WaitGone},
     {"tap", "PATH", "touch the node's centre, once a touch would reach it",
      [](Request& r) { r.player.Tap(r.arguments[0]); }},
+    {"hold", "PATH SECONDS", "keep a finger on the node's centre", Hold},
     {"tap-away", "PATH", "tap the node for as long as it is active, as one does a dialog", TapAway},
     {"follow-tutorial", "STEP [SECONDS]", "do only what the finger, the marker and dialogs ask, until that step begins",
      [](Request& r) { Follower(r.player).ReachStep(static_cast<int>(std::clamp(r.Number(0), 0.0, 99.0)), r.Number(1, 240)); }},
@@ -124,6 +144,12 @@ constexpr Command kCommands[] = {
      [](Request& r) { r.player.Type(r.arguments[0]); }},
     {"walk-to", "NAME", "steer with the stick to the nearest active node of that name",
      [](Request& r) { r.player.WalkTo(r.arguments[0]); }},
+    {"approach", "NAME METRES", "steer until the nearest living creature of that name is so near",
+     [](Request& r) { Hunter(r.player, r.arguments[0]).Approach(static_cast<float>(r.Number(1))); }},
+    {"hunt", "NAME [ATTACKS]", "attack the nearest living creature of that name until it falls, or so many times",
+     [](Request& r) { Hunter(r.player, r.arguments[0]).Hunt(static_cast<int>(r.Number(1, 1e6))); }},
+    {"expect-creature", "NAME CONDITION [SECONDS]", "wait until one is in a state such as Chase, or fainted, finished, dizzy, burning, frozen",
+     ExpectCreature},
     {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
     {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
     {"expect-above", "PATH OTHER [SECONDS]", "wait until a node is higher in the world than another", ExpectAbove},

@@ -1,0 +1,165 @@
+#include "playtest/hunter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "creatures/ai/dissolve.h"
+#include "creatures/bosses/boss_ai.h"
+#include "creatures/mounts/mount_ai.h"
+#include "creatures/mounts/mount_ctrl.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "framework/save/data_manager.h"
+#include "world/hud/game_panel.h"
+#include "world/player/player_ctrl.h"
+#include "world/player/weapon_reach.h"
+#include "world/scene/game_scene.h"
+
+namespace playtest {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using game::EnemyAI;
+using game::ThePlayer;
+
+constexpr double kLongestHuntSeconds = 400;
+constexpr int kBadlyHurt = 45;
+/// Near enough for every gun, the flamethrower included.
+constexpr float kShootingMetres = 6;
+constexpr float kSteadyDegrees = 1.5F;
+constexpr float kPixelsPerDegree = 10;
+constexpr float kLongestDragPixels = 150;
+constexpr float kFacingDegrees = 25;
+
+constexpr std::string_view kInterruptions[] = {"ZooMsgPanel/close_bt", "GiftBagPanel/close_bt"};
+
+/// The living and the fallen.
+std::vector<EnemyAI*> CreaturesNamed(std::string_view name) {
+  std::vector<EnemyAI*> found;
+  if (!game::GameScene::instance) return found;
+  for (const engine::Node* list : {game::GameScene::instance->enemyList, game::GameScene::instance->dieList}) {
+    for (const engine::Node* body : list->Children()) {
+      if (body->Name() == name) found.push_back(&body->Require<EnemyAI>());
+    }
+  }
+  return found;
+}
+
+float GapTo(const EnemyAI* creature) {
+  return creature->GetDistanceWithTarget(game::DisUnit::M, ThePlayer().GetNode(), true);
+}
+
+/// The yaw and pitch that turn one direction into another.
+Vec2 TurnBetween(Vec3 from, Vec3 to) {
+  const Vec3 a = engine::ToEuler(engine::LookRotation(from));
+  const Vec3 b = engine::ToEuler(engine::LookRotation(to));
+  return {engine::DeltaAngle(a.y, b.y), engine::DeltaAngle(b.x, a.x)};
+}
+
+bool IsIn(const EnemyAI& creature, std::string_view condition) {
+  if (condition == "fainted") return creature.isDying;
+  if (condition == "finished") return creature.IsFallen() && !creature.isDying;
+  if (condition == "dizzy") return creature.anim->GetFlag("isDizzy");
+  if (condition == "burning") return creature.isBorn;
+  if (condition == "frozen") return creature.dissolve->IsFrozen();
+  const auto state = engine::EnumFromName<game::AIState>(condition);
+  if (!state) throw PlayError(fmt::format("a creature is never \"{}\"", condition));
+  const auto* boss = dynamic_cast<const game::BossAI*>(&creature);
+  return (boss ? boss->bossState : creature.AIState) == *state;
+}
+
+}  // namespace
+
+bool IsAnyCreature(std::string_view name, std::string_view condition) {
+  return std::ranges::any_of(CreaturesNamed(name), [&](const EnemyAI* creature) { return IsIn(*creature, condition); });
+}
+
+Hunter::Hunter(Player& player, std::string_view name) : player(player), name(name) {
+  std::vector<EnemyAI*> living = CreaturesNamed(name);
+  std::erase_if(living, [](const EnemyAI* creature) { return creature->IsFallen() || creature->hp < 0; });
+  if (living.empty()) Fail("none is alive");
+  prey = std::ranges::min(living, {}, GapTo);
+}
+
+void Hunter::Fail(std::string_view why) const { throw PlayError(fmt::format("cannot go after {}: {}", name, why)); }
+
+float Hunter::Gap() const { return GapTo(prey); }
+
+float Hunter::Reach() const {
+  const game::PlayerCtrl& hero = ThePlayer();
+  if (hero.IsRiding()) return hero.currentMount->mountAI->effectPosObj->LocalPosition().z + 1;
+  if (game::IsGun(*hero.currentWeaponProp)) return kShootingMetres;
+  return static_cast<float>(hero.currentWeaponProp->atkDis) / game::kCentimetresPerMetre * 0.9F;
+}
+
+void Hunter::Approach(float metres) {
+  CloseInterruptions();
+  player.WalkTowards(prey->GetNode(), [&] { return Gap() <= metres || ThePlayer().IsDead(); });
+}
+
+void Hunter::Hunt(int mostAttacks) {
+  const double deadline = engine::GameTime() + kLongestHuntSeconds;
+  const game::PlayerCtrl& hero = ThePlayer();
+  for (int attacks = 0; attacks < mostAttacks; player.Step()) {
+    if (prey->IsFallen()) return;
+    if (hero.IsDead()) Fail(fmt::format("the player died, leaving it {} hit points", prey->hp));
+    if (engine::GameTime() > deadline) Fail(fmt::format("it still has {} hit points", prey->hp));
+    CloseInterruptions();
+    if (game::Progress().hpValue < kBadlyHurt && player.IsActive("GamePanel/consumable_bt")) {
+      player.Tap("GamePanel/consumable_bt");
+    }
+
+    const bool isAiming = hero.currentViewState == game::ViewState::AtkHalf;
+    const bool isBusy =
+        hero.IsRiding() ? hero.currentMount->isAttack || hero.currentMount->isHurt : hero.isWaitAnimFinish;
+    // A flyer is left to come down by itself.
+    const bool isOverhead = prey->navMeshAgent->baseOffset > 2;
+    if ((isAiming && !Aim()) || isBusy) continue;
+    if (Gap() > (isOverhead ? kShootingMetres : Reach())) {
+      Approach(isOverhead ? kShootingMetres : Reach());
+    } else if (!isOverhead) {
+      if (hero.IsRiding()) Face();
+      // A gun's first press only raises it.
+      if (isAiming || hero.IsRiding() || !game::IsGun(*hero.currentWeaponProp)) ++attacks;
+      player.Tap("GamePanel/atk_bt");
+    }
+  }
+}
+
+void Hunter::CloseInterruptions() {
+  for (const std::string_view button : kInterruptions) {
+    if (!player.IsActive(button)) continue;
+    player.Tap(button);
+    player.WaitUntil([&] { return !player.IsActive(button); }, 1);
+  }
+}
+
+bool Hunter::Aim() {
+  const engine::Ray sight = game::GameScene::instance->gamePanel->AimRay();
+  const Vec2 turn = TurnBetween(sight.direction, prey->AICollider->WorldBounds().Center() - sight.origin);
+  if (glm::length(turn) < kSteadyDegrees || ThePlayer().targetObj == prey) return true;
+
+  const Vec2 start = engine::ScreenSize() / 2.0F;
+  const int finger = player.FreeFinger();
+  // Far enough first for the touch to count as a drag, then to where it should end.
+  const Vec2 end = start + glm::clamp(turn * kPixelsPerDegree, -kLongestDragPixels, kLongestDragPixels);
+  player.Touch(engine::TouchPhase::Began, finger, start);
+  player.Touch(engine::TouchPhase::Moved, finger, end + Vec2(20, 0));
+  player.Touch(engine::TouchPhase::Moved, finger, end);
+  player.Touch(engine::TouchPhase::Ended, finger, end);
+  return false;
+}
+
+// A mount strikes straight ahead, and turns only by being steered.
+void Hunter::Face() {
+  const engine::Node& mount = ThePlayer().MovingBody();
+  player.WalkTowards(prey->GetNode(), [&] {
+    return engine::AngleBetween(mount.Forward(), engine::Flat(prey->GetNode().Position() - mount.Position())) <
+           kFacingDegrees;
+  });
+}
+
+}  // namespace playtest

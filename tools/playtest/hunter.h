@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/handle.h"
+#include "playtest/player.h"
+
+namespace game {
+class EnemyAI;
+}
+
+namespace playtest {
+
+/// Goes after the nearest living creature of one name, hidden by the view rule or not, with the stick, the camera
+/// and the HUD's buttons. He neither dodges nor keeps his distance, so what he can beat, a person can.
+class Hunter {
+ public:
+  Hunter(Player& player, std::string_view name);
+
+  /// Walks until the creature is this near, along the ground.
+  void Approach(float metres);
+  /// Attacks until it falls, or that many times. He takes his quick item when he is badly hurt.
+  void Hunt(int mostAttacks);
+
+ private:
+  float Gap() const;
+  float Reach() const;
+  void CloseInterruptions();
+  /// Drags the camera a step towards the creature; true once the crosshair is on it.
+  bool Aim();
+  void Face();
+  [[noreturn]] void Fail(std::string_view why) const;
+
+  Player& player;
+  std::string name;
+  engine::Handle<game::EnemyAI> prey;
+};
+
+/// Whether some creature of that name is in the condition: the name of a state of its machine,
+/// or "fainted", "finished", "dizzy", "burning" or "frozen".
+bool IsAnyCreature(std::string_view name, std::string_view condition);
+
+}  // namespace playtest
