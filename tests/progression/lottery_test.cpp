@@ -35,6 +35,17 @@ TEST_F(LotteryTest, ARowIsKeptWithOnePercentMoreThanItsProbability) {
   EXPECT_EQ(std::ranges::count(prizes, M_Fiber), 0);
 }
 
+TEST(PrizeTablesTest, OneThatNoDrawCanEndOnIsRefused) {
+  for (const char* table : {"LotteryWeaponDataConfigs", "LotteryEquipmentDataConfigs", "MainBoxDataConfigs"}) {
+    for (const char* rows : {"[]", R"([{"propID": 4002, "probability": -1}])"}) {
+      engine::Value configs = engine::ParseJson(engine::content::ReadText("Data/configs", ".json"), "configs.json");
+      configs.Set(table, engine::ParseJson(rows, "configs.json"));
+      EXPECT_THAT([&] { PropData::ReadTables(configs); },
+                  testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(table)));
+    }
+  }
+}
+
 TEST_F(LotteryTest, WhileABoxOpensNoButtonActs) {
   Progress().gold = 600;
   Settings().weaponMySteryBoxSecond = std::to_string(Now() - 1000);

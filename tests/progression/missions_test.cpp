@@ -109,6 +109,7 @@ class GoToTest : public ProgressionTest {
     Guide().StartGuide(mission);
     player.Wait(0.1);
   }
+  static engine::Handle<engine::Node> Target() { return Guide().GuideTarget(); }
   PropID SelectedRecipe() {
     return player.WaitFor("panels/MakePanel").Require<MakePanel>().knapsackList->SelectedEntry()->propID;
   }
@@ -118,13 +119,13 @@ class GoToTest : public ProgressionTest {
 
 TEST_F(GoToTest, MarksWhereEachKindOfGoalIsToBeHad) {
   Start(C_Berry, PropGetType::Gether);
-  EXPECT_EQ(Guide().GuideTarget()->Require<Prop3D>().propID, D_Berry_Tree);
+  EXPECT_EQ(Target()->Require<Prop3D>().propID, D_Berry_Tree);
   Start(B_Rail, PropGetType::Build);
-  EXPECT_EQ(Guide().GuideTarget()->Name(), "B_Rail_Upgrade");
+  EXPECT_EQ(Target()->Name(), "B_Rail_Upgrade");
   Start(B_Cropland, PropGetType::Build);
   EXPECT_EQ(Guide().GuideTarget(), &GameScene::instance->croplands->Child(0));
   Start(Z_Shadow, PropGetType::Hunting);
-  EXPECT_TRUE(Guide().GuideTarget()->IsUnder(*GameScene::instance->enemyBornPointList));
+  EXPECT_TRUE(Target()->IsUnder(*GameScene::instance->enemyBornPointList));
   EXPECT_EQ(UI().traceUIList.size(), 1U);
 }
 

@@ -38,6 +38,26 @@ TEST(WholeTutorialTest, CanBeFinishedWithARestartAtEveryStep) {
   EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(13, 14, 15));
 }
 
+TEST(WholeTutorialTest, CanBeFinishedDespiteStrayTapsAndGiftBags) {
+  constexpr double kMostSeconds = 1500;
+  playtest::Player player(NewGame(3));
+  Enter(player, "newGameBt");
+  Follower follower(player);
+  engine::Random chance(3);
+  while (GuidanceMananger::Running()) {
+    ASSERT_LT(engine::RealTime(), kMostSeconds) << "stuck at step " << Progress().guideStep;
+    const int roll = chance.Int(0, 100);
+    if (roll < 3) {
+      UI().ShowGiftBag(RewardType::GoldGiftBag);
+    } else if (roll < 33) {
+      player.TapAt(engine::ScreenSize() * engine::Vec2{chance.Float(), chance.Float()});
+    } else {
+      follower.Act();
+    }
+  }
+  EXPECT_EQ(Progress().guideStep, 13);
+}
+
 /// The axe's step, with its materials in the pocket.
 class AxeStepTest : public ProgressionTest {
  protected:
@@ -68,6 +88,15 @@ TEST_F(AxeStepTest, TheMaskGivesWayToWhateverCoversItsTarget) {
   UI().ShowGiftBag(RewardType::GoldGiftBag);
   player.Tap("GoldGiftBag/close_bt");
   Follower(player).ReachStep(3, 60);
+}
+
+TEST_F(AxeStepTest, ADeathBehindTheMaskCanBeAnswered) {
+  OpenTheMask();
+  ThePlayer().SetHp(-1000, false);
+  player.Tap("ResurgencePanel/giveUp_bt");
+  player.Wait(2);
+  EXPECT_FALSE(ThePlayer().IsDead());
+  EXPECT_FALSE(IsMaskUp());
 }
 
 TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {

@@ -11,8 +11,10 @@
 namespace game {
 
 void PropData::InitDataConfigs() {
-  const engine::Value configs =
-      engine::ParseJson(engine::content::ReadText("Data/configs", ".json"), "Data/configs.json");
+  ReadTables(engine::ParseJson(engine::content::ReadText("Data/configs", ".json"), "Data/configs.json"));
+}
+
+void PropData::ReadTables(const engine::Value& configs) {
   const auto read = [&]<class Row>(std::vector<Row>& table, std::string_view tabName) {
     table = JsonMangaer::AnalysisJsonDataArray<Row>(configs, tabName);
   };

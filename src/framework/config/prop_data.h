@@ -21,6 +21,7 @@ class PropData {
  public:
   /// Throws `engine::DataError`, naming the table and the row, for whatever cannot be read.
   static void InitDataConfigs();
+  static void ReadTables(const engine::Value& configs);
 
   // Each gives the first row that matches, or null.
   static const MapAssetsZooData* GetMountData(const MountSaveData& mountSaveData);
