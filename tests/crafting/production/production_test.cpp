@@ -100,6 +100,8 @@ TEST_F(HandCraftingTest, LessonsOfOtherScreensPointAtNothingHere) {
   Put(3, M_Branch);
   UI().ShowCoreSystemPanel("MakePanel");
   GuidanceMananger& guide = *GuidanceMananger::instance;
+  // Left to itself it would point the way to the right screen.
+  guide.SetEnabled(false);
   const struct {
     int step, currentStep;
     const char* tab;
