@@ -75,6 +75,8 @@ TEST_F(ContentFiles, EveryDocumentLoads) {
   for (const auto& path : AllDocuments()) {
     ForEachText(*content::FindDocument(path), [&](const Value& text) { named.insert(text.AsString()); });
   }
+  // A creature's body is the base of its wild, mount and preview forms, which name it through a parameter.
+  std::ranges::copy(content::ListDocuments("Creatures"), std::inserter(named, named.end()));
   int loaded = 0;
   for (const auto& path : AllDocuments()) {
     if (named.contains(path)) continue;
