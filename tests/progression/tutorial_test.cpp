@@ -58,6 +58,17 @@ TEST(WholeTutorialTest, CanBeFinishedDespiteStrayTapsAndGiftBags) {
   EXPECT_EQ(Progress().guideStep, 13);
 }
 
+TEST(WholeTutorialTest, CanBeFinishedWithADeathAtEveryStep) {
+  playtest::Player player(NewGame(4));
+  Enter(player, "newGameBt");
+  for (int step = 1; step <= 13; ++step) {
+    ThePlayer().SetHp(-1000, false);
+    player.WaitFor("ResurgencePanel");
+    Follower(player).ReachStep(step, 400);
+  }
+  EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(13, 14, 15));
+}
+
 /// The axe's step, with its materials in the pocket.
 class AxeStepTest : public ProgressionTest {
  protected:
@@ -149,6 +160,8 @@ class LastStepTest : public ProgressionTest {
 };
 
 TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
+  for (const PropID id : {C_Raw, M_Branch}) Inventory().AddProp(Pocket(), id, 1, false, PropGetType::Null);
+  player.Step();
   EXPECT_THAT(UI().traceUIList, testing::IsEmpty());
   engine::Node& campfire = engine::Node::Create("B_CampingFrame", &engine::RequireNode("Buildings"));
   player.Step();

@@ -6,13 +6,14 @@
 namespace game {
 
 void TargetMark::MoveTo(engine::Node* node, TraceType trace, std::string_view icon) {
-  if (node == target.Get()) return;
-  Clear();
-  if (!node) return;
-  target = node;
-  mapIcon = &node->Add<UIMapIcon3D>();
-  mapIcon->SetUIMapIcon(icon);
-  UI().AddUITrace(*node, trace);
+  if (node != target.Get()) {
+    Clear();
+    target = node;
+    mapIcon = node ? &node->Add<UIMapIcon3D>() : nullptr;
+    if (mapIcon) mapIcon->SetUIMapIcon(icon);
+  }
+  // Also for the same target: a thing has only one trace, which another mark may have taken with it.
+  if (node) UI().AddUITrace(*node, trace);
 }
 
 void TargetMark::Clear() {

@@ -4,7 +4,6 @@
 #include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/events/event_listener.h"
-#include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_event_penetrate.h"
@@ -26,7 +25,6 @@ constexpr float kHighlightDelay = 0.1F;
 
 GamePanel& Hud() { return *GameScene::instance->gamePanel; }
 Image* ImageOf(const engine::Node* button) { return button->Get<Image>(); }
-bool IsInPocket(PropID propID) { return KnapsackManager::GetPropCount(Pocket(), propID) > 0; }
 
 }  // namespace
 

@@ -6,14 +6,12 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "framework/config/path_data.h"
-#include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
 #include "progression/missions/mission_manager.h"
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/next_button.h"
 #include "progression/tutorial/screen_targets.h"
-#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 
@@ -57,13 +55,6 @@ void GuidanceMananger::ReplaceHighlight() {
   _eventPenetrate->Disarm();
   _image->SetEnabled(false);
   ShowTipBox(false);
-
-  // A campfire that was lost with the pocket has to be made again.
-  if (AtStep(TutorialStep::kBuildCampfire) && currentStep >= TutorialStep::kCampfireMade && IsHudFree() &&
-      KnapsackManager::GetPropCount(Pocket(), PropID::B_CampingFrame) == 0) {
-    currentStep = 1;
-    _guideTarget.Clear();
-  }
 
   Image* button = Running() ? NextButton(Step().prop) : nullptr;
   button ? ShowFinger(button) : HideFinger();

@@ -1,7 +1,9 @@
 // The mark on the thing in the world that the step is about.
 #include "creatures/ai/enemy_ai.h"
 #include "framework/save/data_manager.h"
+#include "progression/tutorial/errands.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/screen_targets.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/maps/trace_type.h"
 #include "world/props/prop3d.h"
@@ -9,11 +11,12 @@
 namespace game {
 
 void GuidanceMananger::GetNearProp() {
-  if (!Running() || Step().prop == PropID::C_Gold) return _guideTarget.Clear();
-  if (AtStep(TutorialStep::kBuildCampfire) && currentStep >= TutorialStep::kCampfireMade && _guideTarget.Target()) {
-    return _guideTarget.RemoveTrace();
-  }
-  UpdatePropList(Step().prop);
+  if (!Running()) return _guideTarget.Clear();
+  const PropID errand = ErrandFor(Progress().guideStep);
+  const PropID subject = errand == PropID::Null ? Step().prop : errand;
+  if (subject == PropID::C_Gold) return _guideTarget.Clear();
+  if (AtStep(TutorialStep::kBuildCampfire) && IsInPocket(PropID::B_CampingFrame)) return _guideTarget.RemoveTrace();
+  UpdatePropList(subject);
   _guideTarget.MoveTo(guidePropList.NearestToPlayer(), TraceType::MainTask, "gt");
 }
 
@@ -25,7 +28,7 @@ void GuidanceMananger::UpdatePropList(PropID propID) {
   }
 
   // A body that was hit once too often can no longer be tamed, but still has its loot.
-  const bool isHunt = AtStep(TutorialStep::kHuntBat);
+  const bool isHunt = !AtStep(TutorialStep::kTameBat);
   guidePropList.AddFallenCreatures([&](const EnemyAI& creature) {
     return creature.prop == propID && (isHunt ? creature.CheckZooKnapsack() : creature.isDying);
   });

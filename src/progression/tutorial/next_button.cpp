@@ -1,9 +1,7 @@
 #include "progression/tutorial/next_button.h"
 
-#include <algorithm>
 #include <initializer_list>
 
-#include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
 #include "crafting/items/item_grid.h"
 #include "crafting/items/knapsack_list.h"
@@ -19,6 +17,7 @@
 #include "framework/ui/ui_manager.h"
 #include "progression/missions/candidates.h"
 #include "progression/missions/mission_manager.h"
+#include "progression/tutorial/errands.h"
 #include "progression/tutorial/screen_targets.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/hud/game_panel.h"
@@ -47,7 +46,6 @@ Image* FirstTouchable(std::initializer_list<std::string_view> paths) {
 }
 
 GamePanel& Hud() { return *GameScene::instance->gamePanel; }
-bool IsInPocket(PropID propID) { return KnapsackManager::GetPropCount(Pocket(), propID) > 0; }
 
 Image* CellOf(const KnapsackList& list, PropID propID) {
   for (const ItemGrid* cell : list.group->GetAllInChildren<ItemGrid>()) {
@@ -88,12 +86,6 @@ Image* ToPlace(PropID building) {
   const BuildMananger& builder = *BuildMananger::instance;
   if (!builder.isPickUp) return ToUse(building);
   return builder.canPut ? FirstTouchable({"GamePanel/put_bt"}) : nullptr;
-}
-
-bool IsBeingProduced(PropID product) {
-  return std::ranges::any_of(Progress().buildData, [&](const auto& building) {
-    return std::ranges::any_of(building->AutoYieldDataArr, [&](const auto& slot) { return slot.propID == product; });
-  });
 }
 
 Image* ToProduce(PropID product, PropID building) {
@@ -180,7 +172,9 @@ Image* NextButton(PropID subject) {
   if (ThePlayer().IsDead()) return nullptr;
   const int step = Progress().guideStep;
   Image* button = nullptr;
-  if (!MissionManager::IsReached(PropData::missionData.at(step))) {
+  if (const PropID source = ErrandFor(step); source != PropID::Null) {
+    button = PropData::GetZooData(source) ? ToLoot(source) : ToGather(source);
+  } else if (!MissionManager::IsReached(PropData::missionData.at(step))) {
     button = ToReachGoal(step, subject);
   } else if (Progress().everyDayMissionList.at(step) != RewardState::kClaimed) {
     return nullptr;  // The reward dialog is on its way.

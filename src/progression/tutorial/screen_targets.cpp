@@ -7,8 +7,6 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
-#include "world/hud/game_panel.h"
-#include "world/scene/game_scene.h"
 
 namespace game {
 
@@ -47,7 +45,7 @@ bool CanTouch(const Image* target) {
   return touched && touched->IsUnder(target->GetNode());
 }
 
-bool IsHudFree() { return CanTouch(GameScene::instance->gamePanel->knapsack_bt->Get<Image>()); }
+bool IsInPocket(PropID propID) { return KnapsackManager::GetPropCount(Pocket(), propID) > 0; }
 
 bool HasIngredients(PropID product) {
   const MakeData* recipe = PropData::GetMakeData(product);

@@ -1,4 +1,4 @@
-// What the tutorial can see of the screens.
+// What the tutorial can see of the screens and the pocket.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,7 @@ engine::ui::Image* FindScreenTarget(std::string_view path);
 engine::Node* FindOpenScreen(std::string_view name);
 /// Whether a touch at the target's centre would reach it, were it not for the tutorial's own mask.
 bool CanTouch(const engine::ui::Image* target);
-/// No panel covers the HUD.
-bool IsHudFree();
+bool IsInPocket(PropID propID);
 /// Whether the pocket holds all that `product` is made of.
 bool HasIngredients(PropID product);
 
