@@ -23,6 +23,8 @@ constexpr Color kFlash{0, 1, 0, 0.5F};
 
 constexpr float kFreezeSeconds = 5;
 constexpr Color kIce{0, 1, 1, 1};
+/// A tint only darkens, so a red creature is bleached first or it would freeze black.
+constexpr float kIceWash = 0.7F;
 constexpr int kFrozenRunDivisor = 2;
 constexpr float kFrozenWalkDivisor = 4;
 constexpr float kFrozenAgentSpeed = 0.5F;
@@ -85,6 +87,7 @@ void Dissolve::SpecialEffect() {
   tint.Stop();
   MakeTransparent();
   SetColor(kIce);
+  SetWash(kIceWash);
   freeze = engine::Tween(*this, kFreezeSeconds, [](float) {}).Then({this, &Dissolve::Thaw});
 }
 
@@ -106,6 +109,7 @@ void Dissolve::CancelFreeze() {
 
 void Dissolve::TweenToWhite(Color from, float seconds) {
   tint.Stop();
+  SetWash(0);
   SetColor(from);
   tint = engine::TweenValue(*this, from, engine::kWhite, seconds, [this](Color color) { SetColor(color); });
   tint.Then({this, &Dissolve::RestoreLook});
@@ -115,11 +119,16 @@ void Dissolve::SetColor(Color color) {
   for (const auto& material : materials) material->color = color;
 }
 
+void Dissolve::SetWash(float share) {
+  for (const auto& material : materials) material->SetFloat("_Wash", share);
+}
+
 void Dissolve::MakeTransparent() {
   for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Fade);
 }
 
 void Dissolve::RestoreLook() {
+  SetWash(0);
   SetColor(engine::kWhite);
   for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Opaque);
 }

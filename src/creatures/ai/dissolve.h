@@ -33,6 +33,7 @@ class Dissolve : public engine::Component {
   void TweenToWhite(engine::Color from, float seconds);
   void Thaw();
   void SetColor(engine::Color color);
+  void SetWash(float share);
   void MakeTransparent();
   void RestoreLook();
 
