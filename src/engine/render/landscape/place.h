@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/height_field.h"
+
+namespace engine {
+
+/// A disc, a road or an outline on the ground; its points are (x, z). Roads and outlines have their corners rounded.
+class Area {
+ public:
+  static Area Read(const Value& value);
+  static void Describe(Fields<Area>& fields);
+
+  /// How far `point` lies inside its edge, without the wobble; negative outside.
+  float Depth(Vec2 point) const;
+  /// The height that a road's points give it where it is nearest to `point`.
+  float RoadHeight(Vec2 point) const;
+  Box2 Extent() const;
+
+  /// (x, z, height) for a road, or for an outline that returns to its start.
+  std::vector<Vec3> line;
+  /// Metres by which its edge wanders either way.
+  float wobble = 0;
+
+ private:
+  struct Nearest {
+    float distance = kInfinity;
+    float height = 0;
+  };
+
+  void SetDisc(Vec3 disc);
+  void SetRoad(const std::vector<std::vector<float>>& points);
+  void SetOutline(const std::vector<Vec2>& points);
+  Nearest NearestOnLine(Vec2 point) const;
+  bool Encloses(Vec2 point) const;
+
+  float width = 0;
+  bool closed = false;
+};
+
+/// A named part of a landscape: areas taken together.
+struct Place {
+  /// How far outside its areas a place's depth is still exact.
+  static constexpr float kReach = 30;
+
+  /// `wander` is the noise that edges follow; it also gives the grid.
+  Place(std::vector<Area> areas, const HeightField& wander);
+
+  std::vector<Area> areas;
+  Box2 extent{Vec2(kInfinity), Vec2(-kInfinity)};
+  /// How far each point lies inside the edge.
+  HeightField depths;
+};
+
+}  // namespace engine
