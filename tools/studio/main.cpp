@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kUsage = R"(Usage: studio SHEET.png [options] SUBJECT...
        studio --bake-icons FOLDER
+       studio --bake-picture TEMPLATE [--size PIXELS] PICTURE.png    what the template's own camera sees
 
 Draws a labelled contact sheet. A SUBJECT is a model, a template, a folder of either, or models joined by "+"
 on the bones of the first; "@bone" after a model holds it on that bone.
@@ -56,21 +57,29 @@ studio::Shoot TakeShoot(engine::CommandLine& commandLine, int usualSize) {
   return shoot;
 }
 
+int Save(const engine::Image& picture, const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!picture.SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+  return 0;
+}
+
 int Run(engine::CommandLine& commandLine) {
   const auto iconFolder = commandLine.Take("--bake-icons");
+  const auto pictured = commandLine.Take("--bake-picture");
   std::vector<std::vector<float>> viewpoints;
   while (const auto from = commandLine.Take("--from")) viewpoints.push_back(ParseNumbers(*from));
   const bool icons = commandLine.TakeSwitch("--icons");
   const int width = commandLine.TakeInt("--width", 64, 8192).value_or(1900);
   const studio::Shoot shoot = TakeShoot(commandLine, viewpoints.empty() ? 200 : 640);
   const std::vector<std::string> names = commandLine.Finish(iconFolder ? 0 : std::numeric_limits<std::size_t>::max());
-  if (!iconFolder && names.size() < 2) throw engine::UsageError("name the sheet and at least one subject");
+  if (!iconFolder && names.size() < (pictured ? 1 : 2)) throw engine::UsageError("name the sheet and at least one subject");
 
   const engine::TemporaryFolder dataFolder;
   engine::Runtime runtime(engine::MakeScriptedDevice(dataFolder.Path()), 1);
   // The first picture opens the surface that icons are drawn on too.
   runtime.Capture();
   if (iconFolder) return studio::BakeIcons(*iconFolder) ? 0 : 1;
+  if (pictured) return Save(studio::TakeOwnPicture(runtime, *pictured, shoot.size), names[0]);
 
   std::vector<studio::Strip> strips;
   for (const std::string& subject : studio::ExpandFolders({names.begin() + 1, names.end()})) {
@@ -83,8 +92,7 @@ int Run(engine::CommandLine& commandLine) {
       std::ranges::move(taken, std::back_inserter(strips));
     }
   }
-  if (!studio::ComposeSheet(strips, width).SavePng(names[0])) throw std::runtime_error("cannot write " + names[0]);
-  return 0;
+  return Save(studio::ComposeSheet(strips, width), names[0]);
 }
 
 }  // namespace

@@ -131,4 +131,10 @@ std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& name,
   return strips;
 }
 
+engine::Image TakeOwnPicture(engine::Runtime& runtime, const std::string& name, int size) {
+  engine::Platform::Current().SetScreenSize(engine::IVec2(size * kSupersampling));
+  MakeSubject(name, {}, false);
+  return Shrink(runtime.Capture(), kSupersampling);
+}
+
 }  // namespace studio

@@ -30,4 +30,7 @@ std::vector<Strip> Photograph(engine::Runtime& runtime, const std::string& subje
 std::vector<Strip> Survey(engine::Runtime& runtime, const std::string& subject,
                           const std::vector<std::vector<float>>& viewpoints, int width);
 
+/// What the camera in a template sees, as a square picture.
+engine::Image TakeOwnPicture(engine::Runtime& runtime, const std::string& subject, int size);
+
 }  // namespace studio

@@ -1,30 +1,17 @@
 #include "studio/subject.h"
 
-#include <cctype>
-
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/node_builder.h"
 #include "engine/scene/template.h"
 
 namespace studio {
 namespace {
 
-using engine::Value;
-
 bool IsModel(std::string_view name) { return name.starts_with("Models/"); }
 
-void DropUnknownComponents(Value& node) {
-  std::erase_if(node.Members(), [](const Value::Member& member) {
-    return std::isupper(static_cast<unsigned char>(member.key[0])) &&
-           !engine::FindComponentType(engine::Split(member.key, '#')[0]);
-  });
-  if (Value* children = node.Find("children")) {
-    for (Value::Member& child : children->Members()) DropUnknownComponents(child.value);
-  }
-}
+bool IsKnown(std::string_view component) { return engine::FindComponentType(component) != nullptr; }
 
 std::string DescribeModels(std::string_view name, bool animated) {
   const std::vector<std::string_view> models = engine::Split(name, '+');
@@ -62,9 +49,7 @@ engine::Node& MakeSubject(std::string_view name, std::string_view machine, bool 
     yaml += fmt::format("Animator: {{machine: {}, events: false}}\n",
                         engine::content::FindDocument(machine) ? machine : own);
   }
-  Value description = engine::ResolveTemplate(engine::ParseYaml(yaml, "the command line"));
-  DropUnknownComponents(description);
-  engine::Node& subject = engine::Template("Subject", description).Instantiate();
+  engine::Node& subject = engine::Template::FromYaml("Subject", yaml)->Keeping(IsKnown)->Instantiate();
   if (!farMeshes) return subject;
   for (auto* renderer : subject.GetAllInChildren<engine::MeshRenderer>()) {
     const auto& model = renderer->GetModel();

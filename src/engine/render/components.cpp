@@ -2,7 +2,11 @@
 
 #include "engine/render/armature.h"
 #include "engine/render/camera.h"
+#include "engine/render/landscape/ground_cover.h"
+#include "engine/render/landscape/scatter.h"
+#include "engine/render/landscape/water.h"
 #include "engine/render/light.h"
+#include "engine/render/terrain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/projector.h"
@@ -14,13 +18,18 @@ void RegisterRenderComponents() {
   RegisterComponent<Armature>("Armature");
   RegisterComponent<BoneAttachment>("BoneAttachment");
   RegisterComponent<Camera>("Camera");
+  RegisterComponent<DropToGround>("DropToGround");
+  RegisterComponent<GroundCover>("GroundCover");
   RegisterComponent<Lamp>("Lamp");
   RegisterComponent<MeshRenderer>("MeshRenderer");
   RegisterComponent<OutlineEffect>("OutlineEffect");
   RegisterComponent<OutlineMarker>("OutlineMarker");
   RegisterComponent<Projector>("Projector");
+  RegisterComponent<Scatter>("Scatter");
   RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   RegisterComponent<Sun>("Sun");
+  RegisterComponent<Terrain>("Terrain");
+  RegisterComponent<Water>("Water");
   RegisterPreloader("Models", [](std::string_view path) { Model::Find(path); });
 }
 

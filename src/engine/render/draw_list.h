@@ -52,12 +52,10 @@ class DrawList {
   const Camera& camera;
   const View view;
   const std::optional<View> shadowView;
-  std::vector<DrawItem> items;
-
- private:
-  float farthest;
+  const float farthest;
   /// How much larger things look than through the usual lens.
-  float magnification;
+  const float magnification;
+  std::vector<DrawItem> items;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha
 /// around "_Center", both in canvas units from the screen's centre, and "Grey" drains the colour.
 class Material {
  public:
+  enum class Blend { Alpha, Additive };
+
   static constexpr int kOpaqueQueue = 2000;
   static constexpr int kTransparentQueue = 3000;
 
@@ -42,6 +44,8 @@ class Material {
   Vec4 GetVector(std::string_view property) const;
   void SetKeyword(std::string_view keyword, bool on);
   bool HasKeyword(std::string_view keyword) const;
+  /// Sets the blend properties, the keyword and the queue together.
+  void SetBlend(Blend blend);
 
   std::string name;
   std::string shader = "Standard";
@@ -50,10 +54,6 @@ class Material {
   int renderQueue = kOpaqueQueue;
 
  private:
-  /// Content's shorthand for the blend properties, keyword and queue together.
-  enum class Blend { Alpha, Additive };
-
-  void SetBlend(Blend blend);
   void SetKeywords(const std::vector<std::string>& names);
 
   std::map<std::string, Vec4, std::less<>> properties{{"_SrcBlend", Vec4(1)}, {"_ZWrite", Vec4(1)}};

@@ -9,6 +9,16 @@ namespace {
 
 constexpr const char* kCopySuffix = "(Clone)";
 
+void DropComponents(Value& node, bool (*keep)(std::string_view component)) {
+  std::erase_if(node.Members(), [keep](const Value::Member& member) {
+    const std::string_view key = member.key;
+    return !key.empty() && key[0] >= 'A' && key[0] <= 'Z' && !keep(key.substr(0, key.find('#')));
+  });
+  if (Value* children = node.Find("children")) {
+    for (Value::Member& child : children->Members()) DropComponents(child.value, keep);
+  }
+}
+
 }  // namespace
 
 Asset<Template> Template::Find(std::string_view path) {
@@ -54,6 +64,12 @@ void Template::InstantiateAsScene() const {
   NodeBuilder builder;
   builder.Build(description, {}, nullptr);
   builder.WakeChildrenAsRoots();
+}
+
+Asset<Template> Template::Keeping(bool (*keep)(std::string_view component)) const {
+  Value kept = *description;
+  DropComponents(kept, keep);
+  return std::make_shared<Template>(name, kept);
 }
 
 void Template::Check(const std::function<void(Node&)>& inspect) const {

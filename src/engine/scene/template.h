@@ -33,6 +33,9 @@ class Template {
   /// Makes the template's children the top of the scene and wakes them together.
   void InstantiateAsScene() const;
 
+  /// The same template with only the components whose names `keep` accepts.
+  Asset<Template> Keeping(bool (*keep)(std::string_view component)) const;
+
   /// Builds a copy without waking it and hands it to `inspect`. Throws `DataError` for whatever is wrong with it.
   void Check(const std::function<void(Node&)>& inspect = {}) const;
 

@@ -158,12 +158,15 @@ void MeshPass::DrawSurface(const DrawItem& item, bool depthOnly) {
     SetBlending(material);
     if (depthOnly) glDepthMask(GL_TRUE);
     if (isWater) {
+      program.Set("foamColor", material.color);
       program.Set("swell", material.GetFloat("_Swell"));
       program.Set("surf", Vec2(material.GetFloat("_FoamDepth"), glm::fract(time * kWavesPerSecond)));
     } else {
       const Color color = material.color;
       const bool premultiplied = material.HasKeyword("_ALPHAPREMULTIPLY_ON");
       program.Set("tint", (premultiplied ? color * color.a : color).WithAlpha(IsBlended(material) ? color.a : 1));
+      const float sinkFrom = material.GetFloat("_SinkFrom");
+      program.Set("sinkFrom", sinkFrom > 0 ? sinkFrom : std::numeric_limits<float>::max());
       program.Set("unlit", material.shader == "Unlit" ? 1.0F : 0.0F);
       program.Set("wash", material.GetFloat("_Wash"));
     }

@@ -11,7 +11,7 @@ uniform mat4 model, viewProjection, toShadowMap;
 uniform vec4 tint, sunlight, skyLight, groundLight;
 uniform vec3 eye, toSun;
 uniform vec2 fogRange;  // start, 1 / length
-uniform float time, unlit, wash;
+uniform float time, unlit, wash, sinkFrom;
 uniform int lampCount;
 uniform vec4 lampPlaces[6];  // position, 1 / range
 uniform vec3 lampLights[6];
@@ -26,8 +26,10 @@ void main() {
   vec3 world = (model * vec4(position, 1.0)).xyz;
   float gust = abs(fract(time * 0.3 + (world.x + world.z * 0.7) * 0.06) * 2.0 - 1.0);
   world.xz += vec2(0.5, 0.3) * (gust * gust * (3.0 - 2.0 * gust) - 0.5) * extras.w;
+  float range = distance(world, eye);
+  world.y -= max(range - sinkFrom, 0.0) * 0.05;
   gl_Position = viewProjection * vec4(world, 1.0);
-  haze = clamp((distance(world, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+  haze = clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0);
 
   vec3 n = normalize(mat3(model) * normal);
   float facing = dot(n, toSun);
@@ -122,7 +124,7 @@ void main() {
   glint = 0.035 * Wave(time * 0.22 + normal.z);
 })",
                                 R"(
-uniform vec4 fog;
+uniform vec4 fog, foamColor;
 uniform vec2 surf;  // the depth to which foam reaches, and the phase of the waves
 in vec4 shade;
 in vec3 depthHazeSurf;
@@ -134,7 +136,7 @@ void main() {
   float edge = clamp((0.16 + 0.05 * depthHazeSurf.z - depth) * 40.0, 0.0, 1.0);
   float crest = abs(fract(depth * 1.5 + surf.y + 0.2 * depthHazeSurf.z) - 0.5);
   float foam = max(edge, clamp((0.13 * (1.0 - depth) - crest) * 40.0, 0.0, 0.75));
-  vec4 water = mix(vec4(shade.rgb + glint, shade.a), vec4(0.96, 1.0, 1.0, 0.92), foam);
+  vec4 water = mix(vec4(shade.rgb + glint, shade.a), foamColor, foam);
   result = mix(water, vec4(fog.rgb, 1.0), depthHazeSurf.y);
 })"};
 

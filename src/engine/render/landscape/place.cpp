@@ -111,4 +111,8 @@ Place::Place(std::vector<Area> allAreas, const HeightField& wander) : areas(std:
   }
 }
 
+bool AnyContains(std::span<const Place* const> places, Vec3 point, float margin) {
+  return std::ranges::any_of(places, [&](const Place* place) { return place->depths.HeightAt(point.x, point.z) > -margin; });
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -53,5 +54,8 @@ struct Place {
   /// How far each point lies inside the edge.
   HeightField depths;
 };
+
+/// Whether `point` lies in one of the places, or within `margin` of one.
+bool AnyContains(std::span<const Place* const> places, Vec3 point, float margin = 0);
 
 }  // namespace engine
