@@ -18,3 +18,18 @@ block()
     VERBATIM)
   add_custom_target(bake_icons ALL DEPENDS "${stamp}")
 endblock()
+
+# The maps' picture is the real island, seen from above.
+block()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS content/Island/*.yaml content/Prop/*.yaml content/Models/Scenery/*.yaml
+       content/Models/Props/*.yaml content/Models/Parts/*.yaml)
+  set(picture "${CMAKE_BINARY_DIR}/baked/Island/map.png")
+  add_custom_command(
+    OUTPUT "${picture}"
+    COMMAND studio --bake-picture Island/Map --size 1024 "${picture}"
+    DEPENDS studio ${sources} "${PROJECT_SOURCE_DIR}/content/palette.yaml"
+    COMMENT "Baking the map"
+    VERBATIM)
+  add_custom_target(bake_map ALL DEPENDS "${picture}")
+  add_dependencies(bake_icons bake_map)
+endblock()

@@ -1,5 +1,7 @@
 #include "engine/render/light.h"
 
+#include <algorithm>
+
 #include "engine/render/render_scene.h"
 #include "engine/render/sky.h"
 
@@ -25,7 +27,7 @@ void Sun::Describe(Fields<Sun>& fields) {
   add("fog", &Atmosphere::fog);
   add("fogStart", &Atmosphere::fogStart);
   add("fogEnd", &Atmosphere::fogEnd);
-  fields.Add("zenith", &Sun::zenith).Add("clouds", &Sun::clouds).Add("shadowRadius", &Sun::shadowRadius);
+  fields.Add("zenith", &Sun::zenith).Add("priority", &Sun::priority).Add("clouds", &Sun::clouds).Add("shadowRadius", &Sun::shadowRadius);
 }
 
 Atmosphere Sun::GetAtmosphere() const {
@@ -39,7 +41,10 @@ const Asset<Mesh>& Sun::Sky() {
   return sky;
 }
 
-void Sun::OnEnable() { RenderScene::Current().suns.push_back(this); }
+void Sun::OnEnable() {
+  std::vector<Sun*>& suns = RenderScene::Current().suns;
+  suns.insert(std::ranges::upper_bound(suns, priority, {}, &Sun::priority), this);
+}
 
 void Sun::OnDisable() {
   std::erase(RenderScene::Current().suns, this);

@@ -24,7 +24,7 @@ struct Atmosphere {
 };
 
 /// Shines along its node's forward axis and sets the sky, ambient light and fog. Of several that are running, the one
-/// that began last counts, so a cave brings its own. When none is, the last one's light stays, without shadows.
+/// with the highest `priority` counts, so a cave brings its own. When none is, the last one's light stays, without shadows.
 class Sun : public Component, private Atmosphere {
  public:
   static void Describe(Fields<Sun>& fields);
@@ -36,6 +36,8 @@ class Sun : public Component, private Atmosphere {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Among equals, the one that began to run last counts.
+  int priority = 0;
   /// Shadows are drawn within a circle of this radius in front of the camera; 0 for none.
   float shadowRadius = 27;
 

@@ -42,6 +42,7 @@ class RenderScene final : public System {
   std::optional<float> GroundAt(Vec3 point) const;
 
   std::vector<Camera*> cameras;
+  /// The one that counts comes last.
   std::vector<Sun*> suns;
   /// Its sky and light stay while no sun is running.
   Handle<Sun> lastSun;

@@ -111,8 +111,8 @@ void Scatter::OnLoaded() {
   if (!landscape) fail("a scatter needs a landscape");
   landscape->PlacesNamed(keepClear);
   for (Rule& rule : rules) {
-    if (!rule.original == !rule.model) fail("each rule of a scatter places either a template or a model");
-    if (rule.name.empty()) rule.name = rule.original ? rule.original->Name() : rule.model->name;
+    if (!rule.original && !rule.model) fail("each rule of a scatter places a template or a model");
+    if (rule.name.empty()) rule.name = rule.model ? rule.model->name : rule.original->Name();
     if (!GetNode().Find(rule.under)) fail("there is no node \"" + rule.under + "\" to put " + rule.name + " under");
     if (std::ranges::any_of(rule.at, [](const auto& spot) { return spot.size() < 2 || spot.size() > 4; })) {
       fail("expected each spot of " + rule.name + " as [x, z], then optionally yaw and scale");
@@ -141,14 +141,13 @@ void Scatter::OnEnable() {
     Node& parent = GetNode().Require(rule.under);
     const auto prepare = [&](Node& copy) {
       copy.SetName(rule.name);
+      if (rule.model) copy.Add<MeshRenderer>().SetModel(rule.model);
       copy.SetLocal({placement.place.position, placement.place.rotation, placement.place.scale * copy.LocalScale()});
     };
     if (rule.original) {
       rule.original->Instantiate(&parent, prepare);
     } else {
-      Node& copy = Node::Create(rule.name, &parent);
-      prepare(copy);
-      copy.Add<MeshRenderer>().SetModel(rule.model);
+      prepare(Node::Create(rule.name, &parent));
     }
   }
 }

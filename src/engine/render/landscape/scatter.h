@@ -18,10 +18,10 @@ class Scatter : public Component {
 
     static void Describe(Fields<Rule>& fields);
 
-    /// One of these two is placed.
+    /// What is placed: the template, the model, or the template with the model as its look.
     Asset<Template> original;
     Asset<Model> model;
-    /// By default the copies are named as their original is.
+    /// By default the copies are named as the model is, or else the template.
     std::string name;
     /// The path from the scatter's node to their parent.
     std::string under = ".";

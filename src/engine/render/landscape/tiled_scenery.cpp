@@ -67,7 +67,7 @@ void TiledScenery::Submit(DrawList& list) {
       Tile& tile = TileAt({x, z});
       if (!tile.reach) continue;
       const Sighting sighting = list.Sight({tile.reach->center + origin, tile.reach->radius}, layer, false);
-      if (!sighting.seen || sighting.distance - tile.reach->radius > range) continue;
+      if (!sighting.seen || sighting.distance - tile.reach->radius > tiling.range) continue;
       const float apparent = tiling.coarsens ? sighting.distance / list.magnification : 0;
       const int level = apparent > kCoarsestFrom ? 2 : apparent > kCoarserFrom ? 1 : 0;
       Asset<Mesh>& mesh = tile.meshes[level];
