@@ -72,7 +72,8 @@ int Run(engine::CommandLine& commandLine) {
   const int width = commandLine.TakeInt("--width", 64, 8192).value_or(1900);
   const studio::Shoot shoot = TakeShoot(commandLine, viewpoints.empty() ? 200 : 640);
   const std::vector<std::string> names = commandLine.Finish(iconFolder ? 0 : std::numeric_limits<std::size_t>::max());
-  if (!iconFolder && names.size() < (pictured ? 1 : 2)) throw engine::UsageError("name the sheet and at least one subject");
+  if (!iconFolder && names.size() < (pictured ? 1 : 2))
+    throw engine::UsageError("name the sheet and at least one subject");
 
   const engine::TemporaryFolder dataFolder;
   engine::Runtime runtime(engine::MakeScriptedDevice(dataFolder.Path()), 1);

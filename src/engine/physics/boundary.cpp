@@ -29,7 +29,8 @@ void Boundary::OnCreate() {
       Node& piece = Node::Create("wall", &GetNode());
       piece.SetLayer(GetNode().GetLayer());
       // Neighbours overlap, so that no corner has a gap.
-      piece.SetLocal({(foot + top) / 2.0F, LookRotation(along), {kThickness, top.y - foot.y, glm::length(along) + kThickness}});
+      piece.SetLocal(
+          {(foot + top) / 2.0F, LookRotation(along), {kThickness, top.y - foot.y, glm::length(along) + kThickness}});
       piece.Add<BoxCollider>();
     }
   }

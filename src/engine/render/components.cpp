@@ -6,10 +6,10 @@
 #include "engine/render/landscape/scatter.h"
 #include "engine/render/landscape/water.h"
 #include "engine/render/light.h"
-#include "engine/render/terrain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/projector.h"
+#include "engine/render/terrain.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -27,7 +27,10 @@ void Sun::Describe(Fields<Sun>& fields) {
   add("fog", &Atmosphere::fog);
   add("fogStart", &Atmosphere::fogStart);
   add("fogEnd", &Atmosphere::fogEnd);
-  fields.Add("zenith", &Sun::zenith).Add("priority", &Sun::priority).Add("clouds", &Sun::clouds).Add("shadowRadius", &Sun::shadowRadius);
+  fields.Add("zenith", &Sun::zenith)
+      .Add("priority", &Sun::priority)
+      .Add("clouds", &Sun::clouds)
+      .Add("shadowRadius", &Sun::shadowRadius);
 }
 
 Atmosphere Sun::GetAtmosphere() const {

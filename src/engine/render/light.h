@@ -24,7 +24,8 @@ struct Atmosphere {
 };
 
 /// Shines along its node's forward axis and sets the sky, ambient light and fog. Of several that are running, the one
-/// with the highest `priority` counts, so a cave brings its own. When none is, the last one's light stays, without shadows.
+/// with the highest `priority` counts, so a cave brings its own. When none is, the last one's light stays, without
+/// shadows.
 class Sun : public Component, private Atmosphere {
  public:
   static void Describe(Fields<Sun>& fields);

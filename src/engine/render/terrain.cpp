@@ -34,7 +34,8 @@ class FacetPainter {
     }
     for (const Piece& piece : pieces) {
       for (std::size_t i = 2; i < piece.outline.size(); ++i) {
-        builder.AddTriangle({At(piece.outline[0]), At(piece.outline[i - 1]), At(piece.outline[i])}, piece.color, piece.glow);
+        builder.AddTriangle({At(piece.outline[0]), At(piece.outline[i - 1]), At(piece.outline[i])}, piece.color,
+                            piece.glow);
       }
     }
     return pieces.back().color;
@@ -135,7 +136,8 @@ Asset<Mesh> Terrain::BuildTile(const Patch& patch) const {
   const Vec3 drop = kDown * kSkirtCells * Heights()->spacing * static_cast<float>(patch.step);
   const auto addFacet = [&](std::array<IVec2, 3> points, float shade) {
     std::array<const Sample*, 3> facet{};
-    std::ranges::transform(points, facet.begin(), [&](IVec2 point) { return &samples[point.y * (cells + 1) + point.x]; });
+    std::ranges::transform(points, facet.begin(),
+                           [&](IVec2 point) { return &samples[point.y * (cells + 1) + point.x]; });
     if (std::ranges::all_of(facet, [this](const Sample* sample) { return sample->position.y < hiddenBelow; })) return;
     const Color color = painter.Paint(facet, shade);
     for (std::size_t from = 0, to = 1; from < 3; to = (++from + 1) % 3) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace engine {
 namespace {
 
@@ -38,11 +37,13 @@ Asset<Mesh> GroundCover::BuildTile(const Patch& patch) const {
   for (const Growth& growth : growths) {
     const auto count = static_cast<int>(growth.density * side * side / 100 + random.Float());
     for (int i = 0; i < count; ++i) {
-      Vec3 ground = landscape->Ground(Vec2(patch.corner) * spacing + Vec2{random.Float(0, side), random.Float(0, side)});
+      Vec3 ground =
+          landscape->Ground(Vec2(patch.corner) * spacing + Vec2{random.Float(0, side), random.Float(0, side)});
       const Vec3 normal = landscape->Normal(ground);
       if (growth.Depth(ground) <= 0 || !growth.AdmitsSlope(normal) || AnyContains(cleared, ground)) continue;
       ground.y = growth.level.value_or(ground.y);
-      const Transform place{ground, AngleAxis(random.Float(0, 360), kUp), Vec3(random.Float(growth.scale.x, growth.scale.y))};
+      const Transform place{ground, AngleAxis(random.Float(0, 360), kUp),
+                            Vec3(random.Float(growth.scale.x, growth.scale.y))};
       pieces.push_back({growth.model->mesh.get(), place.Matrix()});
       softNormals.push_back(growth.soft ? std::optional(normal) : std::nullopt);
     }

@@ -43,7 +43,10 @@ class Stroke : public Region {
         const Vec2 point = Vec2(x, z) * field.spacing;
         const float depth = Depth({point.x, height, point.y});
         if (depth <= 0) continue;
-        float target = (grade ? RoadHeight(point) : profile.empty() ? level.value_or(height) : ProfileAt(depth)) + raise;
+        float target = (grade             ? RoadHeight(point)
+                        : profile.empty() ? level.value_or(height)
+                                          : ProfileAt(depth)) +
+                       raise;
         if (bumps.x != 0) target += bumps.x * RuggedNoise(point / bumps.y, seed);
         height = glm::mix(height, target, blend > 0 ? glm::smoothstep(0.0F, blend, depth) : 1);
       }

@@ -8,7 +8,8 @@ namespace engine {
 
 /// A number from -1 to 1 that depends only on the cell and the seed.
 inline float CellNoise(IVec2 cell, std::uint32_t seed) {
-  std::uint32_t hash = static_cast<std::uint32_t>(cell.x) * 0x9E3779B1U ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77U;
+  std::uint32_t hash =
+      static_cast<std::uint32_t>(cell.x) * 0x9E3779B1U ^ static_cast<std::uint32_t>(cell.y) * 0x85EBCA77U;
   hash = (hash ^ hash >> 15U ^ seed * 0xC2B2AE3DU) * 0x2C1B3C6DU;
   hash = (hash ^ hash >> 12U) * 0x297A2D39U;
   return static_cast<float>((hash ^ hash >> 15U) & 0xFFFFU) / 32767.5F - 1;

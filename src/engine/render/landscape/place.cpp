@@ -76,7 +76,8 @@ bool Area::Encloses(Vec2 point) const {
   for (std::size_t i = 1; i < line.size(); ++i) {
     const Vec3& a = line[i - 1];
     const Vec3& b = line[i];
-    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x))
+      inside = !inside;
   }
   return inside;
 }
@@ -112,7 +113,8 @@ Place::Place(std::vector<Area> allAreas, const HeightField& wander) : areas(std:
 }
 
 bool AnyContains(std::span<const Place* const> places, Vec3 point, float margin) {
-  return std::ranges::any_of(places, [&](const Place* place) { return place->depths.HeightAt(point.x, point.z) > -margin; });
+  return std::ranges::any_of(places,
+                             [&](const Place* place) { return place->depths.HeightAt(point.x, point.z) > -margin; });
 }
 
 }  // namespace engine

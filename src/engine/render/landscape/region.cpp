@@ -15,7 +15,10 @@ constexpr float kRunPerRise = 8;
 }  // namespace
 
 void Region::Describe(Fields<Region>& fields) {
-  fields.Add("in", &Region::in).Add("inset", &Region::inset).Add("except", &Region::except).Add("margin", &Region::margin);
+  fields.Add("in", &Region::in)
+      .Add("inset", &Region::inset)
+      .Add("except", &Region::except)
+      .Add("margin", &Region::margin);
   fields.Add("near", &Region::near).Add("height", &Region::height).Add("slope", &Region::slope);
   fields.Add("patches", &Region::patches);
 }
@@ -24,7 +27,9 @@ void Region::Bind(const Landscape& landscape) {
   within = landscape.PlacesNamed(in);
   outside = landscape.PlacesNamed(except);
   extent = {Vec2(0), Vec2(landscape.Heights()->Extent())};
-  const auto narrow = [this](const Box2& box) { extent = {glm::max(extent.min, box.min), glm::min(extent.max, box.max)}; };
+  const auto narrow = [this](const Box2& box) {
+    extent = {glm::max(extent.min, box.min), glm::min(extent.max, box.max)};
+  };
   if (near) narrow({Vec2(*near) - near->z, Vec2(*near) + near->z});
   if (within.empty()) return;
   Box2 all = within[0]->extent;

@@ -45,7 +45,8 @@ class Occupancy {
 
 class Planner {
  public:
-  Planner(const Landscape& landscape, const Value& keepClear) : landscape(landscape), cleared(landscape.PlacesNamed(keepClear)) {}
+  Planner(const Landscape& landscape, const Value& keepClear)
+      : landscape(landscape), cleared(landscape.PlacesNamed(keepClear)) {}
 
   void PlaceByHand(const Scatter::Rule& rule, Random& random) {
     for (const std::vector<float>& spot : rule.at) {
@@ -62,7 +63,8 @@ class Planner {
       const Vec2 first{random.Float(box.min.x, box.max.x), random.Float(box.min.y, box.max.y)};
       const std::size_t clumpGoal = std::min(goal, placements.size() + static_cast<std::size_t>(rule.clumps.x));
       if (!Try(rule, first, random)) continue;
-      for (int left = static_cast<int>(rule.clumps.x) * kTriesPerNeighbour; left > 0 && placements.size() < clumpGoal; --left) {
+      for (int left = static_cast<int>(rule.clumps.x) * kTriesPerNeighbour; left > 0 && placements.size() < clumpGoal;
+           --left) {
         Try(rule, first + random.InsideUnitCircle() * rule.clumps.y, random);
       }
     }
@@ -75,7 +77,8 @@ class Planner {
     const Vec3 ground = landscape.Ground(point);
     if (rule.Depth(ground) <= 0 || !rule.AdmitsSlope(landscape.Normal(ground))) return false;
     const float scale = random.Float(rule.scale.x, rule.scale.y);
-    if (AnyContains(cleared, ground, rule.room * scale / 2) || !occupancy.IsFree(ground, rule.room * scale)) return false;
+    if (AnyContains(cleared, ground, rule.room * scale / 2) || !occupancy.IsFree(ground, rule.room * scale))
+      return false;
     Add(rule, ground, random.Float(0, 360), scale);
     return true;
   }

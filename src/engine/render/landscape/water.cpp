@@ -9,7 +9,10 @@ void Water::Tint::Describe(Fields<Tint>& fields) { fields.Extends<Region>().Add(
 
 void Water::Describe(Fields<Water>& fields) {
   fields.Extends<TiledScenery>().Add("level", &Water::level).Add("colors", &Water::colors).Add("depth", &Water::depth);
-  fields.Add("foamDepth", &Water::foamDepth).Add("foam", &Water::foam).Add("swell", &Water::swell).Add("tints", &Water::tints);
+  fields.Add("foamDepth", &Water::foamDepth)
+      .Add("foam", &Water::foam)
+      .Add("swell", &Water::swell)
+      .Add("tints", &Water::tints);
 }
 
 void Water::OnLoaded() {
