@@ -4,6 +4,8 @@
 
 #include "engine/core/text.h"
 #include "engine/ui/graphic.h"
+#include "framework/items/prop.h"
+#include "world/player/player_ctrl.h"
 
 namespace playtest {
 namespace {
@@ -102,6 +104,25 @@ void ExpectText(Request& request) {
   if (!request.player.WaitUntil([&] { return shown().find(wanted) != std::string::npos; }, request.Number(2, 5))) {
     throw PlayError(fmt::format("{} shows \"{}\", not \"{}\"", path, shown(), wanted));
   }
+}
+
+void ExpectNear(Request& request) {
+  const engine::Vec3 place = request.player.WaitFor(request.arguments[0]).Position();
+  const engine::Vec2 wanted{request.Number(1), request.Number(2)};
+  if (glm::distance({place.x, place.z}, wanted) <= request.Number(3)) return;
+  throw PlayError(fmt::format("{} is at x {:.2f}, z {:.2f}", request.arguments[0], place.x, place.z));
+}
+
+void ExpectPlayer(Request& request) {
+  const std::string& condition = request.arguments[0];
+  const auto& player = request.player.WaitFor("Player").Require<game::PlayerCtrl>();
+  const auto holds = [&] {
+    return condition == (player.IsRolling() ? "rolling" : engine::EnumName(player.currentState)) ||
+           condition == game::PropName(player.currentWeaponProp->propID);
+  };
+  if (request.player.WaitUntil(holds, request.Number(1, 1))) return;
+  throw PlayError(fmt::format("the player is in the state {} and holds {}", engine::EnumName(player.currentState),
+                              game::PropName(player.currentWeaponProp->propID)));
 }
 
 void ExpectSaved(Request& request) {

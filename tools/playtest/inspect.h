@@ -8,5 +8,7 @@ namespace playtest {
 void Dump(Request& request);
 void ExpectText(Request& request);
 void ExpectSaved(Request& request);
+void ExpectNear(Request& request);
+void ExpectPlayer(Request& request);
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "framework/util/input_utils.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -17,10 +18,14 @@ using engine::Node;
 using engine::Vec3;
 
 constexpr float kPivotHeight = 1.5F;
+constexpr float kGroundClearance = 0.3F;
 /// How far towards a wall the camera stands.
 constexpr float kWallShare = 0.8F;
-/// Degrees for each pixel dragged, for each second of the frame.
-constexpr float kDragRate = 5;
+/// How far towards it the camera may be while it is still gliding in.
+constexpr float kNearestToWall = 0.9F;
+/// Degrees for each pixel dragged. It takes the frame to be a full-rate one, so that a slow frame does not fling the
+/// view.
+constexpr float kDragRate = 5.0F / engine::Platform::kMaxFrameRate;
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
 constexpr float kHighestPitch = 70;
@@ -29,6 +34,12 @@ std::optional<engine::RayHit> WallBetween(Vec3 from, Vec3 to) {
   static const auto kWalls = engine::LayerMask::Except({"Player", "Ignore Raycast", "Mob", "Weapon", "Mount", "Enemy",
                                                         "BossWeapon", "Collider", "EnemyBullet", "MountBullet"});
   return engine::Linecast(from, to, kWalls);
+}
+
+/// A line of sight that grazes a slope hits nothing, yet would let the ground cut into the picture.
+Vec3 ClearOfGround(Vec3 place) {
+  const auto ground = WallBetween(place, place + engine::kDown * kGroundClearance);
+  return ground ? ground->point + engine::kUp * kGroundClearance : place;
 }
 
 float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
@@ -56,11 +67,7 @@ void CameraControls::SwitchCameraView(ViewState view) {
 }
 
 void CameraControls::RotateCamera(int touchID) {
-  engine::Vec2 step{0};
-  for (const engine::Touch& touch : engine::GetInput().Touches()) {
-    if (touch.fingerId == touchID) step = touch.delta * kDragRate * engine::DeltaTime();
-  }
-
+  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * kDragRate;
   const float pitch = GetInpectorEulers(*CameraPivot).x;
   if ((step.y < 0 && pitch < kHighestPitch) || (step.y > 0 && pitch > kLowestPitch)) {
     CameraPivot->Rotate({-step.y * rotateSpeed, 0, 0});
@@ -85,9 +92,8 @@ void CameraControls::MoveCamera() {
   const Vec3 glided = engine::Lerp(camera.Position(), wanted, TargetBodyRotateLerp * engine::DeltaTime());
 
   // The glide must not lag through the ground, so the camera never waits on the far side of a wall.
-  const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kWallShare);
-  const bool isPastWall = wall && glm::distance(pivot, glided) > wall->distance * (1 + kWallShare) / 2;
-  camera.SetPosition(isPastWall ? engine::Lerp(pivot, wall->point, (1 + kWallShare) / 2) : glided);
+  const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kNearestToWall);
+  camera.SetPosition(ClearOfGround(wall ? engine::Lerp(pivot, wall->point, kNearestToWall) : glided));
 }
 
 bool CameraControls::Inwall() {

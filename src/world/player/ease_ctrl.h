@@ -6,7 +6,8 @@ namespace game {
 
 class PlayerCtrl;
 
-/// Turns the player towards what is being gathered, or struck with a melee weapon.
+/// Turns the player towards what is being gathered, or struck with a melee weapon,
+/// and steps him back from a rock or trunk that stands too near for the tool's swing.
 class EaseCtrl : public engine::Component {
  public:
   /// One turning step about the vertical, of at most `maxAngle` radians.
@@ -16,6 +17,8 @@ class EaseCtrl : public engine::Component {
   void OnFrame() override;
 
  private:
+  void MakeRoomForTool();
+
   engine::Handle<PlayerCtrl> playerCtrl;
 };
 

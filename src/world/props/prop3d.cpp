@@ -35,6 +35,7 @@ using RenderingMode = MaterialModify::RenderingMode;
 constexpr int kHitsPerObject = 5;
 
 constexpr double kFallSeconds = 5;
+constexpr float kTippingDegrees = 25;
 constexpr float kFallenDrag = 10;
 constexpr char kDampCrown[] = "DampCrown";
 
@@ -127,17 +128,27 @@ void Prop3D::ResetAsset() {
 
 void Prop3D::Fell() {
   crownPlace = body_top->Local();
-  // The push tips the crown forwards, so it is turned to fall away from the player.
+  // It falls away from the player.
   auto& push = body_top->Require<engine::ConstantForce>();
   const engine::Vec3 away = engine::Normalized(engine::Flat(GetNode().Position() - ThePlayer().GetNode().Position()));
   if (away != engine::kZero) {
     const engine::Vec3 axis = glm::inverse(body_top->Rotation()) * glm::cross(engine::kUp, away);
     push.relativeTorque = axis * glm::length(push.relativeTorque);
   }
-  push.SetEnabled(true);
-  body_top->Require<engine::RigidBody>().SetKinematic(false);
+  StartPausingTask(Topple());
   Sound().PlaySound(SoundName::tree_fall);
   CallLater(kDampCrown, kFallSeconds, [this] { DampCrown(); });
+}
+
+engine::Task Prop3D::Topple() {
+  auto& push = body_top->Require<engine::ConstantForce>();
+  push.SetEnabled(true);
+  body_top->Require<engine::RigidBody>().SetKinematic(false);
+  // Its weight does the rest; pushed on, it would cartwheel over the ground.
+  while (push.IsEnabled() && engine::AngleBetween(body_top->Up(), engine::kUp) < kTippingDegrees) {
+    co_await engine::NextFrame();
+  }
+  push.SetEnabled(false);
 }
 
 /// The crown stops, and the player can walk through it.

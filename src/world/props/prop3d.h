@@ -45,6 +45,7 @@ class Prop3D : public engine::Component {
  private:
   void GetAssetsPropList();
   void Fell();
+  engine::Task Topple();
   void DampCrown();
   void RaiseCrown();
   void TipOver();

@@ -68,6 +68,7 @@ void GameScene::OnFirstFrame() {
   mainCamera = engine::Camera::Main();
   ADManager::_instance->onEvent(PointEvent::startGame);
   Sound().PlayBgMusic(SoundName::music_gameScene, kStartMusicVolume);
+  SoundManager::ShadowCtrl(Settings().isShowShadow);
   RenewDailyGiftBags();
 }
 
