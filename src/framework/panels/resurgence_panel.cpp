@@ -25,6 +25,8 @@ void ResurgencePanel::Describe(engine::Fields<ResurgencePanel>& fields) {
 }
 
 void ResurgencePanel::OnEnable() {
+  // Screens that were first opened since the last death would otherwise lie over it.
+  SetTopHierarchy();
   const int minutes = std::exchange(Progress().survivalTime, 0) / 60;
   time_text->SetText(fmt::format(
       "<color=#423121>本次存活时间：</color><color=#1c6f34>{}</color><color=#423121>分钟</color>", minutes));

@@ -170,6 +170,10 @@ Image* ToLeaveScreen() {
 
 Image* NextButton(PropID subject) {
   if (ThePlayer().IsDead()) return nullptr;
+  // Free building takes the knapsack and attack buttons away.
+  if (Image* wayOut = BuildMananger::instance->isDIY ? FirstTouchable({"GamePanel/exitBuild_bt"}) : nullptr)
+    return wayOut;
+
   const int step = Progress().guideStep;
   Image* button = nullptr;
   if (const PropID source = ErrandFor(step); source != PropID::Null) {

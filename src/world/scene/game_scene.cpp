@@ -94,7 +94,11 @@ void GameScene::HideEnemy() const {
   for (std::size_t i = 0; i < bigMapEnemyList.size(); ++i) {
     Node* node = bigMapEnemyList[i];
     const auto* creature = node ? node->Get<EnemyAI>() : nullptr;
-    if (creature && creature->AIState == AIState::Patrol) node->SetActive(IsInView(node->Position()));
+    if (!creature || creature->AIState != AIState::Patrol) continue;
+    // A flyer overhead is out of view too, but has to stay awake to come down to a player who stands below it.
+    const float toPlayer = glm::length(engine::Flat(node->Position() - player->GetNode().Position()));
+    const bool isOverhead = creature->canFly && toPlayer <= static_cast<float>(creature->safeDistance);
+    node->SetActive(isOverhead || IsInView(node->Position()));
   }
 }
 
