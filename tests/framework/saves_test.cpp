@@ -1,0 +1,113 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+
+#include "crafting/building/build_data.h"
+#include "engine/ui/graphic.h"
+#include "framework/config/prop_data.h"
+#include "framework/framework_test.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Saves = FrameworkTest;
+
+TEST_F(Saves, TheFilesHaveTheirExactForm) {
+  const std::string progress = *engine::ReadFile(File());
+  EXPECT_THAT(
+      progress,
+      StartsWith(R"({"gold":0,"saveWeapon":null,"maxHpValue":100,"maxFoodFullValue":100,"maxMoistureValue":100,)"
+                 R"("hpValue":90,"foodFullValue":100,"moistureValue":100,"defentValue":10,"moveValue":10,)"
+                 R"("atkValue":10,"saveKnapsackSoleID":3,"mountListCount":3,"guideStep":0,"survivalTime":0,)"
+                 R"("saveKnapsackDataList":[{"knapsackType":2,"id":1,"name":"\u80CC\u5305","row":)"));
+  EXPECT_THAT(progress, HasSubstr(R"({"propID":0,"propGetType":0,"count":0,"index":1,"hp":0,"rawIndex":1})"));
+  EXPECT_THAT(
+      progress,
+      HasSubstr(R"("propDataList":[],"container3D":null}],"MountSaveDataList":[],"buildData":[],)"
+                R"("CurrentMounts":[],"propTypeDataList":[],"currentMissionList":[0],"everyDayMissionList":[0,)"));
+  EXPECT_THAT(progress, HasSubstr(R"("croplandUnlockArr":[false,false,false,false,false,false],)"
+                                  R"("nativeBuildList":[{"propID":5014,"count":1}],"zooItemBookList":[0,)"));
+  SaveSettings();
+  EXPECT_EQ(
+      engine::ReadFile(File("json_saveSystemData.json")),
+      R"({"isPlayMusic":true,"isPlaySound":true,"isVibrate":true,"isShowShadow":true,"signinDay":0,"isSignin":false,)"
+      R"("lateDay":"","weaponMySteryBoxSecond":"","equipmentMySteryBoxSecond":"","lastTime":"","getfirstGiftBag":false,)"
+      R"("payGiftBag":[false,false,false,false],"lastEnterGameTime":"","isAlreadyTwoMinute":false})");
+}
+
+TEST_F(Saves, AFileThatCannotBeReadIsNeverOverwritten) {
+  const std::string good = *engine::ReadFile(File());
+  for (const std::string& bad :
+       {std::string(), good.substr(0, good.size() / 2), std::string(R"({"gold":"many"})"),
+        std::string(R"({"silver":1})"), std::string(R"({"gold":99999999999})"), std::string("null"),
+        std::string(R"({"maxHpValue":0})"), std::string(R"({"saveKnapsackDataList":[{"maxRow":2000000000}]})"),
+        std::string(50000, '[')}) {
+    SCOPED_TRACE(bad.substr(0, 40));
+    ASSERT_FALSE(engine::ReplaceFile(File(), bad));
+    EXPECT_FALSE(Data().InitGameModuleData(false));
+    Data().UpdateGold(5);
+    EXPECT_EQ(engine::ReadFile(File()), bad);
+  }
+}
+
+TEST_F(Saves, WhatAFileLacksIsMadeUp) {
+  ASSERT_FALSE(engine::ReplaceFile(File(), R"({"zooItemBookList":[2],"buildData":[null],"currentMissionList":[999]})"));
+  ASSERT_TRUE(Data().InitGameModuleData(false));
+  EXPECT_EQ(Progress().gold, 1000);
+  EXPECT_GT(Pocket().SlotCount(), 0);
+  EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(0));
+  EXPECT_EQ(Progress().everyDayMissionList.size(), PropData::missionData.size());
+  EXPECT_EQ(Progress().zooItemBookList.size(), PropData::mapAssetsZooData.size());
+  EXPECT_EQ(Progress().zooItemBookList[0], 2);
+  EXPECT_TRUE(Progress().buildData.empty());
+}
+
+TEST_F(Saves, ASecondNewGameStartsFromNothing) {
+  ASSERT_TRUE(Inventory().CreateKnapsack(KnapsackType::Make, "recipes", &Data().knapsackDataList));
+  Data().UpdateGold(50);
+  std::filesystem::remove(File());
+  Data().InitGameModuleData(true);
+  EXPECT_EQ(Progress().gold, 0);
+  EXPECT_EQ(Progress().saveKnapsackDataList.size(), 3U);
+  EXPECT_TRUE(Inventory().CreateKnapsack(KnapsackType::Make, "recipes", &Data().knapsackDataList));
+}
+
+TEST_F(Saves, SettingsAreTrustedOnlyWithTheVersionKey) {
+  Settings().isPlayMusic = false;
+  SaveSettings();
+  Start();
+  EXPECT_FALSE(Settings().isPlayMusic);
+  std::filesystem::remove(File("store.json"));
+  Start();
+  EXPECT_TRUE(Settings().isPlayMusic);
+}
+
+TEST_F(Saves, AFailedWriteKeepsTheOldFileAndTellsThePlayer) {
+  const auto before = engine::ReadFile(File());
+  std::filesystem::create_symlink("/dev/full", File("json_saveModuleData.json.tmp"));
+  EXPECT_TRUE(Data().UpdateGold(7));
+  EXPECT_EQ(engine::ReadFile(File()), before);
+  EXPECT_THAT(player->WaitFor("toast(Clone)/Text").Require<engine::ui::Text>().GetText(), HasSubstr("存档失败"));
+}
+
+TEST_F(Saves, TwoHundredKillsWhileSavingLeaveAFileThatLoads) {
+  for (int i = 0; i < 500; ++i) Progress().buildData.push_back(std::make_shared<BuildData>());
+  SaveProgress();
+  engine::Random random(1);
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    while (child == 0) Data().UpdateGold(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 8000)));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(Data().InitGameModuleData(false)) << "after kill " << kill;
+    ASSERT_EQ(Progress().buildData.size(), 500U);
+  }
+}
+
+}  // namespace
+}  // namespace game
