@@ -39,6 +39,33 @@ TEST_F(EnemyBornTest, LapsKeepEveryQuotaFullWithoutNewObjects) {
   }
 }
 
+TEST_F(EnemyBornTest, TenLapsOfTheIslandFillEveryVolumeAndStopMakingObjects) {
+  engine::Node& volumes = *GameScene::instance->enemyBornPointList;
+  volumes.SetActive(true);
+  const auto spawners = volumes.GetAllInChildren<EnemyBorn>();
+  ASSERT_FALSE(spawners.empty());
+  for (EnemyBorn* spawner : spawners) {
+    for (EnemyCount& row : spawner->enemyBorn) row.count = 0;
+  }
+
+  std::vector<std::size_t> objectsAfterLap;
+  for (int lap = 0; lap < 10; ++lap) {
+    for (const EnemyBorn* spawner : spawners) {
+      GoTo(*spawner);
+      for (const EnemyCount& row : spawner->enemyBorn) {
+        const auto isOut = [&](engine::Node* body) {
+          const auto& creature = body->Require<EnemyAI>();
+          return creature.enemyBornCtr == spawner && creature.prop == row.propID && creature.AIState != AIState::Idle;
+        };
+        // Pooled creatures stay in the world, so there may be more.
+        ASSERT_GE(std::ranges::count_if(Bodies(), isOut), row.maxCount) << spawner->GetNode().Name() << ", lap " << lap;
+      }
+    }
+    objectsAfterLap.push_back(Bodies().size());
+  }
+  EXPECT_EQ(objectsAfterLap[2], objectsAfterLap.back()) << testing::PrintToString(objectsAfterLap);
+}
+
 TEST_F(EnemyBornTest, LeavingWhileItFillsLosesNoCreature) {
   EnemyBorn& spawner = MakeSpawner(PropID::Z_CubsWolf, 8);
   ASSERT_TRUE(play.WaitUntil([] { return !Bodies().empty(); }, 1));

@@ -33,6 +33,7 @@ constexpr float kSteadyDegrees = 1.5F;
 constexpr float kPixelsPerDegree = 10;
 constexpr float kLongestDragPixels = 150;
 constexpr float kFacingDegrees = 25;
+constexpr int kMostDragsToLook = 20;
 
 constexpr std::string_view kInterruptions[] = {"ZooMsgPanel/close_bt", "GiftBagPanel/close_bt"};
 
@@ -97,6 +98,10 @@ float Hunter::Reach() const {
 
 void Hunter::Approach(float metres) {
   CloseInterruptions();
+  // A patrolling creature out of view is switched off, and would never notice him.
+  for (int drag = 0; drag < kMostDragsToLook && std::abs(TurnToPrey().x) > kFacingDegrees; ++drag) {
+    DragCamera({TurnToPrey().x, 0});
+  }
   player.WalkTowards(prey->GetNode(), [&] { return Gap() <= metres || ThePlayer().IsDead(); });
 }
 
@@ -137,11 +142,19 @@ void Hunter::CloseInterruptions() {
   }
 }
 
-bool Hunter::Aim() {
+Vec2 Hunter::TurnToPrey() const {
   const engine::Ray sight = game::GameScene::instance->gamePanel->AimRay();
-  const Vec2 turn = TurnBetween(sight.direction, prey->AICollider->WorldBounds().Center() - sight.origin);
-  if (glm::length(turn) < kSteadyDegrees || ThePlayer().targetObj == prey) return true;
+  const engine::Collider& body = *prey->AICollider;
+  return TurnBetween(sight.direction, body.GetNode().ToWorld(body.Center()) - sight.origin);
+}
 
+bool Hunter::Aim() {
+  if (glm::length(TurnToPrey()) < kSteadyDegrees || ThePlayer().targetObj == prey) return true;
+  DragCamera(TurnToPrey());
+  return false;
+}
+
+void Hunter::DragCamera(Vec2 turn) {
   const Vec2 start = engine::ScreenSize() / 2.0F;
   const int finger = player.FreeFinger();
   // Far enough first for the touch to count as a drag, then to where it should end.
@@ -150,7 +163,6 @@ bool Hunter::Aim() {
   player.Touch(engine::TouchPhase::Moved, finger, end + Vec2(20, 0));
   player.Touch(engine::TouchPhase::Moved, finger, end);
   player.Touch(engine::TouchPhase::Ended, finger, end);
-  return false;
 }
 
 // A mount strikes straight ahead, and turns only by being steered.

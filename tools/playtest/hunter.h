@@ -29,6 +29,9 @@ class Hunter {
   void CloseInterruptions();
   /// Drags the camera a step towards the creature; true once the crosshair is on it.
   bool Aim();
+  /// The yaw and pitch, in degrees, that would put the crosshair on the creature.
+  engine::Vec2 TurnToPrey() const;
+  void DragCamera(engine::Vec2 turn);
   void Face();
   [[noreturn]] void Fail(std::string_view why) const;
 

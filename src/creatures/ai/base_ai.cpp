@@ -29,8 +29,6 @@ constexpr int kModelChild = 1;
 constexpr int kEffectChild = 2;
 
 constexpr float kTurnStep = 0.1F;
-/// A flyer looks this far above its target's feet.
-constexpr float kFlyerLookHeight = 1.2F;
 
 constexpr float kShotForce = 1000;
 constexpr float kAimHeightOnPlayer = 1.1F;
@@ -72,14 +70,10 @@ void BaseAI::CopyStats(const MapAssetsZooData& row) {
 
 bool BaseAI::CheckTargetIsForword(Vec3 target, bool isLookAt) {
   Node& body = GetNode();
-  Vec3 direction = target - body.Position();
-  if (glm::dot(body.Forward(), engine::Normalized(engine::Flat(direction))) > kFacingDot) return true;
-  if (isLookAt) {
-    if (canFly) direction.y += kFlyerLookHeight;
-    engine::Quat facing = engine::LookRotation(direction);
-    facing.x = body.Rotation().x;
-    body.SetRotation(engine::Slerp(body.Rotation(), glm::normalize(facing), kTurnStep));
-  }
+  const Vec3 direction = engine::Normalized(engine::Flat(target - body.Position()));
+  if (glm::dot(body.Forward(), direction) > kFacingDot) return true;
+  // The turn also levels the body: a flyer that kept the pitch of its dive would never pass the test.
+  if (isLookAt) body.SetRotation(engine::Slerp(body.Rotation(), engine::LookRotation(direction), kTurnStep));
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
+#include "framework/app/game_manager.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
@@ -70,6 +71,8 @@ void MountAI::UpdatePos() {
 MountCtrl& MountAI::Riding() const { return GetNode().Require<MountCtrl>(); }
 
 void MountAI::SetHp(int value) {
+  // Like the player, it takes no blow behind the cover of a change of area.
+  if (value < 0 && GameManager::IsLoading()) return;
   hp = std::clamp(hp + value, 0, maxHp);
   if (isRide) {
     ShowHpOnHud();

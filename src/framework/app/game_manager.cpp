@@ -44,6 +44,11 @@ void GameManager::LoadScenes(std::string sceneName, engine::Callback<> finishCal
       .SetOpenScene(std::move(sceneName), std::move(finishCallBack));
 }
 
+bool GameManager::IsLoading() {
+  const engine::Node* cover = UI().GetExistUIPanel(PathData::UIPanel_LoadPanel);
+  return cover && cover->IsActiveSelf();
+}
+
 void GameManager::CheckForUpdates() {
   if (engine::Platform::Current().GetNetwork().IsReachable()) return;
   UI().ShowUIPanel(PathData::UIPanel_NotNetworkPanel);

@@ -5,6 +5,7 @@
 #include "creatures/mounts/mount_ctrl.h"
 #include "creatures/mounts/mount_manager.h"
 #include "engine/scene/scene.h"
+#include "framework/app/game_manager.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/sound_name.h"
 #include "framework/config/path_data.h"
@@ -40,6 +41,8 @@ int DamageThroughArmour(int damage, int defence) {
 void PlayerCtrl::SetHp(int value, bool hitAnim) {
   const bool isDamage = value < 0;
   if (IsRolling() || (isDamage && IsDead())) return;
+  // A boss that was left at the pad strikes as soon as the player is back, while he can neither see nor move.
+  if (isDamage && hitAnim && GameManager::IsLoading()) return;
   if (isDamage) {
     EventListener::Dispatch(PathData::Event_ShowHintImageAnim);
     if (engine::Rng().Int(0, kCryOdds) == 1) UI().ShowRamdonDialog({"受伤了", "真痛啊", "该死的"});
