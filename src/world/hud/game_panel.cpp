@@ -199,6 +199,7 @@ void GamePanel::ShowPickButton(bool show) { pickUpButton->SetActive(show && !The
 void GamePanel::ShowRideButton(bool show, bool isRiding) {
   ride_bt->SetActive(show);
   ride_bt->LastChild().SetActive(isRiding);
+  ride_bt->Require("Text").SetActive(!isRiding);
   if (isRiding) pickUpButton->SetActive(false);
 }
 

@@ -57,12 +57,6 @@ EnemyAI* CreatureHitBy(const std::optional<engine::RayHit>& hit) {
   return hit && hit->collider->GetNode().Tag() == "Enemy" ? CreatureOf(hit->collider->GetNode()) : nullptr;
 }
 
-std::optional<engine::RayHit> CastShot(const WeaponProp& weapon) {
-  // The ray starts at the camera, behind the player's own back.
-  static const auto kTargets = engine::LayerMask::Except({"notTerrain", "Player", "MountBullet", "EnemyBullet"});
-  return engine::Raycast(Hud().AimRay(), ShotMetres(weapon), kTargets);
-}
-
 void MarkSurface(const engine::RayHit& hit) {
   if (hit.collider->GetNode().Name() == "Water") {
     Assets().GetEffect("Ripple", nullptr, hit.point).SetForward(hit.normal);
@@ -184,7 +178,7 @@ void PlayerCtrl::StrikeAround(const WeaponProp& weapon) {
 }
 
 void PlayerCtrl::GunRayMonitor() {
-  const auto hit = CastShot(*currentWeaponProp);
+  const auto hit = weaponCtrl->CastShot();
   if (EnemyAI* creature = CreatureHitBy(hit)) {
     ShootCreature(*creature, hit->point);
   } else if (hit && currentWeaponProp->propID != PropID::W_Stun_Gun) {
@@ -203,7 +197,7 @@ void PlayerCtrl::ShootCreature(EnemyAI& creature, Vec3 point) {
 }
 
 void PlayerCtrl::ChangeCentroidStyle() {
-  EnemyAI* aimedAt = currentViewState == ViewState::AtkHalf ? CreatureHitBy(CastShot(*currentWeaponProp)) : nullptr;
+  EnemyAI* aimedAt = currentViewState == ViewState::AtkHalf ? CreatureHitBy(weaponCtrl->CastShot()) : nullptr;
   if (hasTarget && (!aimedAt || aimedAt != targetObj)) DropTarget();
   if (!hasTarget && aimedAt) TakeTarget(*aimedAt);
 }

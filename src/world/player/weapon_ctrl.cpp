@@ -4,6 +4,7 @@
 
 #include "creatures/bosses/boss_ai.h"
 #include "engine/anim/aim_solver.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/config/path_data.h"
@@ -120,6 +121,13 @@ void WeaponCtrl::GetOptionalEnamy(float dis) {
   std::ranges::stable_sort(targets, {}, distance);
 }
 
+std::optional<engine::RayHit> WeaponCtrl::CastShot() const {
+  // The ray starts at the camera, behind the player's own back.
+  static const auto kTargets = engine::LayerMask::Except({"notTerrain", "Player", "MountBullet", "EnemyBullet"});
+  const float range = ShotMetres(*playerCtrl->currentWeaponProp);
+  return engine::Raycast(GameScene::instance->gamePanel->AimRay(), range, kTargets);
+}
+
 bool WeaponCtrl::SpecialWeaponCheck() {
   const WeaponProp& weapon = *playerCtrl->currentWeaponProp;
   const bool isLauncher = weapon.propID == PropID::W_Small_RPG || weapon.propID == PropID::W_Big_RPG;
@@ -128,8 +136,20 @@ bool WeaponCtrl::SpecialWeaponCheck() {
   const Node& muzzle = weapon.node3D->Child(isLauncher ? 1 : 0);
   Node& shot = Assets().GetEffect(weapon.node3D->Name(), weapon.node3D, muzzle.LocalPosition());
   shot.SetLocalRotation(muzzle.LocalRotation());
-  if (isLauncher) shot.Require<RpgMove>().speed = kRocketSpeed;
+  if (isLauncher) {
+    shot.Require<RpgMove>().speed = kRocketSpeed;
+    AimRocket(shot);
+  }
   return true;
+}
+
+/// A launcher lies level on the shoulder, so its rocket has to be turned to where the crosshair points.
+void WeaponCtrl::AimRocket(Node& rocket) const {
+  const engine::Ray sight = GameScene::instance->gamePanel->AimRay();
+  const auto hit = CastShot();
+  const engine::Vec3 toGoal = hit ? hit->point - rocket.Position() : sight.direction;
+  const engine::Vec3 course = glm::dot(toGoal, sight.direction) > 0 ? toGoal : sight.direction;
+  rocket.SetRotation(engine::FromToRotation(-rocket.Up(), engine::Normalized(course)) * rocket.Rotation());
 }
 
 int WeaponCtrl::SumOverArmour(int EquipmentProp::*value) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
+
+namespace engine {
+struct RayHit;
+}
 
 namespace game {
 
@@ -36,6 +41,8 @@ class WeaponCtrl : public engine::Component {
 
   /// Makes the creatures within `dis` centimetres the player's fight list.
   void GetOptionalEnamy(float dis);
+  /// What lies under the crosshair, within the range of the gun in the hand.
+  std::optional<engine::RayHit> CastShot() const;
   /// Launches what the stun gun, the ice gun or a launcher fires; false for any other weapon.
   bool SpecialWeaponCheck();
 
@@ -51,6 +58,8 @@ class WeaponCtrl : public engine::Component {
   engine::Handle<engine::Node> outfit;
 
  private:
+  void AimRocket(engine::Node& rocket) const;
+
   /// Shows his own clothes wherever he wears no armour.
   void FillInOutfit();
 
