@@ -13,6 +13,9 @@ bool IsModel(std::string_view name) { return name.starts_with("Models/"); }
 
 bool IsKnown(std::string_view component) { return engine::FindComponentType(component) != nullptr; }
 
+/// A template's own state machines call the game's components, which are not there.
+bool IsKnownAndStill(std::string_view component) { return IsKnown(component) && component != "Animator"; }
+
 std::string DescribeModels(std::string_view name, bool animated) {
   const std::vector<std::string_view> models = engine::Split(name, '+');
   std::string yaml = animated || models.size() > 1 ? fmt::format("Armature: {{model: {}}}\n", models[0]) : "";
@@ -49,7 +52,9 @@ engine::Node& MakeSubject(std::string_view name, std::string_view machine, bool 
     yaml += fmt::format("Animator: {{machine: {}, events: false}}\n",
                         engine::content::FindDocument(machine) ? machine : own);
   }
-  engine::Node& subject = engine::Template::FromYaml("Subject", yaml)->Keeping(IsKnown)->Instantiate();
+  engine::Node& subject = engine::Template::FromYaml("Subject", yaml)
+                              ->Keeping(machine.empty() && !name.starts_with("Effect/") ? IsKnownAndStill : IsKnown)
+                              ->Instantiate();
   if (!farMeshes) return subject;
   for (auto* renderer : subject.GetAllInChildren<engine::MeshRenderer>()) {
     const auto& model = renderer->GetModel();

@@ -11,7 +11,7 @@ constexpr float kUsualFieldOfView = 60;
 // A thing takes its simpler mesh at this distance plus so many of its radii, and vanishes at so many radii.
 constexpr float kFarMeshDistance = 13;
 constexpr float kFarMeshRadii = 4;
-constexpr float kVanishingRadii = 75;
+constexpr float kVanishingRadii = 62;
 constexpr float kLeastVanishingDistance = 30;
 /// How far a shadow reaches from what throws it, in radii of that thing.
 constexpr float kShadowRadii = 1.5F;

@@ -51,10 +51,12 @@ void MeshRenderer::SetSharedMaterials(std::vector<Asset<Material>> shared) {
   if (materials.empty()) materials.emplace_back();
   std::ranges::replace(materials, Asset<Material>(), Material::Default());
   ownMaterials.clear();
+  MarkStale();
 }
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::Materials() {
   if (ownMaterials.empty()) {
+    MarkStale();
     for (Asset<Material>& material : materials)
       material = ownMaterials.emplace_back(std::make_shared<Material>(*material));
   }

@@ -15,6 +15,7 @@ void RenderScene::Add(MeshRenderer& renderer) {
 }
 
 void RenderScene::Remove(MeshRenderer& renderer) {
+  if (FarBatches::Batch* batch = entries[renderer.slot].batch) FarBatches::Leave(*batch, renderer);
   entries.back().renderer->slot = renderer.slot;
   entries[renderer.slot] = entries.back();
   entries.pop_back();
@@ -28,13 +29,29 @@ std::optional<float> RenderScene::GroundAt(Vec3 point) const {
   return std::nullopt;
 }
 
+void RenderScene::Refresh(Entry& entry) {
+  // What keeps changing would have its batch rebuilt in every frame.
+  constexpr int kMostChangesAtRest = 8;
+  const MeshRenderer& renderer = *entry.renderer;
+  entry.reach = renderer.Reach();
+  entry.layer = renderer.GetNode().GetLayer();
+  entry.castsShadow = renderer.castShadows;
+  entry.stale = false;
+  if (entry.batch) FarBatches::Leave(*std::exchange(entry.batch, nullptr), renderer);
+  if (entry.changes == kMostChangesAtRest) return;
+  ++entry.changes;
+  entry.batch = batches.Join(renderer, entry.reach);
+}
+
 void RenderScene::Fill(DrawList& list) {
   for (Entry& entry : entries) {
-    MeshRenderer* renderer = entry.renderer;
-    if (entry.stale)
-      entry = {renderer, renderer->Reach(), renderer->GetNode().GetLayer(), renderer->castShadows, false};
-    if (const Sighting sighting = list.Sight(entry.reach, entry.layer, entry.castsShadow))
-      renderer->Submit(list, sighting);
+    if (entry.stale) Refresh(entry);
+  }
+  batches.Submit(list);
+  for (const Entry& entry : entries) {
+    if (entry.batch && entry.batch->standsIn) continue;
+    const Sighting sighting = list.Sight(entry.reach, entry.layer, entry.castsShadow);
+    if (sighting) entry.renderer->Submit(list, sighting);
   }
   for (Scenery* piece : scenery) piece->Submit(list);
   list.Sort();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/far_batches.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
 
@@ -58,9 +59,14 @@ class RenderScene final : public System {
     Layer layer;
     bool castsShadow = false;
     bool stale = true;
+    int changes = 0;
+    FarBatches::Batch* batch = nullptr;
   };
 
+  void Refresh(Entry& entry);
+
   std::vector<Entry> entries;
+  FarBatches batches;
 };
 
 }  // namespace engine

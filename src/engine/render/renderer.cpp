@@ -133,6 +133,7 @@ void Renderer::DrawCamera(Painter& painter, const Camera& camera, bool overlay) 
   if (sun && !overlay) painter.meshes.DrawSky(sun->Sky());
   painter.meshes.DrawSeeThrough(list);
   DrawOutlines(painter, list);
+  painter.device.StartPixels();
 
   std::vector<QuadBatch> batches;
   for (const Projector* projector : scene.projectors) {

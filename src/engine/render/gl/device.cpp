@@ -48,6 +48,15 @@ void Age(Map& copies) {
 
 }  // namespace
 
+bool Device::IsSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+void Device::StartPixels() const {
+  if (software) glFlush();
+}
+
 void Device::BeginFrame() {
   triangles = drawCalls = 0;
   const auto gone = [](const auto& entry) { return entry.second.original.expired(); };

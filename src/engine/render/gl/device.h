@@ -39,6 +39,10 @@ class Device {
   bool Bind(const Asset<Texture>& texture);
   void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);
 
+  /// Lets a software renderer's threads start on the pixels of what was drawn so far, while this one goes on with
+  /// the next triangles. A graphics card is left to choose its own moment.
+  void StartPixels() const;
+
   int triangles = 0;
   int drawCalls = 0;
 
@@ -67,6 +71,9 @@ class Device {
 
   MeshCopy& CopyOf(const Asset<Mesh>& mesh);
 
+  static bool IsSoftware();
+
+  bool software = IsSoftware();
   Target target;
   std::unordered_map<const Mesh*, MeshCopy> meshes;
   std::map<std::pair<const Mesh*, const Mat4*>, PosedCopy> poses;

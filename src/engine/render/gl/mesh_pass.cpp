@@ -88,7 +88,11 @@ void MeshPass::DrawShadowMap(const DrawList& list) {
 }
 
 void MeshPass::DrawSolid(const DrawList& list) {
+  // What is near covers most of the pixels, and what is far has most of the triangles.
+  constexpr float kNearMetres = 30;
+  bool near = true;
   for (const DrawItem& item : list.items) {
+    if (item.sighting.distance > kNearMetres && std::exchange(near, false)) device.StartPixels();
     if (item.sighting.seen && !IsSeeThrough(item) && !IsCutAway(*item.material)) DrawSurface(item);
   }
 }

@@ -29,7 +29,8 @@ void main() {
   float range = distance(world, eye);
   world.y -= max(range - sinkFrom, 0.0) * 0.05;
   gl_Position = viewProjection * vec4(world, 1.0);
-  haze = clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0);
+  // What glows shines through the fog.
+  haze = clamp((range - fogRange.x) * fogRange.y, 0.0, 1.0) * (1.0 - 0.7 * extras.z);
 
   vec3 n = normalize(mat3(model) * normal);
   float facing = dot(n, toSun);
@@ -68,7 +69,7 @@ void main() {
 #ifdef SHADOWED
   vec2 fromCentre = shadowPlace.xy - 0.5;
   float beyond = clamp(dot(fromCentre, fromCentre) * 16.0 - 3.0, 0.0, 1.0);
-  lit += sunshine * max(texture(shadowMap, shadowPlace), beyond);
+  lit += sunshine * clamp(texture(shadowMap, shadowPlace) * 1.8 - 0.4, beyond, 1.0);
 #endif
   result = vec4(mix(lit, fog.rgb, haze), shade.a);
 })"};
