@@ -1,0 +1,133 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 kRed{1, 0, 0};
+constexpr Vec3 kGreen{0, 1, 0};
+constexpr Vec3 kBlue{0, 0, 1};
+
+class Drawing : public EngineTest {
+ protected:
+  /// The colour that is drawn where the camera sees `point`.
+  Vec3 ColorAt(Vec3 point) {
+    const Image picture = runtime->Capture();
+    const IVec2 pixel = camera.WorldToScreen(point);
+    const std::uint8_t* bytes = picture.At(pixel.x, picture.size.y - 1 - pixel.y);
+    return Vec3(bytes[0], bytes[1], bytes[2]) / 255.0F;
+  }
+
+  static MeshRenderer& Put(std::string_view model, Vec3 position) {
+    Node& node = Make("Thing", fmt::format("MeshRenderer: {{model: Drawing/{}}}", model));
+    node.SetPosition(position);
+    return node.Require<MeshRenderer>();
+  }
+
+  Camera& camera =
+      Make("Eye",
+           "{tag: MainCamera, Camera: {background: '#000000'}, OutlineEffect: {color: '#00ff00', widthPixels: 8}}")
+          .Require<Camera>();
+};
+
+TEST_F(Drawing, TheCameraProjectsPointsAndCastsRaysBackThroughThem) {
+  camera.fieldOfView = 90;
+  camera.GetNode().SetLocal({{1, 2, 3}, FromEuler({0, 90, 0})});
+  EXPECT_EQ(Camera::Main(), &camera);
+  EXPECT_THAT(camera.WorldToScreen({11, 7, -2}), IsNear(Vec3(820, 540, 10), 0.01F));
+  EXPECT_LT(camera.WorldToViewport({-5, 2, 3}).z, 0);
+  EXPECT_THAT(camera.ScreenPointToRay({820, 540}).direction, IsNear(glm::normalize(Vec3(10, 5, -5)), 0.001F));
+}
+
+TEST_F(Drawing, ThePictureFollowsPlaceMaterialLayerAndScale) {
+  const Vec3 spot(6, 4, 20);
+  MeshRenderer& tower = Put("Tower", {0, 0, -20});
+  EXPECT_EQ(ColorAt(spot), kZero);
+  tower.GetNode().SetPosition(spot);
+  EXPECT_EQ(ColorAt(spot), kRed);
+  Renderer::Current().SetRenderScale(0.5F);
+  EXPECT_EQ(ColorAt(spot), kRed);
+
+  const MeshRenderer& twin = Put("Tower", spot * Vec3(-1, 1, 1));
+  tower.GetMaterial().SetBlend(Material::Blend::Alpha);
+  tower.GetMaterial().color.a = 0.5F;
+  EXPECT_THAT(ColorAt(spot), IsNear(kRed / 2.0F, 0.01F));
+  EXPECT_EQ(ColorAt(twin.GetNode().Position()), kRed);
+
+  tower.GetNode().SetLayer(Layer::Named("Detail"));
+  camera.layerDistances[Layer::Named("Detail").index] = 10;
+  EXPECT_EQ(ColorAt(spot), kZero);
+}
+
+TEST_F(Drawing, DistantThingsShareADrawCallYetStillMoveChangeAndVanishOneByOne) {
+  std::vector<MeshRenderer*> towers;
+  for (const float x : {4.0F, 10.0F, 16.0F, 22.0F}) towers.push_back(&Put("Tower", {x, 0, 110}));
+  EXPECT_EQ(ColorAt({4, 0, 110}), kRed);
+  EXPECT_EQ(Renderer::Current().LastFrame().drawCalls, 1);
+
+  towers[0]->GetNode().SetActive(false);
+  towers[1]->GetNode().SetPosition({10, 20, 110});
+  towers[2]->GetMaterial().color = {0.2F, 0, 0};
+  EXPECT_EQ(ColorAt({4, 0, 110}), kZero);
+  EXPECT_EQ(ColorAt({10, 0, 110}), kZero);
+  EXPECT_EQ(ColorAt({10, 20, 110}), kRed);
+  EXPECT_THAT(ColorAt({16, 0, 110}), IsNear(kRed * 0.2F, 0.01F));
+  EXPECT_EQ(ColorAt({22, 0, 110}), kRed);
+}
+
+TEST_F(Drawing, TheSunOfHighestPriorityThrowsShadowsThatCanBeSwitchedOff) {
+  camera.GetNode().SetLocal({{0, 4, -8}, FromEuler({25, 0, 0})});
+  Make("Cave",
+       "{rotation: [80, 0, 0], Sun: {priority: 1, sunlight: '#ff0000', skyLight: '#000000', groundLight: '#000000'}}");
+  Make("Day", "{rotation: [80, 0, 0], Sun: {}}");
+  Put("Cube", {0, -0.5F, 0}).GetNode().SetLocalScale({20, 1, 20});
+  Put("Cube", {0, 2, 0});
+  const Vec3 below(0, 0, 0.35F);
+  EXPECT_THAT(ColorAt({3, 0, 0}), IsNear(kRed, 0.05F));
+  EXPECT_THAT(ColorAt(below), IsNear(kZero, 0.05F));
+  Renderer::Current().SetShadows(false);
+  EXPECT_THAT(ColorAt(below), IsNear(kRed, 0.05F));
+}
+
+TEST_F(Drawing, AnOutlineSurroundsARegisteredThingUntilItIsHidden) {
+  auto& marker = Put("Tower", {0, 0, 11.5F}).GetNode().Add<OutlineMarker>();
+  camera.GetNode().Require<OutlineEffect>().Register(marker);
+  const Vec3 justBeside(1.56F, 0, 10);
+  EXPECT_EQ(ColorAt(justBeside), kGreen);
+  EXPECT_EQ(ColorAt({0, 0, 10}), kRed);
+  marker.hidden = true;
+  EXPECT_EQ(ColorAt(justBeside), kZero);
+}
+
+TEST_F(Drawing, PaintOnTheGroundEndsAtItsOwnEdgeRatherThanAtAFacet) {
+  Make("Land", "Terrain: {landscape: Drawing/Mesa}");
+  camera.GetNode().SetLocal({{40, 28, 40}, FromEuler({90, 0, 0})});
+  for (const float yaw : {10.0F, 130.0F, 250.0F}) {
+    const Vec3 outwards = AngleAxis(yaw, kUp) * kForward;
+    EXPECT_EQ(ColorAt(Vec3(40, 8, 40) + outwards * 4.6F), kBlue);
+    EXPECT_EQ(ColorAt(Vec3(40, 8, 40) + outwards * 5.2F), kGreen);
+  }
+}
+
+TEST_F(Drawing, ASavedPictureIsReadBackButNotADamagedOrOversizedOne) {
+  Image picture = Image::Blank({20, 3});
+  std::ranges::copy(std::array<std::uint8_t, 4>{10, 20, 30, 40}, picture.At(19, 0));
+  ASSERT_TRUE(picture.SavePng(dataFolder.Path() / "picture.png"));
+  std::ostringstream bytes;
+  bytes << std::ifstream(dataFolder.Path() / "picture.png", std::ios::binary).rdbuf();
+
+  EXPECT_EQ(Image::Decode(bytes.str()).value().pixels, picture.pixels);
+  EXPECT_FALSE(Image::Decode(bytes.str(), 19));
+  for (const std::string& damaged : {bytes.str().substr(0, 40), std::string("\xFF\xD8\xFF"), std::string("<html>")}) {
+    EXPECT_FALSE(Image::Decode(damaged));
+  }
+}
+
+}  // namespace
+}  // namespace engine
