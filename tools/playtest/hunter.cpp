@@ -30,7 +30,8 @@ constexpr int kBadlyHurt = 45;
 /// Near enough for every gun, the flamethrower included.
 constexpr float kShootingMetres = 6;
 constexpr float kSteadyDegrees = 1.5F;
-constexpr float kPixelsPerDegree = 10;
+/// A little under what the camera takes, so that the aim closes in instead of swinging past.
+constexpr float kPixelsPerDegree = 4.5F;
 constexpr float kLongestDragPixels = 150;
 constexpr float kFacingDegrees = 25;
 constexpr int kMostDragsToLook = 20;
