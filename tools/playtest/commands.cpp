@@ -47,6 +47,16 @@ void Hold(Request& request) {
   player.Touch(engine::TouchPhase::Ended, finger, pixel);
 }
 
+void TapUntil(Request& request) {
+  constexpr int kMostTaps = 20;
+  Player& player = request.player;
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    player.Tap(request.arguments[0]);
+    if (player.WaitUntil([&] { return player.IsActive(request.arguments[1]); }, 1)) return;
+  }
+  throw PlayError(request.arguments[1] + " does not appear");
+}
+
 void TapAway(Request& request) {
   constexpr int kMostTaps = 60;
   constexpr double kSecondsBetweenTaps = 0.4;
@@ -130,6 +140,7 @@ constexpr Command kCommands[] = {
     {"tap", "PATH", "touch the node's centre, once a touch would reach it",
      [](Request& r) { r.player.Tap(r.arguments[0]); }},
     {"hold", "PATH SECONDS", "keep a finger on the node's centre", Hold},
+    {"tap-until", "PATH OTHER", "tap the node, once a second, until another is active", TapUntil},
     {"tap-away", "PATH", "tap the node for as long as it is active, as one does a dialog", TapAway},
     {"follow-tutorial", "STEP [SECONDS]", "do only what the finger, the marker and dialogs ask, until that step begins",
      [](Request& r) { Follower(r.player).ReachStep(static_cast<int>(std::clamp(r.Number(0), 0.0, 99.0)), r.Number(1, 240)); }},
@@ -146,7 +157,7 @@ constexpr Command kCommands[] = {
      [](Request& r) { r.player.WalkTo(r.arguments[0]); }},
     {"approach", "NAME METRES", "steer until the nearest living creature of that name is so near",
      [](Request& r) { Hunter(r.player, r.arguments[0]).Approach(static_cast<float>(r.Number(1))); }},
-    {"hunt", "NAME [ATTACKS]", "attack the nearest living creature of that name until it falls, or so many times",
+    {"hunt", "NAME [HITS]", "attack the nearest living creature of that name until it falls, or is hit so often",
      [](Request& r) { Hunter(r.player, r.arguments[0]).Hunt(static_cast<int>(r.Number(1, 1e6))); }},
     {"expect-creature", "NAME CONDITION [SECONDS]", "wait until one is in a state such as Chase, or fainted, finished, dizzy, burning, frozen",
      ExpectCreature},

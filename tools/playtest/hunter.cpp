@@ -106,11 +106,12 @@ void Hunter::Approach(float metres) {
   player.WalkTowards(prey->GetNode(), [&] { return Gap() <= metres || ThePlayer().IsDead(); });
 }
 
-void Hunter::Hunt(int mostAttacks) {
+void Hunter::Hunt(int mostHits) {
   const double deadline = engine::GameTime() + kLongestHuntSeconds;
   const game::PlayerCtrl& hero = ThePlayer();
-  for (int attacks = 0; attacks < mostAttacks; player.Step()) {
-    if (prey->IsFallen()) return;
+  for (int hits = 0, hp = prey->hp;; player.Step()) {
+    if (prey->hp < std::exchange(hp, prey->hp)) ++hits;
+    if (prey->IsFallen() || hits >= mostHits) return;
     if (hero.IsDead()) Fail(fmt::format("the player died, leaving it {} hit points", prey->hp));
     if (engine::GameTime() > deadline) Fail(fmt::format("it still has {} hit points", prey->hp));
     CloseInterruptions();
@@ -128,8 +129,6 @@ void Hunter::Hunt(int mostAttacks) {
       Approach(isOverhead ? kShootingMetres : Reach());
     } else if (!isOverhead) {
       if (hero.IsRiding()) Face();
-      // A gun's first press only raises it.
-      if (isAiming || hero.IsRiding() || !game::IsGun(*hero.currentWeaponProp)) ++attacks;
       player.Tap("GamePanel/atk_bt");
     }
   }

@@ -20,8 +20,8 @@ class Hunter {
 
   /// Walks until the creature is this near, along the ground.
   void Approach(float metres);
-  /// Attacks until it falls, or that many times. He takes his quick item when he is badly hurt.
-  void Hunt(int mostAttacks);
+  /// Attacks until it falls, or has been hurt that many times. He takes his quick item when he is badly hurt.
+  void Hunt(int mostHits);
 
  private:
   float Gap() const;
