@@ -36,3 +36,6 @@ foreach(script ${play_scripts})
   add_test(NAME play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run.sh $<TARGET_FILE:playtest> ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:bramblekeep>)
+set_tests_properties(window PROPERTIES TIMEOUT 900)

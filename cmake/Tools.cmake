@@ -9,3 +9,9 @@ add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
 
 add_dependencies(playtest baked_content)
+
+add_executable(bench tools/bench/main.cpp)
+add_sources(bench tools/bench)
+target_link_libraries(bench PRIVATE driver)
+target_precompile_headers(bench REUSE_FROM driver)
+add_dependencies(bench baked_content)

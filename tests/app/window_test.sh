@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Usage: window_test.sh BRAMBLEKEEP
+# Plays the real program in a real window, under Xvfb, with the mouse and the keyboard.
+set -euo pipefail
+game=$(realpath "$1")
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
+
+data=$(mktemp -d)
+save=$data/json_saveModuleData.json
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+# Usage: await WHAT COMMAND...
+await() {
+  local what=$1 deadline=$((SECONDS + 240))
+  shift
+  until "$@"; do
+    kill -0 "$pid" || fail "the game ended before $what"
+    ((SECONDS < deadline)) || fail "timed out before $what"
+    sleep 0.3
+  done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+start_new_game() { click 350 410 && sleep 1 && [[ -f $save ]]; }
+on_island() { grep -qs '"lastEnterGameTime":"2' "$data/json_saveSystemData.json"; }
+# The game's clock has run for a while once thirst has fallen.
+is_thirsty() { click 640 600 && ! grep -q '"moistureValue":100,' "$save"; }
+
+"$game" --help | grep -q Usage || fail "no help"
+"$game" --no-such-flag 2>/dev/null && fail "an unknown flag was accepted"
+message=$(env -u DISPLAY "$game" --data-dir "$data" 2>&1) && fail "it started without a display"
+[[ $message == *"no display"* ]] || fail "without a display it said: $message"
+
+"$game" --data-dir "$data" 2>"$data/errors" &
+pid=$!
+await "a new game began" start_new_game
+await "the island was reached" on_island
+await "time passed on it" is_thirsty
+xdotool mousemove 175 560 mousedown 1 sleep 0.2 mousemove 175 480 sleep 2 mouseup 1 keydown d sleep 1 keyup d
+
+# With the save gone, only the quitting can bring it back.
+kill -STOP "$pid"
+rm "$save"
+kill -TERM "$pid"
+kill -CONT "$pid"
+wait "$pid" || fail "the game ended with status $?"
+pid=
+grep -q '"survivalTime":[1-9]' "$save" || fail "the progress was not saved on quitting"
+! grep -F '[fault]' "$data/errors" || fail "the game reported a fault"

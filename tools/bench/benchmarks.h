@@ -1,0 +1,18 @@
+// Each benchmark prints its own lines of the table.
+#pragma once
+
+namespace bench {
+
+/// From the launch to the menu, through the loading panel, into every screen and over to a boss area.
+void Transitions();
+
+// Fixed scenes of the real game, with the HUD and a circling camera.
+void Camp();
+void Forest();
+void Boss();
+
+/// Physics, navigation and animation alone, among few and many resting objects.
+void Simulation();
+void Saving();
+
+}  // namespace bench
