@@ -1,0 +1,59 @@
+#include "engine/scene/template.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
+#include "framework/config/prop_data.h"
+#include "framework/scene_fixtures.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+using Screens = NewRecordTest;
+
+TEST_F(Screens, TheStoryTellsAMissionsOpeningLinesOnce) {
+  const auto pagesOf = [&](std::vector<std::string> story) {
+    UI().ShowDialogPanel(std::move(story));
+    std::vector<std::string> pages;
+    for (player.Wait(0.5); player.IsActive("DialogPanel") && pages.size() < 10; player.Wait(0.5)) {
+      pages.push_back(TextAt("DialogPanel/msg"));
+      player.Tap("DialogPanel");
+    }
+    return pages;
+  };
+  PropData::missionData[1].startDialog = {"one", "two"};
+  PropData::missionData[2].startDialog = {"next"};
+
+  Progress().currentMissionList = {1};
+  EXPECT_THAT(pagesOf({"one", "two"}), ElementsAre("one", "two"));
+  Progress().currentMissionList = {2};
+  EXPECT_THAT(pagesOf({"well done"}), ElementsAre("well done", "next"));
+  Progress().currentMissionList = {};
+  EXPECT_THAT(pagesOf({"the end"}), ElementsAre("the end"));
+}
+
+TEST_F(Screens, AGridScrollsJustFarEnoughToShowACell) {
+  const auto positionFor = [](int cells, int wanted) {
+    const std::string yaml = fmt::format(R"(
+Rect: {{size: 200}}
+ScrollView: {{content: grid}}
+children:
+  grid:
+    Rect: {{anchor: FillTop}}
+    GridLayout: {{cellSize: 100, columns: 2}}
+    FitSize: {{height: true}}
+    children: {{cell: {{Rect: {{}}, repeat: {}}}}})",
+                                         cells);
+    engine::Node& view = engine::Template::FromYaml("view", yaml)->Instantiate(&UI().Canvas());
+    auto& scroll = view.Require<engine::ui::ScrollView>();
+    UIManager::ScrollRectSpecificPosition(view.Require<engine::ui::GridLayout>("grid"), wanted, 2, scroll);
+    return scroll.VerticalPosition();
+  };
+  EXPECT_FLOAT_EQ(positionFor(12, 4), 1);
+  EXPECT_FLOAT_EQ(positionFor(12, 7), 0.5F);
+  EXPECT_NEAR(positionFor(12, 12), 0, 1e-5);
+  EXPECT_FLOAT_EQ(positionFor(4, 4), 1);
+}
+
+}  // namespace
+}  // namespace game
