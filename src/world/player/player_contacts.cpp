@@ -6,6 +6,7 @@
 #include "creatures/mounts/mount_ctrl.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
 #include "framework/rendering/material_utils.h"
@@ -23,20 +24,30 @@ namespace {
 
 using engine::Node;
 
-constexpr char kTakeLabel[] = "拿取";
+/// What the pick button says that it will do, in words and as a picture.
+struct PickAction {
+  const char* label;
+  const char* icon;
+};
+constexpr PickAction kTake{"拿取", "Hud/pick"};
+constexpr PickAction kChop{"砍伐", "Sprite2D/W_Iron_Axe"};
+constexpr PickAction kMine{"挖矿", "Sprite2D/W_Iron_PickAxe"};
+constexpr PickAction kOpen{"打开", "Kit/chest_open"};
 
 bool HasParentNamed(const Node& node, std::string_view name) { return node.Parent() && node.Parent()->Name() == name; }
 
-const char* PickLabel(const Node& prop) {
+PickAction ActionOn(const Node& prop) {
   const bool isStruck = prop.Find("effectPoint") != nullptr;
-  if (isStruck && HasParentNamed(prop, "Tree")) return "砍伐";
-  if (isStruck && HasParentNamed(prop, "Mineral")) return "挖矿";
-  return prop.Name() == "MainBox" ? "打开" : kTakeLabel;
+  if (isStruck && HasParentNamed(prop, "Tree")) return kChop;
+  if (isStruck && HasParentNamed(prop, "Mineral")) return kMine;
+  return prop.Name() == "MainBox" ? kOpen : kTake;
 }
 
-void ShowPickButton(bool show, const char* label = kTakeLabel) {
+void ShowPickButton(bool show, PickAction action = kTake) {
   EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, show);
-  SetLabel(*GameScene::instance->gamePanel->pickUpButton, "Text", label);
+  const Node& button = *GameScene::instance->gamePanel->pickUpButton;
+  SetLabel(button, "Text", action.label);
+  ShowIcon(button.Require<engine::ui::Image>("icon"), action.icon);
 }
 
 void ShowMountButtons(bool ride, bool follow, bool rest) {
@@ -102,7 +113,7 @@ void PlayerCtrl::ReachProp(Prop3D& prop) {
   if (currentProp3D) MaterialUtils::instance->Remove3DOutline(currentProp3D->GetNode());
   currentProp3D = &prop;
   MaterialUtils::instance->Add3DOutline(prop.GetNode());
-  ShowPickButton(currentViewState != ViewState::BulidingHalf, PickLabel(prop.GetNode()));
+  ShowPickButton(currentViewState != ViewState::BulidingHalf, ActionOn(prop.GetNode()));
   TellTutorialOf(prop.propID);
 }
 
