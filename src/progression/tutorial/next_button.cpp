@@ -158,6 +158,12 @@ Image* ToReachGoal(int step, PropID subject) {
   }
 }
 
+/// Building takes the knapsack and attack buttons away, so it has to end unless it is what the mission asks for.
+bool IsBuildingAside(const MissionData& mission) {
+  const BuildMananger& builder = *BuildMananger::instance;
+  return builder.isDIY || (builder.isPickUp && builder.currentObj->Name() != PropName(mission.missionPropID));
+}
+
 /// Out of a screen that the tutorial has led into. The shop, the mail and the like are the player's own affair.
 Image* ToLeaveScreen() {
   if (FindOpenScreen(PathData::UIPanel_MakePanel) || FindOpenScreen(PathData::UIPanel_KnapsackPanel)) {
@@ -170,15 +176,14 @@ Image* ToLeaveScreen() {
 
 Image* NextButton(PropID subject) {
   if (ThePlayer().IsDead()) return nullptr;
-  // Free building takes the knapsack and attack buttons away.
-  if (Image* wayOut = BuildMananger::instance->isDIY ? FirstTouchable({"GamePanel/exitBuild_bt"}) : nullptr)
-    return wayOut;
-
   const int step = Progress().guideStep;
+  const MissionData& mission = PropData::missionData.at(step);
+  if (IsBuildingAside(mission)) return FirstTouchable({"CoreSystemPanel/close_bt", "GamePanel/exitBuild_bt"});
+
   Image* button = nullptr;
   if (const PropID source = ErrandFor(step); source != PropID::Null) {
     button = PropData::GetZooData(source) ? ToLoot(source) : ToGather(source);
-  } else if (!MissionManager::IsReached(PropData::missionData.at(step))) {
+  } else if (!MissionManager::IsReached(mission)) {
     button = ToReachGoal(step, subject);
   } else if (Progress().everyDayMissionList.at(step) != RewardState::kClaimed) {
     return nullptr;  // The reward dialog is on its way.

@@ -93,6 +93,9 @@ void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
   // When one thing is taken or left, the next within reach takes its place without a step back and forth.
   if (currentProp3D || isWaitAnimFinish || !other.IsTrigger()) return;
   if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) ReachProp(*prop);
+  auto* body = Tagged<EnemyAI>(other.GetNode(), "Enemy");
+  const bool canLoot = body && body->CheckZooKnapsack() && !IsRiding() && currentViewState != ViewState::BulidingHalf;
+  if (canLoot && !GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) ReachCreature(*body);
 }
 
 void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
