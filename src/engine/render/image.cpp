@@ -40,9 +40,10 @@ std::optional<Image> Image::Decode(std::string_view bytes, int maxSide) {
   const std::optional<IVec2> claimed = PeekSize(bytes);
   if (!claimed || std::min(claimed->x, claimed->y) < 1 || std::max(claimed->x, claimed->y) > maxSide) return {};
 
-  const Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+  Surface read(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
   if (!read) return std::nullopt;
   const Surface rgba(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  read.reset();
   if (!rgba) return std::nullopt;
 
   Image image = Blank({rgba->w, rgba->h});

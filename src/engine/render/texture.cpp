@@ -55,14 +55,13 @@ IVec2 Texture::RowsChangedSince(std::size_t revision) const {
 }
 
 Image Texture::ReadRows(IVec2 rows) const {
-  Image part = Image::Blank({image.size.x, rows.y - rows.x});
-  if (file.empty()) {
-    part.Paste({0, -rows.x}, image);
-  } else if (const auto decoded = Image::Decode(ReadStart(file, std::filesystem::file_size(file)))) {
-    part.Paste({0, -rows.x}, *decoded);
-  } else {
-    FailToRead(file);
+  if (!file.empty()) {
+    std::optional<Image> decoded = Image::Decode(ReadStart(file, std::filesystem::file_size(file)));
+    if (!decoded || decoded->size != image.size) FailToRead(file);
+    return *std::move(decoded);
   }
+  Image part = Image::Blank({image.size.x, rows.y - rows.x});
+  part.Paste({0, -rows.x}, image);
   return part;
 }
 

@@ -30,7 +30,7 @@ class Texture {
   std::size_t Revision() const { return updatedRows.size(); }
   /// The first row, and the one after the last, that changed since `revision`.
   IVec2 RowsChangedSince(std::size_t revision) const;
-  /// A copy of the rows from `rows.x` up to `rows.y`.
+  /// A copy of the rows from `rows.x` up to `rows.y`. A picture in a file never changes, and is read whole.
   Image ReadRows(IVec2 rows) const;
 
  private:

@@ -1,14 +1,17 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include "engine/platform/platform.h"
 #include "engine/ui/typeface.h"
 
 namespace engine::ui {
 namespace {
 
-constexpr int kPageSize = 2048;
 /// Clear pixels round each glyph, so that filtering never reaches its neighbour.
 constexpr int kGutter = 2;
 constexpr float kThickeningSteps = 4;
+
+/// Room for a few screens full of text.
+int PageSize() { return ScreenSize().y > 900 ? 2048 : 1024; }
 
 std::size_t IndexOf(IVec2 pixel, IVec2 size) { return static_cast<std::size_t>(pixel.y * size.x + pixel.x); }
 
@@ -64,16 +67,16 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphBitmap& bitmap) {
   // The quad takes in one clear pixel on every side, for a soft edge when it is scaled or turned.
   const Vec2 size = bitmap.size + 2;
   const Vec2 topLeft = bitmap.bearing + IVec2(-1, 1);
-  const Vec2 uv = Vec2(corner - 1) / Vec2(kPageSize);
-  const Vec2 uvSize = size / Vec2(kPageSize);
+  const Vec2 uv = Vec2(corner - 1) / Vec2(page->Size());
+  const Vec2 uvSize = size / Vec2(page->Size());
   return {.box = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
           .uv = {uv + Vec2(0, uvSize.y), uv + Vec2(uvSize.x, 0)}};
 }
 
 IVec2 GlyphAtlas::Reserve(IVec2 size) {
-  if (cursor.x + size.x >= kPageSize) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
-  if (!page || cursor.y + size.y >= kPageSize) {
-    page = std::make_shared<Texture>(ClearWhite(IVec2(kPageSize)));
+  if (page && cursor.x + size.x >= page->Size().x) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+  if (!page || cursor.y + size.y >= page->Size().y) {
+    page = std::make_shared<Texture>(ClearWhite(IVec2(PageSize())));
     glyphs.clear();
     cursor = {0, 0};
     rowHeight = 0;

@@ -47,7 +47,8 @@ struct Text::Look {
 
 struct Text::Geometry {
   Look look;
-  Asset<Texture> page;
+  /// Not kept alive: a hidden text must not hold on to a page that has been replaced.
+  std::weak_ptr<const Texture> page;
   /// Shadow, outline and letters, in that order.
   std::vector<QuadVertex> vertices;
   Box2 caret;
@@ -100,7 +101,7 @@ void Text::Paint(Painter& painter, const Box2& box) {
                   shrink,  lineSpacing, color.WithAlpha(1),      outline, shadow};
   const GlyphAtlas& atlas = UiSystem::Current().Glyphs();
   // The atlas may start a new page halfway through the text, which then needs a second go.
-  for (int go = 0; go < 2 && (!geometry || geometry->look != look || geometry->page != atlas.Page()); ++go) {
+  for (int go = 0; go < 2 && (!geometry || geometry->look != look || geometry->page.lock() != atlas.Page()); ++go) {
     Rebuild(look);
   }
   painter.SnapToPixels();

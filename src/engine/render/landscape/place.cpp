@@ -96,25 +96,33 @@ Box2 Area::Extent() const {
   return {Vec2(bounds.min) - margin, Vec2(bounds.max) + margin};
 }
 
-Place::Place(std::vector<Area> allAreas, const HeightField& wander) : areas(std::move(allAreas)), depths(wander) {
-  std::ranges::fill(depths.heights, -kReach);
+Place::Place(std::vector<Area> allAreas, const HeightField& wander) : areas(std::move(allAreas)) {
   for (const Area& area : areas) {
-    const Box2 box = area.Extent();
-    extent = {glm::min(extent.min, box.min), glm::max(extent.max, box.max)};
-    const IVec2 first = glm::max(IVec2((box.min - kReach) / depths.spacing), 0);
-    const IVec2 last = glm::min(IVec2((box.max + kReach) / depths.spacing), depths.points - 1);
+    extent = {glm::min(extent.min, area.Extent().min), glm::max(extent.max, area.Extent().max)};
+  }
+  const float spacing = wander.spacing;
+  const auto pointAt = [&](Vec2 point) { return IVec2(glm::clamp(point, 0.0F, wander.Extent()) / spacing); };
+  // One more point on every side, so that the border, which goes on outwards, is out of reach.
+  const IVec2 origin = pointAt(extent.min - kReach - spacing);
+  const IVec2 size = glm::max(pointAt(extent.max + kReach + spacing) - origin, 1);
+  const int points = std::max(size.x, size.y) + 1;
+  corner = Vec2(origin) * spacing;
+  depths = {points, spacing, std::vector(static_cast<std::size_t>(points) * points, -kReach)};
+
+  for (const Area& area : areas) {
+    const IVec2 first = pointAt(area.Extent().min - kReach);
+    const IVec2 last = pointAt(area.Extent().max + kReach);
     for (int z = first.y; z <= last.y; ++z) {
       for (int x = first.x; x <= last.x; ++x) {
-        float& depth = depths.heights[z * depths.points + x];
-        depth = std::max(depth, area.Depth(Vec2(x, z) * depths.spacing) + area.wobble * wander.AtPoint(x, z));
+        float& depth = depths.heights[(z - origin.y) * points + x - origin.x];
+        depth = std::max(depth, area.Depth(Vec2(x, z) * spacing) + area.wobble * wander.AtPoint(x, z));
       }
     }
   }
 }
 
 bool AnyContains(std::span<const Place* const> places, Vec3 point, float margin) {
-  return std::ranges::any_of(places,
-                             [&](const Place* place) { return place->depths.HeightAt(point.x, point.z) > -margin; });
+  return std::ranges::any_of(places, [&](const Place* place) { return place->DepthAt({point.x, point.z}) > -margin; });
 }
 
 }  // namespace engine

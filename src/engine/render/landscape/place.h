@@ -42,16 +42,23 @@ class Area {
 };
 
 /// A named part of a landscape: areas taken together.
-struct Place {
+class Place {
+ public:
   /// How far outside its areas a place's depth is still exact.
   static constexpr float kReach = 30;
 
   /// `wander` is the noise that edges follow; it also gives the grid.
   Place(std::vector<Area> areas, const HeightField& wander);
 
+  /// How far `point` lies inside its edge; negative outside.
+  float DepthAt(Vec2 point) const { return depths.HeightAt(point.x - corner.x, point.y - corner.y); }
+
   std::vector<Area> areas;
   Box2 extent{Vec2(kInfinity), Vec2(-kInfinity)};
-  /// How far each point lies inside the edge.
+
+ private:
+  /// Only the square around the place is kept, from this corner on.
+  Vec2 corner{0};
   HeightField depths;
 };
 

@@ -40,8 +40,8 @@ void Region::Bind(const Landscape& landscape) {
 float Region::Depth(Vec3 ground) const {
   const Vec2 point(ground.x, ground.z);
   float depth = within.empty() ? kDeepInside : -kDeepInside;
-  for (const Place* place : within) depth = std::max(depth, place->depths.HeightAt(point.x, point.y) - inset);
-  for (const Place* place : outside) depth = std::min(depth, -place->depths.HeightAt(point.x, point.y) - margin);
+  for (const Place* place : within) depth = std::max(depth, place->DepthAt(point) - inset);
+  for (const Place* place : outside) depth = std::min(depth, -place->DepthAt(point) - margin);
   if (near) depth = std::min(depth, near->z - glm::distance(point, Vec2(*near)));
   depth = std::min({depth, (ground.y - height.x) * kRunPerRise, (height.y - ground.y) * kRunPerRise});
   if (patches) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Landscape;
-struct Place;
+class Place;
 
 /// Where a rule of a landscape holds. All the conditions that it gives must be met.
 class Region {
