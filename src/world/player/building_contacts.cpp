@@ -91,6 +91,11 @@ void ReachBuilding(Node& node) {
   FollowGuidance(node);
 }
 
+void StayAtBuilding(Node& node) {
+  const BuildMananger& camp = *BuildMananger::instance;
+  if (!camp.currentObj && !camp.isDIY && IsBuilding(node)) ReachBuilding(node);
+}
+
 void LeaveBuilding(Node& node) {
   if (!IsBuilding(node)) return;
   MaterialUtils::instance->Remove3DOutline(node);

@@ -11,6 +11,8 @@ namespace game {
 
 /// For any trigger that the player enters; what is no building is ignored.
 void ReachBuilding(engine::Node& node);
+/// Building makes the manager forget the facility in reach; this finds it again without a step back and forth.
+void StayAtBuilding(engine::Node& node);
 void LeaveBuilding(engine::Node& node);
 
 bool IsUntilledPlot(const engine::Node* node);

@@ -90,6 +90,7 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
+  if (other.IsTrigger()) StayAtBuilding(other.GetNode());
   // When one thing is taken or left, the next within reach takes its place without a step back and forth.
   if (currentProp3D || isWaitAnimFinish || !other.IsTrigger()) return;
   if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) ReachProp(*prop);
