@@ -3,6 +3,7 @@
 #include "playtest/follower.h"
 #include "playtest/hunter.h"
 #include "playtest/inspect.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -117,6 +118,13 @@ void Host(Request& request) {
   out.EndList();
 }
 
+void PlayAtRandom(Request& request) {
+  Monkey monkey(request.player);
+  monkey.Play(request.Number(0));
+  request.answer.Key("controls");
+  request.answer.Int(monkey.ControlsTapped());
+}
+
 void Repeat(Request& request) {
   for (double left = request.Number(0); left >= 1 && request.player.IsRunning(); --left) {
     engine::JsonWriter ignored;
@@ -176,6 +184,7 @@ constexpr Command kCommands[] = {
     {"host", "calls|send [OBJECT] [MESSAGE] [TEXT]", "list the calls to the Java side, or send a message from it", Host},
     {"network", "on|off", "set reachability",
      [](Request& r) { r.player.Network().reachable = r.Choice(0, {"on", "off"}) == 0; }},
+    {"monkey", "SECONDS", "play at random, as --seed decides; fails on a fault, a bad save or a dead end", PlayAtRandom},
     {"repeat", "COUNT COMMAND...", "carry out a command several times", Repeat},
     {"restart", "[SECONDS]", "quit, let the device's clock run on, and start the game again", Restart},
     {"quit", "", "quit as closing the window does",

@@ -75,6 +75,7 @@ void Player::CheckFaults() {
 
 void Player::Step() {
   runtime->Step();
+  ++framesPlayed;
   CheckFaults();
 }
 

@@ -11,6 +11,10 @@
 #include "engine/platform/files.h"
 #include "engine/runtime.h"
 
+namespace engine::ui {
+class TouchStick;
+}
+
 namespace playtest {
 
 /// A step of a play could not be done; the message says what was in the way.
@@ -81,6 +85,9 @@ class Player {
   engine::ScriptedHost& Host() { return *host; }
   engine::OfflineNetwork& Network() { return *network; }
   const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+  std::uint64_t Seed() const { return options.seed; }
+  /// Game time over all restarts.
+  double SecondsPlayed() const { return static_cast<double>(framesPlayed) * engine::Runtime::kFrameSeconds; }
 
  private:
   void Start();
@@ -93,9 +100,14 @@ class Player {
   engine::ScriptedHost* host = nullptr;
   engine::OfflineNetwork* network = nullptr;
   int knownFaults = 0;
+  std::int64_t framesPlayed = 0;
 };
 
 /// The centre of a UI node, in pixels.
 engine::Vec2 CenterOf(const engine::Node& node);
+/// The stick that is on the screen, or null.
+engine::ui::TouchStick* FindStick();
+/// Where a finger takes hold of the stick.
+const engine::Node& PressedNodeOf(const engine::ui::TouchStick& stick);
 
 }  // namespace playtest

@@ -48,19 +48,6 @@ void FindNearest(Node& node, std::string_view name, Vec3 from, Node*& nearest) {
   for (Node* child : node.Children()) FindNearest(*child, name, from, nearest);
 }
 
-TouchStick* FindStick() {
-  for (const Node* root : engine::World::Current().Roots()) {
-    for (TouchStick* stick : root->GetAllInChildren<TouchStick>()) {
-      if (stick->IsRunning()) return stick;
-    }
-  }
-  return nullptr;
-}
-
-const Node& PressedNodeOf(const TouchStick& stick) {
-  return stick.touchArea ? stick.touchArea->GetNode() : stick.GetNode();
-}
-
 /// One walk to one target, with a finger on the stick.
 class Walk {
  public:
@@ -182,6 +169,19 @@ class Walk {
 };
 
 }  // namespace
+
+TouchStick* FindStick() {
+  for (const Node* root : engine::World::Current().Roots()) {
+    for (TouchStick* stick : root->GetAllInChildren<TouchStick>()) {
+      if (stick->IsRunning()) return stick;
+    }
+  }
+  return nullptr;
+}
+
+const Node& PressedNodeOf(const TouchStick& stick) {
+  return stick.touchArea ? stick.touchArea->GetNode() : stick.GetNode();
+}
 
 void Player::WalkTo(std::string_view name) { Walk(*this, name).Run(); }
 
