@@ -94,6 +94,8 @@ struct Model {
   Asset<Mesh> mesh;
   /// A simpler mesh for far copies; may be null.
   Asset<Mesh> farMesh;
+  /// Whether the far mesh throws the shadow of near copies too.
+  bool farShadow = false;
   Asset<Material> material;
   /// Without bones for a rigid model.
   Skeleton skeleton;

@@ -75,6 +75,12 @@ void MeshRenderer::SetReceiveShadows(bool receive) { receiveShadows = receive; }
 
 void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) {
   if (!mesh || mesh->indices.empty()) return;
+  if (farMesh && model->farShadow && sighting.seen && sighting.castsShadow) {
+    Sighting body = sighting;
+    body.castsShadow = false;
+    Submit(list, body);
+    return Submit(list, {.castsShadow = true, .distance = sighting.distance});
+  }
   DrawItem item{.mesh = farMesh && (sighting.far || !sighting.seen) ? &farMesh : &mesh, .sighting = sighting};
   item.sighting.amongShadows &= receiveShadows;
   Place(item);

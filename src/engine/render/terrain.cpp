@@ -127,6 +127,7 @@ Asset<Mesh> Terrain::BuildTile(const Patch& patch) const {
   for (int z = 0; z <= cells; ++z) {
     for (int x = 0; x <= cells; ++x) {
       Sample& sample = samples.emplace_back(Sample{FacetCorner(patch.corner + IVec2(x, z) * patch.step)});
+      sample.depths.reserve(landscape->Coats().size());
       for (const Landscape::Coat& coat : landscape->Coats()) sample.depths.push_back(coat.Depth(sample.position));
     }
   }

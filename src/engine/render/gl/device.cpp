@@ -59,11 +59,14 @@ void Device::StartPixels() const {
 
 void Device::BeginFrame() {
   triangles = drawCalls = 0;
+  Age(poses);
+  Age(views);
+  constexpr int kFramesBetweenSweeps = 20;
+  if (++framesSinceSweep < kFramesBetweenSweeps) return;
+  framesSinceSweep = 0;
   const auto gone = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes, gone);
   std::erase_if(textures, gone);
-  Age(poses);
-  Age(views);
 }
 
 void Device::SetTarget(const Target& newTarget) {

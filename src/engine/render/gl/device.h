@@ -23,7 +23,7 @@ class Device {
     bool upsideDown = false;
   };
 
-  /// Resets the counts and frees the copies of assets that are gone.
+  /// Resets the counts, and now and then frees the copies of assets that are gone.
   void BeginFrame();
 
   void SetTarget(const Target& newTarget);
@@ -74,6 +74,7 @@ class Device {
   static bool IsSoftware();
 
   bool software = IsSoftware();
+  int framesSinceSweep = 0;
   Target target;
   std::unordered_map<const Mesh*, MeshCopy> meshes;
   std::map<std::pair<const Mesh*, const Mat4*>, PosedCopy> poses;

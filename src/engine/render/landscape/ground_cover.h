@@ -8,7 +8,7 @@ namespace engine {
 /// and sink into the ground with distance instead of vanishing at once.
 class GroundCover : public TiledScenery {
  public:
-  GroundCover() : TiledScenery({.cells = 5, .range = 36, .coarsens = false}) {}
+  GroundCover() : TiledScenery({.cells = 5, .range = 31, .coarsens = false}) {}
 
   static void Describe(Fields<GroundCover>& fields);
 

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 /// From these distances on, cells are twice and four times as wide.
-constexpr float kCoarserFrom = 85;
-constexpr float kCoarsestFrom = 200;
+constexpr float kCoarserFrom = 72;
+constexpr float kCoarsestFrom = 170;
 constexpr std::int64_t kForgottenAfter = 600;
 /// In cells.
 constexpr float kNudge = 0.24F;

@@ -149,7 +149,7 @@ std::shared_ptr<Mesh> Assembler::Assemble(const Value& document) {
 }
 
 void Assembler::AddModel(Value document, const Context& context) {
-  for (const char* key : {"bones", "material", "far", "icon", "sway", "params"}) document.Remove(key);
+  for (const char* key : {"bones", "material", "far", "farShadow", "icon", "sway", "params"}) document.Remove(key);
   AddPart(document, context);
 }
 

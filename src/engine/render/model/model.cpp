@@ -39,6 +39,7 @@ Asset<Model> Model::Build(std::string name, const Value& source) {
   const Value* material = document.Find("material");
   built->material = material ? Material::FromValue(*material) : Material::Default();
   if (const Value* bones = document.Find("bones")) built->skeleton = model::ReadSkeleton(*bones);
+  if (const Value* farShadow = document.Find("farShadow")) built->farShadow = farShadow->AsBool();
   if (const Value* icon = document.Find("icon")) built->icon = Read<IconView>(*icon);
 
   const auto assemble = [&](model::Detail detail, float leastSize) {
