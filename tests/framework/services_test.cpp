@@ -105,6 +105,7 @@ TEST_F(Services, MinutesAndAnglesReadAsExpected) {
   }
   EXPECT_FLOAT_EQ(CalculateUtils::GetVectorAngle(engine::kForward, -engine::kRight), -90);
   EXPECT_FLOAT_EQ(CalculateUtils::GetVectorAngle(engine::kForward, -engine::kForward), 180);
+  EXPECT_FLOAT_EQ(CalculateUtils::SwitchNumberExtent(15, 10, 30, 100, 0), 75);
 }
 
 TEST_F(Services, MergedMeshesStayWhereTheirSourcesWereAndTheParentSurvives) {
@@ -155,6 +156,32 @@ TEST_F(Services, TheBuildToolsChangeOnlyTheValuesThatTheyName) {
       Make("children: {a: {Text: {text: 你好}, repeat: 2}, b: {Text: {text: '-1.5'}}}", &UI().Canvas()),
       File("labels"));
   EXPECT_EQ(engine::ReadFile(File("labels")), "{\"1.0\",\"\",\"你好\"},\n");
+}
+
+TEST_F(Services, ASearchPrefersADirectChildAndThenGoesDepthFirst) {
+  const Node& root = Make("children: {a: {children: {x: {}, b: {children: {y: {}}}}}, c: {children: {y: {}}}, x: {}}");
+  EXPECT_EQ(CalculateUtils::FindChlidInAll(root, "x"), root.Find("x"));
+  EXPECT_EQ(CalculateUtils::FindChlidInAll(root, "y"), root.Find("a/b/y"));
+  EXPECT_EQ(CalculateUtils::FindChlidInAll(root, "z"), nullptr);
+}
+
+TEST_F(Services, AStoppedTimerNeverFires) {
+  bool fired = false;
+  auto timer = TimeManager::instance->StartTimer(0.5F, engine::Callback<>::Unowned([&] { fired = true; }));
+  TimeManager::StopTimer(timer);
+  player->Wait(1);
+  EXPECT_FALSE(fired);
+}
+
+TEST_F(Services, AContainerKeepsItsPlaceAsTextAndIsDestroyedByItsId) {
+  KnapsackDataList& saved = Progress().saveKnapsackDataList;
+  const auto place = std::make_shared<KnapsackSaveContainer3D>(KnapsackSaveContainer3D::At("isle", {0.1F, -2, 30}, ""));
+  const int id = Inventory().CreateKnapsack(KnapsackType::SaveBox, "box", &saved, place)->id;
+  Inventory().DestroyKnapsack(id + 1, saved);
+  EXPECT_THAT(*engine::ReadFile(File()), testing::HasSubstr(R"("posX":"0.1","posY":"-2","posZ":"30")"));
+  Inventory().DestroyKnapsack(id, saved);
+  EXPECT_EQ(saved.size(), 3U);
+  EXPECT_THAT(*engine::ReadFile(File()), testing::Not(testing::HasSubstr("isle")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 #include "framework/framework_test.h"
 #include "framework/panels/core_system_panel.h"
+#include "framework/util/text_space.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,51 @@ TEST_F(Shell, LabelsFollowTheMarket) {
     EXPECT_EQ(label.Require<Text>().GetText(), word);
     EXPECT_EQ(domestic.IsActiveSelf(), chineseShown);
   }
+}
+
+TEST_F(Shell, TheTableTranslatesHiddenLabelsTooAndItsFirstMatchCounts) {
+  Start("Locale_area: EN");
+  Node& once = Make("{Text: {text: 简单}, TranslateObject: {}, children: {hat: {active: false, Text: {text: 帽子}}}}");
+  Node& always = Make("{Text: {text: 没有这一行}, TranslateObject_enable: {}}");
+  player->Step();
+  EXPECT_EQ(once.Require<Text>().GetText(), "Easy Room");
+  EXPECT_EQ(once.Require<Text>("hat").GetText(), "Work Hat");
+  EXPECT_EQ(always.Require<Text>().GetText(), "没有这一行");
+
+  for (Node* label : {&once, &always}) {
+    label->SetActive(false);
+    label->Require<Text>().SetText("女战士");
+    label->SetActive(true);
+  }
+  player->Step();
+  EXPECT_EQ(once.Require<Text>().GetText(), "女战士");
+  EXPECT_EQ(always.Require<Text>().GetText(), "Soldier Woman");
+}
+
+TEST_F(Shell, TheDomesticSplashShowsOnceARunForTwoSeconds) {
+  const auto showsSplash = [&](bool isDomestic) {
+    const Node& holder =
+        Make("{guoneishow: {loading: splash}, children: {splash: {active: false, loadingEnable: {}}}}");
+    player->Wait(1.8);
+    const bool shown = holder.Child(0).IsActiveSelf();
+    player->Wait(0.4);
+    EXPECT_FALSE(holder.Child(0).IsActiveSelf());
+    EXPECT_EQ(holder.IsActiveSelf(), isDomestic);
+    return shown;
+  };
+  EXPECT_TRUE(showsSplash(true));
+  EXPECT_FALSE(showsSplash(true));
+  Start("Locale_area: EN");
+  EXPECT_FALSE(showsSplash(false));
+}
+
+TEST_F(Shell, LetterSpacingGrowsWithEachCharacter) {
+  auto& spacing = Make("{Text: {text: abc}, TextSpace: {_textSpacing: 3}}", &UI().Canvas()).Require<TextSpace>();
+  std::vector<engine::QuadVertex> quads(12);
+  spacing.ModifyQuads(quads);
+  EXPECT_EQ(quads[3].position, engine::kZero);
+  EXPECT_EQ(quads[4].position, engine::Vec3(3, 0, 0));
+  EXPECT_EQ(quads[11].position, engine::Vec3(6, 0, 0));
 }
 
 }  // namespace

@@ -156,22 +156,22 @@ void BuildMananger::PutDownBuilding() {
   }
   if (!canPut || !IsInBuildingView()) return UI().ShowToast("当前位置不能放置", true);
 
-  PropID built = PropID::Null;
+  const bool isFromPocket = !isPiece && !BuildingData::RecordOf(&object);
+  const auto payment = isFromPocket ? PayingSlot() : nullptr;
+  // The pocket may have changed during the carry, or been lost with the player's life.
+  if (isFromPocket && !payment) return CancelClick();
+
+  KnapsackList* list = currentList;
+  EndCarry(*buildings);
+  const auto record = SaveBulidData(object, payment ? payment->propID : PropID::Null, oriPos);
+  object.Require<BuildingData>().buildData = record;
   if (isPiece) {
     UI().ShowToast("木材 -5", true);
     Inventory().DeductKnapsackProp({PropID::M_Wood}, {kPieceWoodCost});
-  } else if (!BuildingData::RecordOf(&object)) {
-    // The pocket may have changed during the carry, or been lost with the player's life.
-    const auto slot = PayingSlot();
-    if (!slot) return CancelClick();
-    built = slot->propID;
-    Inventory().ReductionSingleProp(Pocket(), *slot, 1);
-    if (currentList) currentList->UpdateItemGridDatas(true);
+  } else if (payment) {
+    Inventory().ReductionSingleProp(Pocket(), *payment, 1);
+    if (list) list->UpdateItemGridDatas(true);
   }
-
-  EndCarry(*buildings);
-  const auto record = SaveBulidData(object, built, oriPos);
-  object.Require<BuildingData>().buildData = record;
   Inventory().SavePlayerPropData(record->propID, 1, PropGetType::Build);
   SaveProgress();
 

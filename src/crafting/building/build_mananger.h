@@ -66,7 +66,8 @@ class BuildMananger : public engine::Component {
 
   // Records, farm plots and the pen
 
-  /// Moves the record of the object that stood at `formerPosition`, or else writes a new one for a `propID`.
+  /// Moves the record of the object that stood at `formerPosition`, or else adds a new one for a `propID`.
+  /// The caller saves, so that a record and its price reach the file together.
   std::shared_ptr<BuildData> SaveBulidData(const engine::Node& object, PropID propID, engine::Vec3 formerPosition);
   void UnLockAutoYieldPos(const std::shared_ptr<BuildData>& record, int index);
   void UnLockCropland(int index);

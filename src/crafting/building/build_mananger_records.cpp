@@ -82,7 +82,6 @@ std::shared_ptr<BuildData> BuildMananger::SaveBulidData(const Node& object, Prop
   record->SetPlace(object.Position(), object.Euler());
   if (propID != PropID::Null && propID != PropID::B_Cropland) Furnish(*record);
   Progress().buildData.push_back(record);
-  SaveProgress();
   return record;
 }
 

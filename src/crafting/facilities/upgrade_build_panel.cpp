@@ -1,6 +1,7 @@
 #include "crafting/facilities/upgrade_build_panel.h"
 
 #include "crafting/building/build_mananger.h"
+#include "creatures/mounts/mount_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/config/table_rows.h"
 #include "framework/inventory/knapsack_manager.h"
@@ -10,11 +11,6 @@
 #include "progression/missions/misson_guide.h"
 
 namespace game {
-namespace {
-
-constexpr int kMountsPerPenLevel = 3;
-
-}  // namespace
 
 void UpgradeBuildPanel::Describe(engine::Fields<UpgradeBuildPanel>& fields) {
   using P = UpgradeBuildPanel;
@@ -69,7 +65,7 @@ void UpgradeBuildPanel::UpgradeBuild() {
 
   buildUpgradeData = nullptr;
   level->count = row.lv;
-  if (row.propID == PropID::B_Rail) Progress().mountListCount = row.lv * kMountsPerPenLevel;
+  MountManager::Instance().AddSaveMountListCount();
   Inventory().SavePlayerPropData(row.propID, 1, PropGetType::Build);
   // Paying saves, so the price and all that it buys reach the file together.
   Inventory().DeductKnapsackProp(row.propIDArr, row.countArr);

@@ -14,9 +14,6 @@ class DescriptionPanel : public UI_Ctrl {
   /// The centre of a tooltip that opens from `finger` towards the middle of the screen and stays within its height.
   static engine::Vec2 PlaceBeside(engine::Vec2 finger, engine::Vec2 size, engine::Vec2 screen);
 
-  /// It opens over another screen, which stays open when the tooltip goes.
-  void OnDisable() override {}
-
   /// `pos` is in pixels.
   void ShowPanel(const Prop& prop, engine::Vec2 pos);
 

@@ -6,6 +6,7 @@
 #include "framework/config/path_data.h"
 #include "framework/save/data_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
@@ -22,17 +23,17 @@ bool IsTaming() { return engine::FindNode(PathData::UIPanel_TameZooPanel) != nul
 bool IsNextTarget(const GuidanceMananger& guide, PropID item) {
   const int current = guide.currentStep;
   switch (const int step = Progress().guideStep) {
-    case 2:
+    case TutorialStep::kMakeAxe:
       return item == W_Rock_Axe && current == 2;
-    case 4:
+    case TutorialStep::kMakePickaxe:
       return item == W_Rock_PickAxe && current == 2;
-    case 6:
+    case TutorialStep::kMakeWorkbench:
       return item == B_WorkBench && current == 2;
-    case 7:
+    case TutorialStep::kPlaceWorkbench:
       return item == B_WorkBench && current == 1;
-    case 11:
-      return item == B_CampingFrame && current == 2 && guide.CheckMakeData(step, item);
-    case 12:
+    case TutorialStep::kBuildCampfire:
+      return item == B_CampingFrame && current == TutorialStep::kAtWorkbench && guide.CheckMakeData(step, item);
+    case TutorialStep::kCook:
       return item == C_Barbecue && current == 1 && guide.CheckMakeData(step, item);
     default:
       return false;
@@ -49,12 +50,14 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 
   if (IsNextTarget(*guide, propID)) {
     guide->SetGuideTarget(item, false);
-  } else if (step == 2 && propID == W_Rock_Axe && current == 5) {
+  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == 5) {
     StartTask(MoveFinger());
-  } else if (step == 10 && propID == C_Berry && current <= 2 && List()->currentItemGrid != this && IsTaming()) {
+  } else if (step == TutorialStep::kTameBat && propID == C_Berry && current <= 2 && List()->currentItemGrid != this &&
+             IsTaming()) {
     guide->SetGuideTarget(item, false);
     guide->currentStep = 2;
-  } else if (step == 11 && propID == B_CampingFrame && current == 6) {
+  } else if (step == TutorialStep::kBuildCampfire && propID == B_CampingFrame &&
+             current == TutorialStep::kCampfireMade) {
     guide->InvokeShowFinger(item);
   } else {
     return;
@@ -63,23 +66,27 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 }
 
 void ItemGrid::GuideOnTap(PropID propID) {
-  if (auto* guide = GuidanceMananger::AtStep(10); guide && propID >= C_Berry && propID <= C_DinosaurEgg && IsTaming()) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat);
+      guide && propID >= C_Berry && propID <= C_DinosaurEgg && IsTaming()) {
     guide->InvokeShowFinger(guide->StepImage(kPutFoodTarget));
     ++guide->currentStep;
   }
-  if (auto* guide = GuidanceMananger::AtStep(11);
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
       guide && propID == B_CampingFrame && GetNode().GetInParents<KnapsackPanel>()) {
     guide->InvokeShowFinger(guide->StepImage(kUseButtonTarget));
   }
 }
 
 void ItemGrid::GuideOnRelease(engine::Node* underFinger) {
-  if (auto* guide = GuidanceMananger::AtStep(2); guide && ItemId() == W_Rock_Axe) guide->HideFinger();
-  if (auto* guide = GuidanceMananger::AtStep(7); guide && ItemId() == B_WorkBench) guide->CurrentMissonNextGuideStep();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kMakeAxe); guide && ItemId() == W_Rock_Axe)
+    guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench); guide && ItemId() == B_WorkBench)
+    guide->CurrentMissonNextGuideStep();
 
   const ItemGrid* cell = underFinger ? underFinger->GetInParents<ItemGrid>() : nullptr;
   const KnapsackPanel* screen = GetNode().GetInParents<KnapsackPanel>();
-  if (auto* guide = GuidanceMananger::AtStep(11); guide && screen && cell && cell->ItemId() == B_CampingFrame) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
+      guide && screen && cell && cell->ItemId() == B_CampingFrame) {
     guide->SetGuideTarget(screen->use_bt, false);
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "framework/config/path_data.h"
+#include "framework/config/prop_data.h"
 #include "framework/config/table_rows.h"
 #include "framework/events/event_listener.h"
 #include "framework/inventory/knapsack_manager.h"
@@ -225,6 +226,11 @@ std::shared_ptr<ItemGridData> KnapsackList::SelectedSlot() const {
   const auto entry = SelectedEntry();
   const auto slot = entry ? knapsackData->Slot(entry->rawIndex) : nullptr;
   return slot && slot->propID == entry->propID && slot->count > 0 ? slot : nullptr;
+}
+
+const MakeData* KnapsackList::SelectedRecipe() const {
+  const auto entry = SelectedEntry();
+  return entry ? PropData::GetMakeData(entry->propID) : nullptr;
 }
 
 void KnapsackList::GuideSelectItemGrid(PropID propID) {

@@ -21,6 +21,7 @@ enum class PropID;
 enum class PropType;
 struct ItemGridData;
 struct KnapsackData;
+struct MakeData;
 
 /// A grid of cells that shows one container, and the selection in it.
 ///
@@ -38,7 +39,6 @@ class KnapsackList : public UI_Ctrl {
   void OnCreate() override;
   void OnEnable() override;
   void OnFirstFrame() override;
-  void OnDisable() override {}
 
   /// Binds the saved container named `knapsacknName`, if any, and starts from the widest filter that suits it.
   void InitData();
@@ -73,6 +73,8 @@ class KnapsackList : public UI_Ctrl {
   std::shared_ptr<ItemGridData> SelectedEntry() const;
   /// The container's slot behind the selected entry; null unless it still holds that item.
   std::shared_ptr<ItemGridData> SelectedSlot() const;
+  /// How the selected item is made, or null.
+  const MakeData* SelectedRecipe() const;
   /// Selects the item of a guided making or building mission, and ends the guidance.
   void GuideSelectItemGrid(PropID propID);
   /// Turns a recipe list to the tab of that item.

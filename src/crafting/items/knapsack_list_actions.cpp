@@ -5,16 +5,17 @@
 #include "crafting/items/knapsack_panel.h"
 #include "crafting/items/prop_game_ctrl.h"
 #include "crafting/items/separate_panel.h"
-#include "crafting/items/stacks.h"
 #include "engine/scene/scene.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/audio/sound_name.h"
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/inventory/stacks.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/player/player_ctrl.h"
 #include "world/player/weapon_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -81,7 +82,7 @@ void KnapsackList::StartPlacing(const ItemGridData& slot) {
   if (!BuildMananger::instance || !BuildMananger::IsPlaceable(PropName(slot.propID))) return;
   BuildMananger::instance->CreateBuildingFromSlot(slot, *this);
   if (Screen()) UI().HideCoreSystemPanel();
-  if (auto* guide = GuidanceMananger::AtStep(11)) guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire)) guide->HideFinger();
 }
 
 void KnapsackList::OnQuickSlotClick() {

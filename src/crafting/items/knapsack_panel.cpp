@@ -13,6 +13,7 @@
 #include "framework/ui/widgets.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -61,7 +62,7 @@ void KnapsackPanel::OnEnable() {
     isRide = true;
   }
   if (auto* guide = GuidanceMananger::Running()) guide->tipsText->GetNode().Parent()->SetActive(false);
-  if (auto* guide = GuidanceMananger::AtStep(7)) guide->currentStep = 1;
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench)) guide->currentStep = 1;
   ShowAdvert();
 }
 
@@ -76,8 +77,9 @@ void KnapsackPanel::OnDisable() {
   PlayerCtrl* player = Player();
   if (!player) return;
 
-  if (auto* guide = GuidanceMananger::AtStep(7)) guide->HideFinger();
-  if (auto* guide = GuidanceMananger::AtStep(11); guide && guide->currentStep == 6) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench)) guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
+      guide && guide->currentStep == TutorialStep::kCampfireMade) {
     guide->ShowFinger(GameScene::instance->gamePanel->knapsack_bt->Get<engine::ui::Image>());
   }
   ShowPreview(false);

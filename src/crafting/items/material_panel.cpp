@@ -10,6 +10,7 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
@@ -72,9 +73,10 @@ void MaterialPanel::GuideToMakeButton(PropID product) {
   const ForgePanel* screen = GetNode().GetInParents<ForgePanel>();
   if (!guide || !screen) return;
 
-  const bool isFrameDue =
-      product == PropID::B_CampingFrame && guide->CheckMakeData(11, product) && guide->currentStep <= 3;
-  const bool isMealDue = product == PropID::C_Barbecue && guide->CheckMakeData(12, product) && lastProp != product;
+  const bool isFrameDue = product == PropID::B_CampingFrame &&
+                          guide->CheckMakeData(TutorialStep::kBuildCampfire, product) && guide->currentStep <= 3;
+  const bool isMealDue =
+      product == PropID::C_Barbecue && guide->CheckMakeData(TutorialStep::kCook, product) && lastProp != product;
   if (!isFrameDue && !isMealDue) return;
   lastProp = product;
   guide->SetGuideTarget(screen->okBtn, false);

@@ -5,17 +5,18 @@
 #include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
 #include "crafting/items/knapsack_list.h"
-#include "crafting/items/stacks.h"
 #include "creatures/ai/enemy_ai.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/inventory/stacks.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/lottery/main_box_assets.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
@@ -25,9 +26,6 @@ namespace game {
 namespace {
 
 using engine::ui::Image;
-
-constexpr int kLootStep = 9;
-constexpr int kTameStep = 10;
 
 std::shared_ptr<KnapsackData> StorageInReach() {
   const auto record = BuildingData::RecordOf(BuildMananger::instance->currentObj);
@@ -56,7 +54,8 @@ void PickupAssetsPanel::OnEnable() {
   propID = PropID::B_Storage;
   ShowSource(nullptr, "储物箱");
   nativeAd->GetNode().SetActive(false);
-  if (auto* guide = GuidanceMananger::AtStep(kLootStep)) guide->InvokeShowFinger(getAllButton->GetNode().Get<Image>());
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kHuntBat))
+    guide->InvokeShowFinger(getAllButton->GetNode().Get<Image>());
   ADManager::_instance->hideBanner(true);
 }
 
@@ -69,7 +68,7 @@ void PickupAssetsPanel::OnFirstFrame() {
 void PickupAssetsPanel::OnDisable() {
   const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
   if (hud && hud->pickUpButton && zooAssetsList && !zooAssetsList->CheckEmpty()) hud->pickUpButton->SetActive(false);
-  if (auto* guide = GuidanceMananger::AtStep(kTameStep)) guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) guide->HideFinger();
   if (ADManager::_instance) ADManager::_instance->RestoreAutoInsert();
 }
 
@@ -133,10 +132,10 @@ void PickupAssetsPanel::OnButtonClick(std::string_view buttonName) {
 void PickupAssetsPanel::Close() {
   Hide();
   const GamePanel& hud = *GameScene::instance->gamePanel;
-  if (auto* guide = GuidanceMananger::AtStep(kTameStep); guide && hud.tame_bt->IsActiveSelf()) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat); guide && hud.tame_bt->IsActiveSelf()) {
     guide->SetGuideTarget(hud.tame_bt->Get<Image>(), true);
   }
-  if (auto* guide = GuidanceMananger::AtStep(kLootStep); guide && hud.pickUpButton->IsActiveSelf()) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kHuntBat); guide && hud.pickUpButton->IsActiveSelf()) {
     guide->CheckButtonGuide(PropID::Z_Bat);
   }
 }
@@ -144,8 +143,7 @@ void PickupAssetsPanel::Close() {
 void PickupAssetsPanel::TakeAll() {
   if (!zooAssetsList->knapsackData) return;
   Inventory().PutinKnapsackAllProp(*zooAssetsList->knapsackData, Pocket());
-  SaveProgress();
-  if (auto* guide = GuidanceMananger::AtStep(kLootStep)) guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kHuntBat)) guide->HideFinger();
   RefreshLists();
 }
 
@@ -153,6 +151,8 @@ void PickupAssetsPanel::Take() {
   const auto slot = zooAssetsList->SelectedSlot();
   if (!slot) return;
   if (!MoveStack(*slot, Pocket(), slot->propGetType)) return UI().ShowToast("背包已满", true);
+  // The gain is counted after the move has saved.
+  SaveProgress();
   RefreshLists();
 }
 

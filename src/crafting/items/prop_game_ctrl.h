@@ -14,7 +14,6 @@ class PropGameCtrl : public UI_Ctrl {
   static void Describe(engine::Fields<PropGameCtrl>& fields);
 
   void OnCreate() override { Init(); }
-  void OnDisable() override {}
 
   /// The current list, if these are its buttons.
   KnapsackList* ServedList() const;

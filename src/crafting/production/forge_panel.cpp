@@ -21,6 +21,7 @@
 #include "framework/ui/widgets.h"
 #include "framework/util/calculate_utils.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/hud/game_panel.h"
 #include "world/scene/game_scene.h"
 
@@ -31,13 +32,11 @@ using engine::Node;
 using engine::ui::Image;
 
 constexpr char kRedrawCall[] = "UpdateYieldData";
-constexpr int kFrameStep = 11;
-constexpr int kMealStep = 12;
 
 /// The tutorial while it teaches production, when waiting is waived for nothing. Else null.
 GuidanceMananger* Lesson() {
-  auto* guide = GuidanceMananger::AtStep(kFrameStep);
-  return guide ? guide : GuidanceMananger::AtStep(kMealStep);
+  auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
+  return guide ? guide : GuidanceMananger::AtStep(TutorialStep::kCook);
 }
 
 }  // namespace
@@ -108,8 +107,7 @@ void ForgePanel::HideVideoBt() {
 }
 
 void ForgePanel::UpdateFunctionButtonState() {
-  const auto entry = forgeList->SelectedEntry();
-  const MakeData* recipe = entry ? PropData::GetMakeData(entry->propID) : nullptr;
+  const MakeData* recipe = forgeList->SelectedRecipe();
   const bool canMake = recipe && CanAfford(*recipe);
   SetButtonLucency(okBtn, !canMake);
   SetButtonInteractable(okBtn->GetNode().Get<engine::ui::Button>(), canMake);
@@ -129,15 +127,13 @@ void ForgePanel::OnForgeClick() {
 }
 
 void ForgePanel::Load(AutoYieldData& slot) {
-  const auto entry = forgeList->SelectedEntry();
-  const MakeData* recipe = entry ? PropData::GetMakeData(entry->propID) : nullptr;
+  const MakeData* recipe = forgeList->SelectedRecipe();
   if (!recipe) return;
   if (!CanAfford(*recipe)) return UI().ShowToast("材料不足！", true);
 
   slot.propID = recipe->makePropID;
   slot.time = recipe->makeTime;
   Inventory().DeductKnapsackProp(recipe->propArr, recipe->countArr);
-  SaveProgress();
 
   UpdateYieldData();
   UpdateCrops();
@@ -209,10 +205,10 @@ void ForgePanel::GuideToFirstSlot() {
 void ForgePanel::OnButtonClick(std::string_view buttonName) {
   if (buttonName != "close_bt") return;
   Hide();
-  if (auto* guide = GuidanceMananger::AtStep(kFrameStep)) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire)) {
     guide->ShowFinger(GameScene::instance->gamePanel->knapsack_bt->Get<Image>());
   }
-  if (auto* guide = GuidanceMananger::AtStep(kMealStep)) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kCook)) {
     guide->currentStep = 1;
     guide->HideFinger();
   }

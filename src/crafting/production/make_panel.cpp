@@ -11,6 +11,7 @@
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void MakePanel::OnEnable() {
   for (engine::Node* tab : bt_items->Children()) tab->Require<Toggle>().SetOnSilently(tab->SiblingIndex() == 0);
   OnSelectPropType(true);
 
-  for (const int step : {2, 4, 6}) {
+  for (const int step : {TutorialStep::kMakeAxe, TutorialStep::kMakePickaxe, TutorialStep::kMakeWorkbench}) {
     if (auto* guide = GuidanceMananger::AtStep(step)) guide->CurrentMissonNextGuideStep();
   }
 }
@@ -48,8 +49,7 @@ void MakePanel::OnSelectPropType(bool isOn) {
 
 void MakePanel::OnMakeButtonClick() {
   if (GuidanceMananger::instance) GuidanceMananger::instance->HideGuidePanel();
-  const auto entry = knapsackList->SelectedEntry();
-  const MakeData* recipe = entry ? PropData::GetMakeData(entry->propID) : nullptr;
+  const MakeData* recipe = knapsackList->SelectedRecipe();
   if (!recipe || !IsHandRecipe(*recipe)) return;
   if (!CanAfford(*recipe)) return UI().ShowToast("材料不足！", true);
   if (!ProductDelivery::CheckRoomFor(recipe->makePropID)) return;

@@ -11,6 +11,9 @@ namespace game {
 struct KnapsackData;
 struct MakeData;
 
+/// What production keeps beside a building's slots: nothing.
+struct ForgeData {};
+
 /// The building that a recipe is made in; the knapsack stands for the player's own hands.
 PropID PlaceOf(const MakeData& recipe);
 bool IsHandRecipe(const MakeData& recipe);

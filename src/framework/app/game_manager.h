@@ -30,6 +30,8 @@ class GameManager : public engine::Component {
   static bool IsLoading();
   /// Shows the no-network badge while the device is offline.
   void CheckForUpdates();
+  /// For a quit button that has to do more than close the app; the saving happens on any quit.
+  void OnQuitGame() {}
 
   engine::Handle<NetWorkTime> networkTime;
   /// Whether rewarded videos are offered.

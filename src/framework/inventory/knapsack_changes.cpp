@@ -5,6 +5,7 @@
 #include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/inventory/stacks.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/missions/mission_manager.h"
@@ -112,11 +113,8 @@ void KnapsackManager::AddPropInEail(PropID propID, int count) {
 void KnapsackManager::PutinKnapsackAllProp(KnapsackData& takeOutKd, KnapsackData& putinKd) {
   if (&takeOutKd == &putinKd) return;
   for (int number = takeOutKd.SlotCount() - 1; number >= 0; --number) {
-    const ItemGridData stack = *takeOutKd.propDataList[number];
-    if (!IsImpletion(putinKd, stack.propID, stack.count)) continue;
-    // Emptied before the addition saves, so that no file ever holds the stack twice.
-    DestroyProp(*takeOutKd.propDataList[number]);
-    AddProp(putinKd, stack.propID, stack.count, false, stack.propGetType, stack.hp);
+    ItemGridData& slot = *takeOutKd.propDataList[number];
+    MoveStack(slot, putinKd, slot.propGetType);
   }
   SaveProgress();
 }

@@ -5,10 +5,10 @@
 #include "framework/config/path_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
-#include "framework/ui/tutorial_steps.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/shop/top_up_panel.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
@@ -48,7 +48,7 @@ void CoreSystemPanel::OnEnable() {
 void CoreSystemPanel::OnDisable() {
   OnPanelHidden();
   if (ADManager::_instance) ADManager::_instance->RestoreAutoInsert();
-  for (const int step : {kAxeLesson, kAxeLesson + 1}) {
+  for (const int step : {TutorialStep::kMakeAxe, TutorialStep::kFellTrees}) {
     if (auto* guide = GuidanceMananger::AtStep(step)) guide->HideFinger();
   }
 }
@@ -129,7 +129,7 @@ void CoreSystemPanel::OnToggleClick(bool ison) {
   }
   SetToggle(chosen, false);
 
-  auto* guide = GuidanceMananger::AtStep(kAxeLesson);
+  auto* guide = GuidanceMananger::AtStep(TutorialStep::kMakeAxe);
   if (guide && chosen == PathData::UIPanel_KnapsackPanel && HoldsStoneAxe(Pocket()))
     guide->CurrentMissonNextGuideStep();
 }
@@ -139,7 +139,8 @@ void CoreSystemPanel::OnButtonClick(std::string_view bt_name) {
   Shut();
   const int step = Progress().guideStep;
   const bool isLessonOver =
-      step == kPickaxeLesson || (step == kAxeLesson && (HoldsStoneAxe(Pocket()) || HoldsStoneAxe(EquipmentColumn())));
+      step == TutorialStep::kMakeWorkbench ||
+      (step == TutorialStep::kMakeAxe && (HoldsStoneAxe(Pocket()) || HoldsStoneAxe(EquipmentColumn())));
   if (isLessonOver && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep(true);
 }
 

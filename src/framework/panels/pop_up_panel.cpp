@@ -3,16 +3,16 @@
 #include "adbridge/gateway/ad_manager.h"
 #include "framework/config/path_data.h"
 #include "framework/save/data_manager.h"
-#include "framework/ui/tutorial_steps.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
 
 constexpr int kNativeAdPlacement = 11;
-/// The target of an equipping lesson at which the finger points to OK.
+/// The target of a crafting lesson at which the finger points to OK.
 constexpr int kConfirmSubStep = 4;
 
 }  // namespace
@@ -88,7 +88,7 @@ void PopUpPanel::OnOkClick() {
   PlayUICloseAnim();
   okCallBack();
   GuidanceMananger* guide = GuidanceMananger::instance;
-  if (guide && guide->currentStep == kConfirmSubStep && IsEquippingLesson(Progress().guideStep)) {
+  if (guide && guide->currentStep == kConfirmSubStep && TutorialStep::EndsWithItsScreen(Progress().guideStep)) {
     guide->CurrentMissonNextGuideStep();
   }
 }

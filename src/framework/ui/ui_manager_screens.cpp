@@ -12,11 +12,11 @@
 #include "framework/panels/pop_up_panel.h"
 #include "framework/save/data_manager.h"
 #include "framework/time/time_manager.h"
-#include "framework/ui/tutorial_steps.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/lottery/jackpot_panel.h"
 #include "progression/rewards/reward_panel.h"
 #include "progression/shop/gift_bag_panel.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
@@ -53,7 +53,7 @@ void UIManager::ShowDialogPanel(std::vector<std::string> textArr) {
 
 void UIManager::ShowRewardPanel(std::vector<PropID> propIDArr, std::vector<int> countArr, EventCallBack getSucceedCall,
                                 bool isShowMty, bool isMissionReward, std::optional<int> missionID) {
-  const float delay = isShowMty && !IsEquippingLesson(Progress().guideStep) ? kRewardDelay : 0;
+  const float delay = isShowMty && !TutorialStep::EndsWithItsScreen(Progress().guideStep) ? kRewardDelay : 0;
   const RewardRequest request{
       std::move(propIDArr), std::move(countArr), std::move(getSucceedCall), isShowMty, isMissionReward, missionID};
   // A mission's reward that nobody is left to mark as claimed would be paid again in the next game.

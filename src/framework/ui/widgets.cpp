@@ -15,8 +15,6 @@ std::string IconPath(PropID propID) {
 
 }  // namespace
 
-engine::Asset<engine::Sprite> PropIcon(PropID propID) { return Assets().GetIconSprite2D(IconPath(propID)); }
-
 std::string PropDisplayName(PropID propID) {
   const auto prop = KnapsackManager::GetPropData(propID);
   return prop ? prop->name : std::string();

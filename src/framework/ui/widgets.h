@@ -9,7 +9,6 @@
 
 namespace engine {
 class Node;
-struct Sprite;
 namespace ui {
 class Image;
 }
@@ -17,8 +16,6 @@ class Image;
 
 namespace game {
 
-/// The icon of an item or creature, or null.
-engine::Asset<engine::Sprite> PropIcon(PropID propID);
 /// The name that the player sees; empty for an id outside the catalogue.
 std::string PropDisplayName(PropID propID);
 /// Shows the item's icon. Without one the image is switched off rather than drawn as a blank rectangle.

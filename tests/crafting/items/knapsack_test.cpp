@@ -2,6 +2,7 @@
 #include "crafting/items/description_panel.h"
 #include "crafting/items/item_grid.h"
 #include "crafting/items/knapsack_list.h"
+#include "crafting/items/knapsack_panel.h"
 #include "crafting/items/separate_panel.h"
 #include "framework/config/table_rows.h"
 #include "progression/missions/misson_guide.h"
@@ -97,6 +98,21 @@ TEST_F(KnapsackTest, WeaponsFillTheHandThenTheSecondSlotThenReplaceTheHand) {
   Use("equipmentList", 0);
   EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Fist);
   EXPECT_FALSE(IsLive("use_bt"));
+}
+
+TEST_F(KnapsackTest, EachCellOfTheEquipmentColumnTakesOnlyItsOwnKind) {
+  Put(0, E_Cloth_Cap);
+  Put(1, W_Rock_Axe);
+  Put(2, M_Wood);
+  OpenKnapsack();
+  const auto& screen = player.Find("panels/KnapsackPanel")->Require<KnapsackPanel>();
+  for (const auto& [slot, places] : {std::pair(0, 1), {1, 2}, {2, 0}}) {
+    auto* cell = screen.pocketList->group->Child(slot).Get<ItemGrid>();
+    const auto takesIt = [&](Node* place) {
+      return Inventory().IsItemGridDataExchange(place->Require<ItemGrid>(), cell);
+    };
+    EXPECT_EQ(std::ranges::count_if(screen.equipmentList->group->Children(), takesIt), places) << slot;
+  }
 }
 
 TEST_F(KnapsackTest, ArmourSwapsInItsOwnSlotAndStaysOnWhileThePocketIsFull) {

@@ -1,5 +1,7 @@
 #include "crafting/camp_test.h"
+#include "crafting/items/item_grid.h"
 #include "crafting/items/knapsack_list.h"
+#include "crafting/items/knapsack_list_group.h"
 #include "progression/lottery/main_box_assets.h"
 #include "world/props/prop3d.h"
 
@@ -101,6 +103,24 @@ TEST_F(TransferTest, ASelectionPastASmallerContainerIsDropped) {
   list.InitView();
   EXPECT_FALSE(list.currentItemGrid);
   EXPECT_FALSE(player.IsActive("zooAssetsList/content/#14"));
+}
+
+TEST_F(TransferTest, TheTimedGiftIsHeldBackOnlyWhileItIsOpen) {
+  Open();
+  EXPECT_TRUE(GameScene::instance->otherPanelShow);
+  player.Tap("PickupAssetsPanel/close_bt");
+  EXPECT_FALSE(GameScene::instance->otherPanelShow);
+}
+
+TEST_F(TransferTest, AGroupClearsItsHighlightsOnce) {
+  Put(0, M_Wood);
+  Open();
+  TapCell("PickupAssetsPanel/pocketList", 0);
+  const auto& list = player.Find("PickupAssetsPanel/pocketList")->Require<KnapsackList>();
+  KnapsackListGroup group{{list.currentItemGrid->item}};
+  group.CloseCheckedImages(list.unlockItemSprite);
+  group.CloseCheckedImages(list.lockItemSprite);
+  EXPECT_EQ(list.currentItemGrid->item->sprite, list.unlockItemSprite);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "crafting/items/stacks.h"
+#include "framework/inventory/stacks.h"
 
 #include "framework/inventory/knapsack_manager.h"
-#include "framework/save/data_manager.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ bool MoveStack(ItemGridData& slot, KnapsackData& target, PropGetType way) {
   const ItemGridData stack = slot;
   KnapsackManager::DestroyProp(slot);
   Inventory().AddProp(target, stack.propID, stack.count, false, way, stack.hp);
-  SaveProgress();
+
   return true;
 }
 
