@@ -13,6 +13,7 @@ void RegisterAdbridgeComponents() {
   engine::RegisterComponent<ADManager>("ADManager");
   engine::RegisterComponent<NativeBridge>("NativeBridge");
   engine::RegisterComponent<Native_Selfad>("Native_Selfad");
+  engine::RegisterComponent<ImageDownloadHelper>("ImageDownloadHelper");
   engine::RegisterComponent<ADGGType>("ADGGType");
   engine::RegisterComponent<MoreScript>("MoreScript");
   engine::RegisterComponent<YszcScripte>("YszcScripte");

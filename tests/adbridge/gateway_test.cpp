@@ -1,4 +1,6 @@
 #include "adbridge/advert_test.h"
+#include "adbridge/gateway/sdk_platform_manager.h"
+#include "adbridge/video/bridges.h"
 #include "adbridge/video/native_bridge.h"
 
 namespace game {
@@ -96,6 +98,25 @@ TEST(Gateway, LateAnswersAndFailingCallsDisturbNobody) {
   build->Tap("onEvent");
   NativeBridge::Instance->ShowVideoAd({}, {NativeBridge::Instance.Get(), [&] { outcome += "failed"; }});
   EXPECT_EQ(outcome, "failed");
+}
+
+TEST(Bridges, EachDeviceReachesTheJavaSideOnlyWhereItCan) {
+  const std::pair<std::shared_ptr<native::IBridge>, const char*> cases[] = {
+      {std::make_shared<native::BridgeAndroid>(), "showInsert showVideo"},
+      {std::make_shared<native::BridgePC>(), "showInsert showVideo"},
+      {std::make_shared<native::BridgeIOS>(), ""}};
+  AdvertBuild build(2);
+  for (const auto& [bridge, expected] : cases) {
+    build.Settle();
+    SDKPlatformManager::getInstance().SDKInit();
+    bridge->showInsertAd();
+    bridge->showBannerAd();
+    bridge->showVideoAd({}, {});
+    bridge->startLevel("1");
+    bridge->finishLevel("1");
+    bridge->failLevel("1");
+    EXPECT_EQ(build.Calls(), expected) << bridge->getPackageName();
+  }
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ class BossAITest : public CreatureTest {
   BossAI& PlaceBoss(PropID kind, float metresAway = 8) { return Place<BossAI>(kind, {0, 0, -metresAway}); }
 
   bool Plays(const BossAI& boss, std::string_view clip, double seconds) {
-    return play.WaitUntil([&] { return boss.anim->CurrentState() == clip; }, seconds);
+    return player.WaitUntil([&] { return boss.anim->CurrentState() == clip; }, seconds);
   }
 
   static int PowerBalls() {
     int count = 0;
-    for (const engine::Node* root : engine::World::Current().Roots()) {
+    for (const Node* root : engine::World::Current().Roots()) {
       count += root->IsActiveSelf() ? static_cast<int>(root->GetAllInChildren<PowerBallCtrl>().size()) : 0;
     }
     return count;
@@ -29,7 +29,7 @@ class BossAITest : public CreatureTest {
 };
 
 TEST_F(BossAITest, EachBossKeepsFightingThroughItsSkills) {
-  for (const PropID kind : {PropID::Z_BlackKnight, PropID::Z_HellDog, PropID::Z_FlameDragon}) {
+  for (const PropID kind : {Z_BlackKnight, Z_HellDog, Z_FlameDragon}) {
     SCOPED_TRACE(PropName(kind));
     BossAI& boss = PlaceBoss(kind);
     ASSERT_TRUE(Plays(boss, "Atk_1", 30));
@@ -37,7 +37,7 @@ TEST_F(BossAITest, EachBossKeepsFightingThroughItsSkills) {
     for (int attack = 0; attack < 1000; ++attack) boss.AttackOverEvent();
     boss.Bellow();
     ASSERT_EQ(boss.bossState, AIState::Skill);
-    ASSERT_TRUE(Plays(boss, kind == PropID::Z_BlackKnight ? "Sprint" : "Skill", 1));
+    ASSERT_TRUE(Plays(boss, kind == Z_BlackKnight ? "Sprint" : "Skill", 1));
     EXPECT_TRUE(Plays(boss, "Atk_1", 30));
     EXPECT_TRUE(PlayerIsHurtWithin(2));
     for (const auto& wolf : boss.summoned) wolf->GetNode().DestroyNow();
@@ -46,7 +46,7 @@ TEST_F(BossAITest, EachBossKeepsFightingThroughItsSkills) {
 }
 
 TEST_F(BossAITest, TheKnightSprintsAtAPlayerJustOutOfReach) {
-  BossAI& knight = PlaceBoss(PropID::Z_BlackKnight, 10);
+  BossAI& knight = PlaceBoss(Z_BlackKnight, 10);
   knight.fightTime = 10;
   ASSERT_TRUE(Plays(knight, "Sprint", 4));
   EXPECT_GT(knight.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 6);
@@ -54,9 +54,9 @@ TEST_F(BossAITest, TheKnightSprintsAtAPlayerJustOutOfReach) {
 }
 
 TEST_F(BossAITest, TheDogCallsItsWolvesAtFirstSightAndRaisesThemAgain) {
-  BossAI& dog = PlaceBoss(PropID::Z_HellDog);
+  BossAI& dog = PlaceBoss(Z_HellDog);
   EnemyAI& wolf = *dog.summoned.at(0);
-  ASSERT_TRUE(play.WaitUntil([&] { return wolf.IsRunning(); }, 3));
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.IsRunning(); }, 3));
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::Attack, 8));
   wolf.SetHp(-1000);
   wolf.SetHp(-1);
@@ -66,22 +66,22 @@ TEST_F(BossAITest, TheDogCallsItsWolvesAtFirstSightAndRaisesThemAgain) {
 }
 
 TEST_F(BossAITest, TheDragonOpensWithThreePowerBallsOnceAndDropsOneByTheClock) {
-  BossAI& dragon = PlaceBoss(PropID::Z_FlameDragon, 15);
-  ASSERT_TRUE(play.WaitUntil([] { return PowerBalls() > 0; }, 3));
+  BossAI& dragon = PlaceBoss(Z_FlameDragon, 15);
+  ASSERT_TRUE(player.WaitUntil([] { return PowerBalls() > 0; }, 3));
   EXPECT_EQ(PowerBalls(), 3);
   dragon.SummonPowerBall();
   EXPECT_EQ(PowerBalls(), 3);
 
   const float lastSkill = dragon.fightTime;
-  ASSERT_TRUE(play.WaitUntil([&] { return dragon.fightTime == lastSkill + 5; }, 6));
+  ASSERT_TRUE(player.WaitUntil([&] { return dragon.fightTime == lastSkill + 5; }, 6));
   const int before = PowerBalls();
-  play.Wait(1.05);
+  player.Wait(1.05);
   EXPECT_EQ(PowerBalls(), before + 1);
 }
 
 TEST_F(BossAITest, FourQuickHitsMakeItDizzyButNotTwiceInARow) {
-  BossAI& knight = PlaceBoss(PropID::Z_BlackKnight);
-  play.Wait(1.1);
+  BossAI& knight = PlaceBoss(Z_BlackKnight);
+  player.Wait(1.1);
   for (int hit = 0; hit < 4; ++hit) {
     EXPECT_NE(knight.bossState, AIState::Dizzy);
     knight.SetHp(-1);
@@ -91,13 +91,13 @@ TEST_F(BossAITest, FourQuickHitsMakeItDizzyButNotTwiceInARow) {
   for (int hit = 0; hit < 8; ++hit) knight.SetHp(-1);
   EXPECT_NE(knight.bossState, AIState::Dizzy);
 
-  Hold(PropID::W_Stun_Gun);
+  Hold(W_Stun_Gun);
   knight.EnterDizzyState();
   EXPECT_EQ(knight.bossState, AIState::Dizzy);
 }
 
 TEST_F(BossAITest, StandsAtZeroThenFaintsIsFinishedAndStaysSo) {
-  BossAI& knight = PlaceBoss(PropID::Z_BlackKnight);
+  BossAI& knight = PlaceBoss(Z_BlackKnight);
   knight.SetHp(-knight.hp);
   EXPECT_FALSE(knight.IsFallen());
   knight.SetHp(-1);
@@ -108,31 +108,31 @@ TEST_F(BossAITest, StandsAtZeroThenFaintsIsFinishedAndStaysSo) {
   }
   EXPECT_EQ(knight.hpPanel->state->GetText(), "已死亡...");
   EXPECT_FALSE(PlayerIsHurtWithin(6));
-  EXPECT_EQ(Kills(PropID::Z_BlackKnight), 1);
+  EXPECT_EQ(Kills(Z_BlackKnight), 1);
 }
 
 TEST_F(BossAITest, AFlyerThatHasAttackedStillTakesOff) {
-  BossAI& boss = PlaceBoss(PropID::Z_BlackKnight, 5);
+  BossAI& boss = PlaceBoss(Z_BlackKnight, 5);
   boss.canFly = true;
-  ASSERT_TRUE(play.WaitUntil([&] { return boss.isAttack; }, 10));
+  ASSERT_TRUE(player.WaitUntil([&] { return boss.isAttack; }, 10));
   ASSERT_TRUE(Becomes(boss.bossState, AIState::Idle, 5));
   boss.isSkillTime = true;
   boss.LandOver();
   ASSERT_EQ(boss.bossState, AIState::TakeOff);
-  EXPECT_TRUE(play.WaitUntil([&] { return boss.navMeshAgent->baseOffset > 9; }, 3));
+  EXPECT_TRUE(player.WaitUntil([&] { return boss.navMeshAgent->baseOffset > 9; }, 3));
 }
 
 TEST_F(BossAITest, AFollowerFightsItButSparesItOnceFainted) {
-  for (const PropID kind : {PropID::Z_Wolf, PropID::Z_Toadstool}) {
+  for (const PropID kind : {Z_Wolf, Z_Toadstool}) {
     MountAI& mount = Tame(kind);
     mount.hp = mount.maxHp = kPlayerHp;
     mount.navMeshAgent->Warp(yard + engine::kRight);
-    BossAI& knight = PlaceBoss(PropID::Z_BlackKnight, 6);
+    BossAI& knight = PlaceBoss(Z_BlackKnight, 6);
     ThePlayer().optionalEnemys = {&knight};
-    ASSERT_TRUE(play.WaitUntil([&] { return knight.hp < knight.maxHp; }, 10)) << PropName(kind);
-    ASSERT_TRUE(play.WaitUntil([&] { return !mount.isAttack && mount.MountAIState == MountAIState::Attack; }, 10));
+    ASSERT_TRUE(player.WaitUntil([&] { return knight.hp < knight.maxHp; }, 10)) << PropName(kind);
+    ASSERT_TRUE(player.WaitUntil([&] { return !mount.isAttack && mount.MountAIState == MountAIState::Attack; }, 10));
     knight.SetHp(-knight.maxHp);
-    play.Wait(3);
+    player.Wait(3);
     EXPECT_TRUE(knight.isDying);
     MountManager::Instance().MountRest(mount.soloID);
     knight.GetNode().DestroyNow();
@@ -140,17 +140,39 @@ TEST_F(BossAITest, AFollowerFightsItButSparesItOnceFainted) {
 }
 
 TEST_F(BossAITest, TheSkillCircleHurtsOnlyWhoStandsInIt) {
-  BossAI& dragon = PlaceBoss(PropID::Z_FlameDragon);
+  BossAI& dragon = PlaceBoss(Z_FlameDragon);
   auto& circle = engine::Instantiate("Creatures/SkillArea").Require<SkillIndicator>();
   circle.CheckDamage(0);
-  circle.ShowSkillArea(yard + engine::Vec3(5, 0, 0), 5, 0, dragon);
+  circle.ShowSkillArea(yard + Vec3(5, 0, 0), 5, 0, dragon);
   circle.CheckDamage(0);
   EXPECT_EQ(Progress().hpValue, kPlayerHp);
 
-  circle.ShowSkillArea(yard + engine::Vec3(2, 0, 0), 5, 0, dragon);
+  circle.ShowSkillArea(yard + Vec3(2, 0, 0), 5, 0, dragon);
   circle.CheckDamage(0);
   EXPECT_LT(Progress().hpValue, kPlayerHp);
   EXPECT_FALSE(circle.GetNode().IsActiveSelf());
+}
+
+TEST_F(BossAITest, AFlyerLandsAfterItsThirdSkillAndFightsOnFoot) {
+  const auto form =
+      engine::Template::FromYaml("flyer", "{extends: Enemy/Z_BlackKnight, BossAI: {canFly: true, skillCount: 3}}");
+  auto& boss = form->Instantiate(yard + Vec3(0, 0, -8), engine::kNoRotation).Require<BossAI>();
+  // Idle in its skill time, it takes off.
+  boss.isSkillTime = true;
+  boss.LandOver();
+  ASSERT_TRUE(Becomes(boss.bossState, AIState::Land, 3));
+  boss.Rise();
+  Hold(W_Stun_Gun);
+  boss.EnterDizzyState();
+  EXPECT_EQ(boss.bossState, AIState::Land);
+
+  ASSERT_TRUE(player.WaitUntil([&] { return boss.anim->GetFlag("land"); }, 4));
+  EXPECT_NEAR(boss.navMeshAgent->baseOffset, 3, 0.1);
+  boss.Land();
+  boss.LandOver();
+  EXPECT_FALSE(boss.isSkillTime || boss.anim->GetFlag("land"));
+  EXPECT_TRUE(PlayerIsHurtWithin(10));
+  EXPECT_EQ(boss.navMeshAgent->baseOffset, 0);
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/mounts/mount_ai.h"
 #include "creatures/mounts/mount_ctrl.h"
@@ -12,42 +7,39 @@
 #include "creatures/spawning/enemy_born.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/navigation.h"
-#include "engine/scene/scene.h"
 #include "framework/assets/assets_manager.h"
-#include "framework/inventory/knapsack_manager.h"
-#include "framework/save/data_manager.h"
-#include "playtest/player.h"
+#include "support/game_test.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
 
 /// The player stands in the camp's flat yard, too sturdy to die, and the island's own spawners are switched off.
-class CreatureTest : public testing::Test {
+class CreatureTest : public GameTest {
  protected:
   static constexpr int kPlayerHp = 10000;
 
-  CreatureTest() : play(AfterTutorial()) {
-    play.Wait(0.5);
+  CreatureTest() {
+    player.Wait(0.5);
     GameScene::instance->enemyBornPointList->SetActive(false);
     for (const auto& creature : std::exchange(GameScene::instance->bigMapEnemyList, {})) creature->DestroyNow();
     Progress().hpValue = Progress().maxHpValue = kPlayerHp;
     yard = PlayerPosition();
   }
 
-  static engine::Vec3 PlayerPosition() { return ThePlayer().GetNode().Position(); }
-  static void PutPlayerAt(engine::Vec3 position) { ThePlayer().SetPlayerPosition(position, engine::kZero); }
+  static Vec3 PlayerPosition() { return ThePlayer().GetNode().Position(); }
+  static void PutPlayerAt(Vec3 position) { ThePlayer().SetPlayerPosition(position, engine::kZero); }
   static void Hold(PropID weapon) { ThePlayer().currentWeaponProp = KnapsackManager::GetPropData<WeaponProp>(weapon); }
   static int Kills(PropID kind) { return KnapsackManager::GetPropTypeSumCount(kind, PropGetType::Hunting); }
 
   /// A creature placed by hand, which the view rule leaves alone.
   template <class AI = EnemyAI>
-  AI& Place(PropID kind, engine::Vec3 offset) {
+  AI& Place(PropID kind, Vec3 offset) {
     const auto form = engine::Load<engine::Template>(fmt::format("Enemy/{}", PropName(kind)));
     return form->Instantiate(yard + offset, engine::kNoRotation, GameScene::instance->enemyList).Require<AI>();
   }
 
-  EnemyBorn& MakeSpawner(PropID kind, int quota, engine::Vec3 offset = engine::kZero) {
+  EnemyBorn& MakeSpawner(PropID kind, int quota, Vec3 offset = engine::kZero) {
     const std::string yaml =
         fmt::format("{{extends: Creatures/Spawner, with: {{radius: 6, rows: [{{propID: {}, maxCount: {}}}]}}}}",
                     PropName(kind), quota);
@@ -59,7 +51,7 @@ class CreatureTest : public testing::Test {
   /// One creature of a new spawner around the player, which comes back soon after it falls.
   EnemyAI& Spawn(PropID kind) {
     MakeSpawner(kind, 1);
-    play.Wait(0.2);
+    player.Wait(0.2);
     auto& creature = GameScene::instance->bigMapEnemyList.back()->Require<EnemyAI>();
     creature.resetTime = 5;
     // It may have appeared out of view.
@@ -86,26 +78,14 @@ class CreatureTest : public testing::Test {
   }
 
   bool Becomes(const AIState& state, AIState wanted, double seconds) {
-    return play.WaitUntil([&] { return state == wanted; }, seconds);
+    return player.WaitUntil([&] { return state == wanted; }, seconds);
   }
 
   bool PlayerIsHurtWithin(double seconds) {
-    return play.WaitUntil([before = Progress().hpValue] { return Progress().hpValue < before; }, seconds);
+    return player.WaitUntil([before = Progress().hpValue] { return Progress().hpValue < before; }, seconds);
   }
 
-  engine::TemporaryFolder folder;
-  playtest::Player play;
-  engine::Vec3 yard = engine::kZero;
-
- private:
-  playtest::Options AfterTutorial() const {
-    EXPECT_FALSE(engine::ReplaceFile(folder.Path() / "json_saveModuleData.json",
-                                     R"({"guideStep":13,"everyDayMissionList":[2],"achievementMissionList":[0]})"));
-    playtest::Options options;
-    options.dataFolder = folder.Path();
-    options.scene = "GameScene";
-    return options;
-  }
+  Vec3 yard = engine::kZero;
 };
 
 }  // namespace game

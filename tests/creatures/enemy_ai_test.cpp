@@ -19,12 +19,12 @@ TEST_F(EnemyAITest, EveryKindThatFightsReachesAndHurtsThePlayer) {
     if (row.atkType == EnemyAI::kFightsBack) creature.SetHp(-1);
     EXPECT_TRUE(PlayerIsHurtWithin(12));
     creature.GetNode().DestroyNow();
-    play.Wait(0.5);
+    player.Wait(0.5);
   }
 }
 
 TEST_F(EnemyAITest, APeacefulCreatureIgnoresThePlayerUntilItIsHit) {
-  EnemyAI& cub = Place(PropID::Z_CubsWolf, {2, 0, 0});
+  EnemyAI& cub = Place(Z_CubsWolf, {2, 0, 0});
   EXPECT_FALSE(PlayerIsHurtWithin(6));
   EXPECT_EQ(cub.AIState, AIState::Patrol);
   EXPECT_GT(glm::distance(cub.GetNode().Position(), cub.startPoint), 0.5F);
@@ -34,12 +34,12 @@ TEST_F(EnemyAITest, APeacefulCreatureIgnoresThePlayerUntilItIsHit) {
 }
 
 TEST_F(EnemyAITest, AChaseEndsAtTheBorderAndAttacksKeepTheirCooldown) {
-  EnemyAI& wolf = Place(PropID::Z_Wolf, {3, 0, 0});
+  EnemyAI& wolf = Place(Z_Wolf, {3, 0, 0});
   ASSERT_TRUE(PlayerIsHurtWithin(5));
   EXPECT_FALSE(PlayerIsHurtWithin(2.8));
   EXPECT_TRUE(PlayerIsHurtWithin(0.5));
 
-  PutPlayerAt(yard + engine::Vec3(-18, 0, 0));
+  PutPlayerAt(yard + Vec3(-18, 0, 0));
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::ChaseOver, 2));
   ASSERT_TRUE(Becomes(wolf.AIState, AIState::Patrol, 1.1));
   EXPECT_EQ(wolf.point, wolf.startPoint);
@@ -48,8 +48,8 @@ TEST_F(EnemyAITest, AChaseEndsAtTheBorderAndAttacksKeepTheirCooldown) {
 TEST_F(EnemyAITest, ATimidCreatureGetsAwayWheneverItIsHit) {
   // Before it has ever chosen a target, and during the start that comes before its flight.
   for (const double secondsToHit : {0.0, 0.3}) {
-    EnemyAI& chick = Place(PropID::Z_Egglet, {1, 0, -2});
-    if (secondsToHit > 0) play.Wait(secondsToHit);
+    EnemyAI& chick = Place(Z_Egglet, {1, 0, -2});
+    if (secondsToHit > 0) player.Wait(secondsToHit);
     chick.SetHp(-1);
     EXPECT_TRUE(Becomes(chick.AIState, AIState::EscapeOver, 6)) << secondsToHit;
     EXPECT_GT(chick.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), false), chick.safeDistance);
@@ -58,18 +58,18 @@ TEST_F(EnemyAITest, ATimidCreatureGetsAwayWheneverItIsHit) {
 }
 
 TEST_F(EnemyAITest, ANearerFollowerOnTheGroundDrawsTheAttack) {
-  MountAI& crab = Tame(PropID::Z_CrabMonster);
-  MountAI& bat = Tame(PropID::Z_Bat);
-  const EnemyAI& wolf = Place(PropID::Z_Wolf, {7, 0, 0});
-  bat.navMeshAgent->Warp(yard + engine::Vec3(6, 0, 0));
-  crab.navMeshAgent->Warp(yard + engine::Vec3(-3, 0, 0));
+  MountAI& crab = Tame(Z_CrabMonster);
+  MountAI& bat = Tame(Z_Bat);
+  const EnemyAI& wolf = Place(Z_Wolf, {7, 0, 0});
+  bat.navMeshAgent->Warp(yard + Vec3(6, 0, 0));
+  crab.navMeshAgent->Warp(yard + Vec3(-3, 0, 0));
   EXPECT_EQ(&wolf.GetNearTarget(), &ThePlayer().GetNode());
-  crab.navMeshAgent->Warp(yard + engine::Vec3(3, 0, 0));
+  crab.navMeshAgent->Warp(yard + Vec3(3, 0, 0));
   EXPECT_EQ(&wolf.GetNearTarget(), &crab.GetNode());
 }
 
 TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
-  EnemyAI& cub = Spawn(PropID::Z_CubsWolf);
+  EnemyAI& cub = Spawn(Z_CubsWolf);
   cub.SetHp(1 - cub.hp);
   EXPECT_FALSE(cub.isDying);
   cub.SetHp(-1);
@@ -82,9 +82,9 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_FALSE(cub.isDying);
   EXPECT_EQ(cub.hp, -1);
   EXPECT_EQ(cub.hpPanel->state->GetText(), "已昏迷...");
-  EXPECT_EQ(Kills(PropID::Z_CubsWolf), 1);
+  EXPECT_EQ(Kills(Z_CubsWolf), 1);
 
-  const engine::Vec3 grave = cub.GetNode().Position();
+  const Vec3 grave = cub.GetNode().Position();
   ASSERT_TRUE(Becomes(cub.AIState, AIState::Patrol, 5.1));
   EXPECT_EQ(cub.hp, cub.maxHp);
   EXPECT_EQ(cub.startPoint, grave);
@@ -95,12 +95,12 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
 }
 
 TEST_F(EnemyAITest, ANewLifeInheritsNoFreezeStunOrHalt) {
-  EnemyAI& cub = Spawn(PropID::Z_CubsWolf);
+  EnemyAI& cub = Spawn(Z_CubsWolf);
   const float walkSpeed = cub.walkSpeed;
   cub.resetTime = 1;
-  Hold(PropID::W_Ice_Gun);
+  Hold(W_Ice_Gun);
   cub.SetHp(-1);
-  Hold(PropID::W_Stun_Gun);
+  Hold(W_Stun_Gun);
   cub.EnterDizzyState();
   cub.SetHp(-cub.hp);
 
@@ -108,20 +108,20 @@ TEST_F(EnemyAITest, ANewLifeInheritsNoFreezeStunOrHalt) {
   EXPECT_FALSE(cub.navMeshAgent->isStopped);
   EXPECT_FALSE(cub.anim->GetFlag("isDizzy") || cub.anim->GetFlag("isDying"));
   EXPECT_EQ(cub.anim->speed, 1);
-  play.Wait(5);
+  player.Wait(5);
   EXPECT_EQ(cub.walkSpeed, walkSpeed);
   EXPECT_EQ(cub.AIState, AIState::Patrol);
 }
 
 TEST_F(EnemyAITest, TheRespawnWaitAndAnAttackPauseWhileTheCreatureIsInactive) {
-  EnemyAI& wolf = Spawn(PropID::Z_Wolf);
+  EnemyAI& wolf = Spawn(Z_Wolf);
   const auto hideFor = [&](double seconds) {
     GameScene::instance->bigMapEnemyList.clear();
     wolf.GetNode().SetActive(false);
-    play.Wait(seconds);
+    player.Wait(seconds);
     wolf.GetNode().SetActive(true);
   };
-  ASSERT_TRUE(play.WaitUntil([&] { return wolf.isAttack; }, 8));
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.isAttack; }, 8));
   hideFor(4);
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::Chase, 2));
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::Attack, 4));
@@ -129,64 +129,64 @@ TEST_F(EnemyAITest, TheRespawnWaitAndAnAttackPauseWhileTheCreatureIsInactive) {
   wolf.SetHp(-wolf.hp);
   hideFor(10);
   EXPECT_EQ(wolf.AIState, AIState::Die);
-  EXPECT_TRUE(play.WaitUntil([&] { return wolf.hp > 0; }, 5.1));
+  EXPECT_TRUE(player.WaitUntil([&] { return wolf.hp > 0; }, 5.1));
 }
 
 TEST_F(EnemyAITest, ARespawnHidesTheButtonsOnlyOfItsOwnCorpse) {
-  EnemyAI& other = Place(PropID::Z_Mushroom, {9, 0, 0});
-  EnemyAI& cub = Spawn(PropID::Z_CubsWolf);
-  cub.navMeshAgent->Warp(yard + engine::Vec3(-5, 0, 0));
+  EnemyAI& other = Place(Z_Mushroom, {9, 0, 0});
+  EnemyAI& cub = Spawn(Z_CubsWolf);
+  cub.navMeshAgent->Warp(yard + Vec3(-5, 0, 0));
   cub.resetTime = 1;
   cub.SetHp(-cub.hp);
   other.SetHp(-other.hp);
   PutPlayerAt(other.GetNode().Position() + engine::kRight);
-  ASSERT_TRUE(play.WaitUntil([&] { return cub.hp > 0; }, 2));
+  ASSERT_TRUE(player.WaitUntil([&] { return cub.hp > 0; }, 2));
   EXPECT_TRUE(GameScene::instance->gamePanel->tame_bt->IsActiveSelf());
 }
 
 TEST_F(EnemyAITest, NoDiscoveryPopsUpInTheMenu) {
-  Place(PropID::Z_Egglet, {3, 0, 0}).SetHp(-1000);
+  Place(Z_Egglet, {3, 0, 0}).SetHp(-1000);
   engine::World::Current().LoadScene("MenuScene");
-  play.Wait(4);
-  EXPECT_FALSE(play.IsActive("ZooMsgPanel"));
+  player.Wait(4);
+  EXPECT_FALSE(player.IsActive("ZooMsgPanel"));
 }
 
 TEST_F(EnemyAITest, AStunHoldsForASecondAndAHalfAndIsNotRenewed) {
-  EnemyAI& wolf = Place(PropID::Z_Wolf, {6, 0, 0});
+  EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
   ASSERT_TRUE(Becomes(wolf.AIState, AIState::ReadyToChase, 1));
-  Hold(PropID::W_Stun_Gun);
+  Hold(W_Stun_Gun);
   for (int shot = 0; shot < 2; ++shot) {
     wolf.SetHp(-1);
     wolf.EnterDizzyState();
-    play.Wait(0.7);
+    player.Wait(0.7);
   }
   EXPECT_EQ(wolf.AIState, AIState::Hurt);
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::Chase, 0.2));
 }
 
 TEST_F(EnemyAITest, AFreezeSlowsOnceAndLosesTheOddRunSpeed) {
-  EnemyAI& wolf = Place(PropID::Z_Wolf, {6, 0, 0});
+  EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
   ASSERT_TRUE(Becomes(wolf.AIState, AIState::ReadyToChase, 1));
-  Hold(PropID::W_Ice_Gun);
+  Hold(W_Ice_Gun);
   wolf.runSpeed = 5;
   wolf.SetHp(-1);
   wolf.SetHp(-1);
   EXPECT_EQ(wolf.AIState, AIState::Chase);
   EXPECT_EQ(wolf.runSpeed, 2);
   EXPECT_LT(wolf.anim->speed, 1);
-  play.Wait(5.1);
+  player.Wait(5.1);
   EXPECT_EQ(wolf.runSpeed, 4);
   EXPECT_EQ(wolf.anim->speed, 1);
 }
 
 TEST_F(EnemyAITest, ABurnHitsThreeTimesButNeverFinishesWhatItFelled) {
-  Hold(PropID::W_Flamethrower);
+  Hold(W_Flamethrower);
   const int damage = ThePlayer().currentWeaponProp->atkValue;
   for (const int hp : {3 * damage + 1, 2 * damage, damage}) {
-    EnemyAI& cub = Place(PropID::Z_CubsWolf, {6, 0, 0});
+    EnemyAI& cub = Place(Z_CubsWolf, {6, 0, 0});
     cub.hp = hp;
     cub.EnterDizzyState();
-    play.Wait(3.5);
+    player.Wait(3.5);
     EXPECT_EQ(cub.hp, hp % damage);
     EXPECT_EQ(cub.isDying, cub.hp == 0);
     cub.GetNode().DestroyNow();

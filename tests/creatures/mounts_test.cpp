@@ -4,7 +4,6 @@
 namespace game {
 namespace {
 
-using engine::Vec3;
 using MountsTest = CreatureTest;
 using RidingTest = CreatureTest;
 
@@ -17,17 +16,17 @@ TEST(MountWeakness, IsThirtyPercentOrLessExactly) {
 }
 
 TEST_F(MountsTest, FollowsFightsAndWalksHomeToRest) {
-  MountAI& wolf = Tame(PropID::Z_Wolf);
+  MountAI& wolf = Tame(Z_Wolf);
   const auto reaches = [&](MountAIState state) {
-    return play.WaitUntil([&] { return wolf.MountAIState == state; }, 20);
+    return player.WaitUntil([&] { return wolf.MountAIState == state; }, 20);
   };
   ASSERT_TRUE(reaches(MountAIState::Idle));
   EXPECT_LT(wolf.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 4);
 
-  EnemyAI& cub = Place(PropID::Z_CubsWolf, {-4, 0, 0});
+  EnemyAI& cub = Place(Z_CubsWolf, {-4, 0, 0});
   ThePlayer().optionalEnemys = {&cub};
-  ASSERT_TRUE(play.WaitUntil([&] { return cub.isDying; }, 30));
-  play.Wait(3);
+  ASSERT_TRUE(player.WaitUntil([&] { return cub.isDying; }, 30));
+  player.Wait(3);
   EXPECT_TRUE(cub.isDying);
 
   kMounts.MountRest(wolf.soloID);
@@ -38,21 +37,46 @@ TEST_F(MountsTest, FollowsFightsAndWalksHomeToRest) {
 }
 
 TEST_F(MountsTest, EveryKindOfFollowerLandsItsBlows) {
-  for (int id = static_cast<int>(PropID::Z_CubsWolf); id <= static_cast<int>(PropID::Z_Wolf); ++id) {
+  for (int id = static_cast<int>(Z_CubsWolf); id <= static_cast<int>(Z_Wolf); ++id) {
     MountAI& mount = Tame(static_cast<PropID>(id));
-    play.Wait(3);
-    EnemyAI& prey = Place(PropID::Z_ChestMonster, {-4, 0, 0});
+    player.Wait(3);
+    EnemyAI& prey = Place(Z_ChestMonster, {-4, 0, 0});
     ThePlayer().optionalEnemys = {&prey};
-    EXPECT_TRUE(play.WaitUntil([&] { return prey.hp < prey.maxHp; }, 10)) << PropName(mount.prop);
+    EXPECT_TRUE(player.WaitUntil([&] { return prey.hp < prey.maxHp; }, 10)) << PropName(mount.prop);
     prey.GetNode().DestroyNow();
     kMounts.MountRest(mount.soloID);
     kMounts.RemoveMount(Progress().MountSaveDataList.back());
-    play.Step();
+    player.Step();
+  }
+}
+
+TEST_F(MountsTest, AFollowerWhoseTargetVanishesMidAttackFollowsAgain) {
+  for (const PropID kind : {Z_Wolf, Z_Toadstool}) {
+    MountAI& mount = Tame(kind);
+    mount.navMeshAgent->Warp(yard + engine::kRight);
+    EnemyAI& prey = Place(Z_ChestMonster, {-4, 0, 0});
+    ThePlayer().optionalEnemys = {&prey};
+    ASSERT_TRUE(player.WaitUntil([&] { return mount.isAttack; }, 10)) << PropName(kind);
+    prey.GetNode().DestroyNow();
+    mount.AttackEvent();
+    mount.Shot();
+    EXPECT_TRUE(player.WaitUntil([&] { return mount.MountAIState == MountAIState::Idle; }, 10));
+    EXPECT_TRUE(mount.canShowHurt);
+    kMounts.MountRest(mount.soloID);
+  }
+}
+
+TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {
+  for (const auto& [level, toast] : {std::pair{2, "进化成功"}, {3, "已达到最高等级"}}) {
+    const MountSaveData mount(Z_Wolf, 1, level, "wolf");
+    kMounts.MountUpgrade(mount);
+    EXPECT_THAT(Toasts(), testing::Contains(toast));
+    player.Wait(4);
   }
 }
 
 TEST_F(MountsTest, DiesAndGetsUpAtThirtyPercent) {
-  MountAI& crab = Tame(PropID::Z_CrabMonster);
+  MountAI& crab = Tame(Z_CrabMonster);
   crab.SetHp(-1000);
   EXPECT_EQ(Progress().MountSaveDataList[0]->hp, 0);
   crab.SetHp(crab.maxHp * 3 / 10 - 1);
@@ -62,15 +86,15 @@ TEST_F(MountsTest, DiesAndGetsUpAtThirtyPercent) {
 }
 
 TEST_F(MountsTest, ARestartSendsOutOnlyHealthyMountsThatHaveABody) {
-  Tame(PropID::Z_Wolf).SetHp(-170);
-  Tame(PropID::Z_Bat).SetHp(-30);
-  Tame(PropID::Z_CrabMonster).SetHp(-10);
+  Tame(Z_Wolf).SetHp(-170);
+  Tame(Z_Bat).SetHp(-30);
+  Tame(Z_CrabMonster).SetHp(-10);
   auto& owned = Progress().MountSaveDataList;
   owned.push_back(std::make_shared<MountSaveData>(static_cast<PropID>(6999), 50, 1, "no row"));
-  while (owned.size() < 10) kMounts.AddMount(PropID::Z_Egglet, true);
+  while (owned.size() < 10) kMounts.AddMount(Z_Egglet, true);
   Progress().CurrentMounts.insert(Progress().CurrentMounts.end(), {owned[3], owned[9]});
-  play.Restart();
-  play.Wait(0.5);
+  player.Restart();
+  player.Wait(0.5);
 
   EXPECT_EQ(Progress().MountSaveDataList.size(), 10U);
   ASSERT_EQ(Progress().CurrentMounts.size(), 1U);
@@ -87,29 +111,29 @@ TEST_F(MountsTest, ARestartSendsOutOnlyHealthyMountsThatHaveABody) {
 }
 
 TEST_F(MountsTest, AReleasedMountIsForgottenByThePlayerAndByItsAttacker) {
-  MountAI& crab = Tame(PropID::Z_CrabMonster);
+  MountAI& crab = Tame(Z_CrabMonster);
   crab.navMeshAgent->Warp(yard + engine::kRight);
-  const EnemyAI& wolf = Place(PropID::Z_Wolf, {5, 0, 0});
-  ASSERT_TRUE(play.WaitUntil([&] { return wolf.isAttack; }, 5));
+  const EnemyAI& wolf = Place(Z_Wolf, {5, 0, 0});
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.isAttack; }, 5));
   ASSERT_EQ(wolf.attackTarget, &crab.GetNode());
   ASSERT_TRUE(ThePlayer().currentMount);
 
   kMounts.RemoveMount(Progress().MountSaveDataList[0]);
   EXPECT_FALSE(ThePlayer().currentMount);
   EXPECT_TRUE(ThePlayer().followList.empty());
-  EXPECT_FALSE(play.IsActive("GamePanel/ride_bt"));
+  EXPECT_FALSE(player.IsActive("GamePanel/ride_bt"));
   EXPECT_TRUE(PlayerIsHurtWithin(6));
 }
 
 TEST_F(MountsTest, TheDebugKeyHurtsNoMountInANormalBuild) {
-  const MountAI& crab = Tame(PropID::Z_CrabMonster);
-  play.Key(engine::Key::Q, true);
-  play.Wait(0.2);
+  const MountAI& crab = Tame(Z_CrabMonster);
+  player.Key(engine::Key::Q, true);
+  player.Wait(0.2);
   EXPECT_EQ(crab.hp, crab.maxHp);
 }
 
 TEST_F(RidingTest, AWeakMountCannotBeMountedButCanBeLeft) {
-  MountAI& wolf = Tame(PropID::Z_Wolf);
+  MountAI& wolf = Tame(Z_Wolf);
   MountCtrl& riding = Ride(wolf);
   wolf.SetHp(10 - wolf.hp);
   ASSERT_TRUE(riding.isHurt);
@@ -121,19 +145,19 @@ TEST_F(RidingTest, AWeakMountCannotBeMountedButCanBeLeft) {
 }
 
 TEST_F(RidingTest, MountingWaitsForThePlayersOwnClip) {
-  MountAI& wolf = Tame(PropID::Z_Wolf);
+  MountAI& wolf = Tame(Z_Wolf);
   ThePlayer().Atk();
   Ride(wolf);
   EXPECT_FALSE(wolf.isRide);
 }
 
 TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOff) {
-  for (const PropID kind : {PropID::Z_Wolf, PropID::Z_BatLord}) {
+  for (const PropID kind : {Z_Wolf, Z_BatLord}) {
     MountAI& mount = Tame(kind);
     Ride(mount).FlyRise();
-    play.Wait(3);
+    player.Wait(3);
     mount.SetHp(-1000);
-    play.Wait(1);
+    player.Wait(1);
     EXPECT_EQ(ThePlayer().currentState, PlayerState::Idle);
     EXPECT_NEAR(PlayerPosition().y, yard.y, 0.3);
     EXPECT_NEAR(mount.GetNode().Position().y, yard.y, 0.3);
@@ -141,36 +165,36 @@ TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOff) {
 }
 
 TEST_F(RidingTest, OnlyTheRiddenMountsAttackHaltsTheRider) {
-  const MountAI& follower = Tame(PropID::Z_CrabMonster);
-  MountAI& wolf = Tame(PropID::Z_Wolf);
+  const MountAI& follower = Tame(Z_CrabMonster);
+  MountAI& wolf = Tame(Z_Wolf);
   MountCtrl& riding = Ride(wolf);
   follower.PlayAtkClip();
   EXPECT_FALSE(riding.isAttack);
 
-  EnemyAI& prey = Place(PropID::Z_ChestMonster, wolf.effectPosObj->Position() - yard);
+  EnemyAI& prey = Place(Z_ChestMonster, wolf.effectPosObj->Position() - yard);
   prey.navMeshAgent->speed = 0;
   riding.Attack();
   EXPECT_TRUE(riding.isAttack);
   EXPECT_EQ(ThePlayer().joystick->tmSpeed, 0);
-  ASSERT_TRUE(play.WaitUntil([&] { return !riding.isAttack; }, 2));
+  ASSERT_TRUE(player.WaitUntil([&] { return !riding.isAttack; }, 2));
   EXPECT_EQ(prey.hp, prey.maxHp - wolf.atkValue);
   EXPECT_EQ(ThePlayer().optionalEnemys.at(0), &prey);
   EXPECT_EQ(ThePlayer().joystick->tmSpeed, 6);
 }
 
 TEST_F(RidingTest, AFlyerClimbsFromTheGroundAndLetsGoOnlyNearIt) {
-  for (const PropID kind : {PropID::Z_BatLord, PropID::Z_FaerieDragon}) {
+  for (const PropID kind : {Z_BatLord, Z_FaerieDragon}) {
     MountAI& flyer = Tame(kind);
     MountCtrl& riding = Ride(flyer);
     const auto height = [&] { return flyer.GetNode().Position().y - yard.y; };
     riding.FlyRise();
-    play.Wait(2);
+    player.Wait(2);
     EXPECT_NEAR(height(), 5, 0.3);
     riding.InitRideState();
     EXPECT_TRUE(flyer.isRide);
 
     riding.FlyFall();
-    play.Wait(3);
+    player.Wait(3);
     EXPECT_NEAR(height(), 1, 0.3);
     riding.InitRideState();
     EXPECT_FALSE(flyer.isRide) << PropName(kind);
@@ -178,12 +202,12 @@ TEST_F(RidingTest, AFlyerClimbsFromTheGroundAndLetsGoOnlyNearIt) {
 }
 
 TEST_F(RidingTest, WithoutGroundBelowOnlyDeathDismountsAndNotToTheOrigin) {
-  MountAI& flyer = Tame(PropID::Z_BatLord);
+  MountAI& flyer = Tame(Z_BatLord);
   MountCtrl& riding = Ride(flyer);
   const Vec3 sky = yard + Vec3(0, 150, 0);
   flyer.GetNode().SetPosition(sky);
   riding.FlyRise();
-  play.Wait(0.5);
+  player.Wait(0.5);
   EXPECT_FALSE(riding.isChangeHeight);
   riding.InitRideState();
   EXPECT_TRUE(flyer.isRide);

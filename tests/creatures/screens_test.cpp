@@ -1,142 +1,166 @@
 #include "creature_test.h"
 #include "creatures/screens/mount_list.h"
 #include "creatures/screens/zoo_item_book_panel.h"
+#include "framework/config/prop_data.h"
 #include "framework/ui/ui_manager.h"
 
 namespace game {
 namespace {
 
-int Held(PropID item) { return KnapsackManager::GetPropCount(Pocket(), item); }
 void Give(PropID item, int count) { Inventory().AddProp(Pocket(), item, count, false, PropGetType::Null); }
 
 class TamingTest : public CreatureTest {
  protected:
   /// Opens the screen at a fainted bat, which likes berries, with the pocket's first stack in the food slot.
   EnemyAI& StartTaming() {
-    EnemyAI& bat = Place(PropID::Z_Bat, {1.5F, 0, 0});
+    EnemyAI& bat = Place(Z_Bat, {1.5F, 0, 0});
     Progress().zooItemBookList.assign(Progress().zooItemBookList.size(), 2);
     bat.SetHp(-bat.hp);
-    play.Tap("GamePanel/tame_bt");
-    play.Tap("TameZooPanel/cancel_bt");
+    player.Tap("GamePanel/tame_bt");
+    player.Tap("TameZooPanel/cancel_bt");
     return bat;
   }
-  void Feed() { play.Tap("TameZooPanel/okButton"); }
+  void Feed() { player.Tap("TameZooPanel/okButton"); }
 };
 
 TEST_F(TamingTest, LikedFoodTamesWithinTenFeeds) {
-  Give(PropID::C_Berry, 10);
+  Give(C_Berry, 10);
   const EnemyAI& bat = StartTaming();
   while (!bat.IsTamed()) {
     const float before = bat.tamePercent;
     Feed();
     ASSERT_THAT(bat.tamePercent - before, testing::AllOf(testing::Ge(10), testing::Le(19)));
   }
-  EXPECT_FALSE(play.IsActive("TameZooPanel") || play.IsActive("GamePanel/tame_bt"));
-  EXPECT_EQ(ThePlayer().followList.at(0)->prop, PropID::Z_Bat);
-  EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(PropID::Z_Bat, PropGetType::Tame), 1);
+  EXPECT_FALSE(player.IsActive("TameZooPanel") || player.IsActive("GamePanel/tame_bt"));
+  EXPECT_EQ(ThePlayer().followList.at(0)->prop, Z_Bat);
+  EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(Z_Bat, PropGetType::Tame), 1);
 }
 
 TEST_F(TamingTest, AFullPenRefusesOnlyTheFeedThatCouldTame) {
-  Give(PropID::C_Berry, 5);
+  Give(C_Berry, 5);
   Progress().mountListCount = 0;
   StartTaming().tamePercent = 80;
   Feed();
   Feed();
-  EXPECT_EQ(Held(PropID::C_Berry), 4);
+  EXPECT_EQ(Count(C_Berry), 4);
 }
 
 TEST_F(TamingTest, WhatLandsInTheEmptiedCellIsNotEaten) {
-  Give(PropID::C_Berry, 1);
+  Give(C_Berry, 1);
   StartTaming();
   Feed();
-  Give(PropID::M_Wood, 3);
+  Give(M_Wood, 3);
   Feed();
-  EXPECT_EQ(Held(PropID::M_Wood), 3);
+  EXPECT_EQ(Count(M_Wood), 3);
 }
 
 TEST_F(TamingTest, ACreatureFinishedMeanwhileTakesNoFood) {
-  Give(PropID::C_Berry, 5);
+  Give(C_Berry, 5);
   StartTaming().SetHp(-1);
   Feed();
-  EXPECT_EQ(Held(PropID::C_Berry), 5);
-  EXPECT_FALSE(play.IsActive("TameZooPanel"));
+  EXPECT_EQ(Count(C_Berry), 5);
+  EXPECT_FALSE(player.IsActive("TameZooPanel"));
 }
 
 TEST_F(TamingTest, TheFirstSelectionCanBeSplit) {
-  Give(PropID::C_Berry, 5);
+  Give(C_Berry, 5);
   StartTaming();
   UI().currentKnapsackList = nullptr;
-  play.Tap("TameZooPanel/separate_bt");
-  play.WaitFor("SeparatePanel");
+  player.Tap("TameZooPanel/separate_bt");
+  player.WaitFor("SeparatePanel");
+}
+
+TEST_F(TamingTest, MoreLikedFoodsThanCellsFillThemAll) {
+  StartTaming().likeFoods.assign(20, C_Berry);
+  player.Tap("TameZooPanel/close_bt");
+  player.Tap("GamePanel/tame_bt");
+  EXPECT_THAT(player.Find("TameZooPanel/likesFoods")->Children(),
+              testing::Each(testing::Property(&Node::IsActiveSelf, true)));
 }
 
 using CreatureBookTest = CreatureTest;
 
 TEST_F(CreatureBookTest, ADiscoveryLeadsToItsPageAndPaysOnce) {
   const int gold = Progress().gold;
-  Place(PropID::Z_Wolf, {5, 0, 0}).SetHp(-1000);
-  play.Tap("ZooMsgPanel/examine_bt");
-  play.Wait(0.3);
-  EXPECT_EQ(play.Find("ZooItemBookPanel/zooName")->Require<engine::ui::Text>().GetText(), "苍鬃狼");
-  play.Tap("ZooItemBookPanel/get_bt");
-  auto& book = play.Find("ZooItemBookPanel/body")->Parent()->Require<ZooItemBookPanel>();
+  Place(Z_Wolf, {5, 0, 0}).SetHp(-1000);
+  player.Tap("ZooMsgPanel/examine_bt");
+  player.Wait(0.3);
+  EXPECT_EQ(Label("ZooItemBookPanel/zooName"), "苍鬃狼");
+  player.Tap("ZooItemBookPanel/get_bt");
+  auto& book = player.Find("ZooItemBookPanel/body")->Parent()->Require<ZooItemBookPanel>();
   book.OnGetButtonClick();
   book.Select(0);
   book.OnGetButtonClick();
   EXPECT_EQ(Progress().gold, gold + 50);
-  EXPECT_EQ(play.Find("ZooItemBookPanel/zooName")->Require<engine::ui::Text>().GetText(), "???");
+  EXPECT_EQ(Label("ZooItemBookPanel/zooName"), "???");
 }
 
 class MountScreenTest : public CreatureTest {
  protected:
-  void Open() { play.Tap("GamePanel/mount_bt"); }
+  void Open() { player.Tap("GamePanel/mount_bt"); }
 };
 
 TEST_F(MountScreenTest, ARestingMountCanBeFedAndThenSentOut) {
-  Give(PropID::C_Berry, 1);
-  MountAI& bat = Tame(PropID::Z_Bat);
+  Give(C_Berry, 1);
+  MountAI& bat = Tame(Z_Bat);
   bat.SetHp(5 - bat.hp);
   Open();
-  play.Tap("chosePanel/release_bt");
-  play.Tap("chosePanel/follow_bt");
+  player.Tap("chosePanel/release_bt");
+  player.Tap("chosePanel/follow_bt");
   EXPECT_TRUE(Progress().CurrentMounts.empty());
-  EXPECT_TRUE(play.IsActive("chosePanel/StatePanel"));
+  EXPECT_TRUE(player.IsActive("chosePanel/StatePanel"));
 
-  play.Tap("chosePanel/feed_bt");
-  play.Tap("culturePanel/startFood_bt");
-  play.Tap("culturePanel/startFood_bt");
+  player.Tap("chosePanel/feed_bt");
+  player.Tap("culturePanel/startFood_bt");
+  player.Tap("culturePanel/startFood_bt");
   EXPECT_EQ(bat.hp, 25);
   EXPECT_EQ(Progress().MountSaveDataList[0]->hp, 25);
-  play.Tap("culturePanel/rest_bt");
+  player.Tap("culturePanel/rest_bt");
   EXPECT_EQ(Progress().CurrentMounts.size(), 1U);
 }
 
 TEST_F(MountScreenTest, AfterAReleaseTheNextMountGetsItsOwnFood) {
-  Give(PropID::C_Berry, 1);
-  Give(PropID::C_Raw, 1);
-  Tame(PropID::Z_Wolf);
-  Tame(PropID::Z_Bat);
+  Give(C_Berry, 1);
+  Give(C_Raw, 1);
+  Tame(Z_Wolf);
+  Tame(Z_Bat);
   Open();
-  play.Tap("chosePanel/group/#1");
-  play.Tap("chosePanel/feed_bt");
-  play.Tap("culturePanel/delete_bt");
+  player.Tap("chosePanel/group/#1");
+  player.Tap("chosePanel/feed_bt");
+  player.Tap("culturePanel/delete_bt");
   ASSERT_EQ(Progress().MountSaveDataList.size(), 2U);
-  play.Tap("culturePanel/rest_bt");
-  play.Tap("culturePanel/delete_bt");
-  play.Tap("culturePanel/startFood_bt");
-  EXPECT_EQ(Held(PropID::C_Berry), 1);
-  EXPECT_EQ(Held(PropID::C_Raw), 0);
+  player.Tap("culturePanel/rest_bt");
+  player.Tap("culturePanel/delete_bt");
+  player.Tap("culturePanel/startFood_bt");
+  EXPECT_EQ(Count(C_Berry), 1);
+  EXPECT_EQ(Count(C_Raw), 0);
+}
+
+TEST_F(MountScreenTest, ARowShowsOnlyWhatItsCellsAndCountsHold) {
+  MapAssetsZooData& row = *std::ranges::find(PropData::mapAssetsZooData, Z_Wolf, &MapAssetsZooData::prop);
+  const MapAssetsZooData shipped = row;
+  row.liveFoods.assign(20, C_Raw);
+  row.propArr.assign(20, M_Bone);
+  row.countArr = {1};
+  Tame(Z_Wolf);
+  Open();
+  player.Tap("chosePanel/feed_bt");
+  EXPECT_THAT(player.Find("culturePanel/likesFoods")->Children(),
+              testing::Each(testing::Property(&Node::IsActiveSelf, true)));
+  const auto materials = player.Find("culturePanel/materials")->Children();
+  EXPECT_EQ(std::ranges::count_if(materials, &Node::IsActiveSelf), 1);
+  row = shipped;
 }
 
 TEST_F(MountScreenTest, OrdersDoNothingOnceTheLastMountIsGone) {
-  Tame(PropID::Z_Wolf);
+  Tame(Z_Wolf);
   Open();
   for (const char* order : {"release_bt", "delete_bt", "delete_bt", "release_bt", "feed_bt"}) {
-    play.Tap(fmt::format("chosePanel/{}", order));
+    player.Tap(fmt::format("chosePanel/{}", order));
   }
-  play.Find("chosePanel/MountList")->Require<MountList>().OnSetCurrentMountClick();
+  player.Find("chosePanel/MountList")->Require<MountList>().OnSetCurrentMountClick();
   EXPECT_TRUE(Progress().MountSaveDataList.empty() && Progress().CurrentMounts.empty());
-  EXPECT_TRUE(play.IsActive("chosePanel/wxf"));
+  EXPECT_TRUE(player.IsActive("chosePanel/wxf"));
   EXPECT_FALSE(GameScene::instance->mountUICameras->Child(0).IsActiveSelf());
 }
 

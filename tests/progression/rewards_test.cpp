@@ -138,5 +138,16 @@ TEST_F(RewardsTest, TheOfflineAwardGrowsWithTheTimeAway) {
   }
 }
 
+TEST_F(RewardsTest, TheKeeperPausesTheGameAndShowsANoteForThreeSeconds) {
+  ad::DDOL::instance->CloseAudio();
+  ad::DDOL::ShowAwardToast("+5", UI().Canvas());
+  const engine::Handle<Node> note = &UI().Canvas().LastChild();
+  for (int frame = 0; frame < 200; ++frame) player.Step();
+  ASSERT_TRUE(note);
+  ad::DDOL::instance->ResetAudio();
+  player.Wait(3.1);
+  EXPECT_FALSE(note);
+}
+
 }  // namespace
 }  // namespace game

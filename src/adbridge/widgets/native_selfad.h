@@ -27,6 +27,8 @@ class Native_Selfad : public engine::Component {
   void flushAd();
   void onAdClick();
   void CloseClick() { ShowAdvert(false); }
+  /// Whether a picture of that format is taken: all are.
+  static bool imageGeshe(std::string_view /*gs*/) { return true; }
 
   engine::Handle<engine::Node> watchBtn;
   /// The position of the next request only.
@@ -46,5 +48,8 @@ class Native_Selfad : public engine::Component {
   /// Counts the showings, so that a picture that arrives after the widget was hidden is dropped.
   int showing = 0;
 };
+
+/// A template may carry this beside an advert. It does nothing: the widget fetches its own pictures.
+class ImageDownloadHelper : public engine::Component {};
 
 }  // namespace game

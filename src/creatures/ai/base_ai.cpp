@@ -106,10 +106,12 @@ void BaseAI::PlaySound(std::string_view clip, float volume) const {
   audioSource->PlayOneShot(Sound().GetAudioClip(clip), volume);
 }
 
-void BaseAI::PlayAtkClip() const {
+std::string_view BaseAI::GetAtkClip() const {
   const bool isSecond = CheckClipName("Atk_2") && engine::Rng().Int(1, 3) == 2;
-  anim->Restart(isSecond ? "Atk_2" : "Atk_1");
+  return isSecond ? "Atk_2" : "Atk_1";
 }
+
+void BaseAI::PlayAtkClip() const { anim->Restart(GetAtkClip()); }
 
 void BaseAI::PlayIdleClip() const { anim->Play(canFly ? "Fly_01" : "Idle_1"); }
 

@@ -96,6 +96,7 @@ class BaseAI : public engine::Component {
   void LieLevel() const;
 
  private:
+  std::string_view GetAtkClip() const;
   engine::Task AttackTime();
 };
 

@@ -7,7 +7,6 @@
 #include "engine/nav/navigation.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/items/prop_id.h"
-#include "framework/rendering/material_modify.h"
 
 namespace game {
 
@@ -53,6 +52,8 @@ void SkipStateWait(EnemyAI& creature) {
 
 void Dissolve::GetMeterials() {
   enemyAI = GetNode().Get<EnemyAI>();
+  const std::string& name = GetNode().Name();
+  oriMode = name == "Z_DODO" || name == "Z_DODO(Clone)" ? RenderingMode::Cutout : RenderingMode::Opaque;
   for (auto* renderer : GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>()) {
     for (const auto& material : renderer->Materials()) {
       if (std::ranges::find(materials, material) == materials.end()) materials.push_back(material);
@@ -130,7 +131,7 @@ void Dissolve::MakeTransparent() {
 void Dissolve::RestoreLook() {
   SetWash(0);
   SetColor(engine::kWhite);
-  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Opaque);
+  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, oriMode);
 }
 
 }  // namespace game

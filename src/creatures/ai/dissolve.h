@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
+#include "framework/rendering/material_modify.h"
 
 namespace engine {
 class Material;
@@ -38,6 +39,8 @@ class Dissolve : public engine::Component {
   void RestoreLook();
 
   std::vector<std::shared_ptr<engine::Material>> materials;
+  /// What the materials return to after an effect; feathers are cut out of their pictures.
+  MaterialModify::RenderingMode oriMode = MaterialModify::RenderingMode::Opaque;
   engine::Handle<EnemyAI> enemyAI;
   engine::Tween tint;
   engine::Tween freeze;

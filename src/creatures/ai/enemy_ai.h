@@ -15,9 +15,6 @@ class HeadHPPanel;
 enum class PropGetType;
 struct KnapsackData;
 
-/// The step of the tutorial that teaches taming.
-inline constexpr int kTamingGuideStep = 10;
-
 /// Whether the player holds that weapon. Its effect goes with every hit, whatever dealt the damage.
 bool IsHolding(PropID weapon);
 
@@ -144,9 +141,11 @@ class EnemyAI : public BaseAI {
 
   void StartStateWait(engine::Task wait);
   engine::Task ReadyToChase();
+  engine::Task TurnToPlayer();
   engine::Task ChaseOver();
   engine::Task ReadyToEscape();
   engine::Task EscapeOver();
+  engine::Task StartPatrol();
 
   /// Its respawn came due, but the pool handed out an older creature and keeps this corpse for a later spawn.
   bool IsWaitingInPool() const { return hp <= 0 && AIState != AIState::Die; }

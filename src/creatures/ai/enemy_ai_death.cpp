@@ -20,6 +20,7 @@
 #include "framework/time/time_manager.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/display/head_hp_panel.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
@@ -42,7 +43,7 @@ void EnemyAI::Faint() {
 void EnemyAI::Finish(std::string stateText) {
   if (ThePlayer().currentEnemy == this) {
     GameScene::instance->gamePanel->tame_bt->SetActive(false);
-    if (auto* guide = GuidanceMananger::AtStep(kTamingGuideStep)) guide->HideFinger();
+    if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) guide->HideFinger();
   }
   isDying = false;
   anim->SetFlag("isDying", false);

@@ -122,6 +122,10 @@ void EnemyAI::StartStateWait(Task wait) {
 Task EnemyAI::ReadyToChase() {
   navMeshAgent->speed = 0;
   co_await Seconds(kStartleSeconds);
+  StartStateWait(TurnToPlayer());
+}
+
+Task EnemyAI::TurnToPlayer() {
   if (!canFly) anim->Play("Walk_1");
   isCanTrun = true;
   co_await Seconds(kStartleSeconds);
@@ -143,6 +147,11 @@ Task EnemyAI::ReadyToEscape() {
 
 Task EnemyAI::EscapeOver() {
   co_await Seconds(kCalmSeconds);
+  SetEnemyState(AIState::Patrol);
+}
+
+Task EnemyAI::StartPatrol() {
+  co_await Seconds(kStartleSeconds);
   SetEnemyState(AIState::Patrol);
 }
 

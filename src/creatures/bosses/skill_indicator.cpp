@@ -7,6 +7,7 @@
 #include "engine/render/projector.h"
 #include "engine/scene/scene.h"
 #include "framework/items/prop_id.h"
+#include "world/player/move_joystick.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -79,6 +80,8 @@ Vec3 SkillIndicator::GetSkillPos() const {
   const auto ground = GroundBelow(ThePlayer().GetNode(), kGroundSearchMetres);
   return ground ? ground->point : engine::kZero;
 }
+
+void SkillIndicator::ResurmSpeed() const { ThePlayer().joystick->tmSpeed = oriSpeed; }
 
 void SkillIndicator::CheckDamage(int /*value*/) {
   GetNode().SetActive(false);

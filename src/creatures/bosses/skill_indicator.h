@@ -28,6 +28,8 @@ class SkillIndicator : public engine::Component {
   engine::Vec3 GetSkillPos() const;
   /// The skill lands. The damage is the boss's own; without a boss the circle only vanishes.
   void CheckDamage(int value);
+  /// Gives the joystick the move speed `oriSpeed`.
+  void ResurmSpeed() const;
 
   float radius = 10;
   bool isInSkillArea = false;
@@ -41,6 +43,7 @@ class SkillIndicator : public engine::Component {
   /// The number of steps that the fade takes.
   float readyTime = 30;
   float oriRadius = 0;
+  float oriSpeed = 0;
   std::shared_ptr<engine::Material> material;
   engine::Handle<engine::Projector> projector;
 };

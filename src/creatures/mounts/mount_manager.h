@@ -40,6 +40,8 @@ class MountManager {
   /// Makes the pen's capacity that of its level. Does not save.
   void AddSaveMountListCount() const;
   void MountUpgrade(const MountSaveData& record) const;
+  /// The mounts that are out keep the order in which they were sent.
+  void SoftCurrentMounts() const {}
 
   std::shared_ptr<MountSaveData> GetMountSaveData(std::string_view soloID) const;
   std::shared_ptr<MountSaveData> GetCurrentMountSaveData(std::string_view soloID) const;

@@ -15,6 +15,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -64,7 +65,7 @@ void TameZooPanel::OnCreate() {
 void TameZooPanel::OnEnable() {
   Init();
   enemy = ThePlayer().currentEnemy;
-  if (auto* guide = GuidanceMananger::AtStep(kTamingGuideStep)) guide->currentStep = kGuideAtFood;
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) guide->currentStep = kGuideAtFood;
   if (enemy) ShowSheet();
   currentItem = nullptr;
   food_icon->GetNode().SetActive(false);
@@ -76,7 +77,7 @@ void TameZooPanel::OnEnable() {
 void TameZooPanel::OnDisable() {
   OnPanelHidden();
   if (ADManager::_instance) ADManager::_instance->RestoreAutoInsert();
-  if (auto* guide = GuidanceMananger::AtStep(kTamingGuideStep)) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) {
     guide->currentStep = kGuideAtTameButton;
     guide->HideFinger();
   }
@@ -122,7 +123,7 @@ void TameZooPanel::OnSeparateClick() { knapsackList->OnSeparateButtonClick(); }
 void TameZooPanel::PutFood() {
   const auto selected = knapsackList->SelectedEntry();
   if (!selected || !CheckEdible(selected->propID)) return;
-  if (auto* guide = GuidanceMananger::AtStep(kTamingGuideStep)) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) {
     guide->InvokeShowFinger(guide->StepImage(kGuideAtFeedButton));
   }
   currentItem = knapsackList->currentItemGrid;

@@ -117,7 +117,6 @@ void DataManager::CompleteProgress() {
   SaveModuleData& progress = saveModuleData;
   Inventory().InitKnapsackData();
   if (progress.everyDayMissionList.empty() || progress.achievementMissionList.empty()) {
-    PadStates(progress.everyDayMissionList, PropData::missionData.size());
     MissionManager::instance->InitMissionData();
   }
   PadStates(progress.everyDayMissionList, PropData::missionData.size());

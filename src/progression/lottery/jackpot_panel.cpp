@@ -47,7 +47,7 @@ void JackpotPanel::Describe(engine::Fields<JackpotPanel>& fields) {
   fields.Add("propName", &JackpotPanel::propName).Add("propMsg", &JackpotPanel::propMsg);
   fields.Add("item_sprite", &JackpotPanel::item_sprite).Add("checked_sprite", &JackpotPanel::checked_sprite);
   fields.Method("OnRawImgClick", &JackpotPanel::OnRawImgClick).Method("OnRawImgExit", &JackpotPanel::OnRawImgExit);
-  fields.Method("CloseClick", &JackpotPanel::CloseClick);
+  fields.Method("OnRawImgDrag", &JackpotPanel::OnRawImgDrag).Method("CloseClick", &JackpotPanel::CloseClick);
 }
 
 void JackpotPanel::OnCreate() { ui3DCamera = engine::FindNode("UI3DCamera"); }
@@ -65,7 +65,7 @@ void JackpotPanel::OnDisable() {
 void JackpotPanel::UpdateItems(const std::vector<LotteryData>& rows) {
   if (rows.empty()) return engine::LogError("数据不存在");
   lotterData = rows;
-  FitCells(*items, static_cast<int>(rows.size()));
+  ClipLength();
   for (int i = 0; i < std::ssize(rows); ++i) {
     const Node& cell = items->Child(i);
     SetLabel(cell, "name", PropDisplayName(rows[i].propID));
@@ -74,6 +74,8 @@ void JackpotPanel::UpdateItems(const std::vector<LotteryData>& rows) {
   }
   UpdatePropMsg(0);
 }
+
+void JackpotPanel::ClipLength() { FitCells(*items, static_cast<int>(lotterData.size())); }
 
 void JackpotPanel::UpdatePropMsg(int index) {
   const LotteryData& row = lotterData.at(index);
@@ -115,6 +117,7 @@ void JackpotPanel::OnRawImgClick() {
 }
 
 void JackpotPanel::OnRawImgExit() {
+  engine::Log("离开");
   if (currentShowModel) currentShowModel->isClick = false;
 }
 

@@ -24,10 +24,12 @@ class JackpotPanel : public UI_Ctrl {
   void UpdatePropMsg(int index);
 
   void OnRawImgClick();
+  void OnRawImgDrag() { OnRawImgClick(); }
   void OnRawImgExit();
   void CloseClick() { Hide(); }
 
  private:
+  void ClipLength();
   void ShowValues(const Prop& prop, int probability);
   void Update3DModel(const Prop& prop);
 

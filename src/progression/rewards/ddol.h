@@ -27,9 +27,7 @@ class DDOL : public engine::Component {
   static inline engine::Handle<DDOL> instance;
 
   int upgradeCount = 0;
-  int upgradeMaxCount = 3;
   int diamondCount = 0;
-  int diamondMaxCount = 4;
   int offAwardDiamCount = 0;
   bool isShowOfflineAward = true;
 

@@ -49,6 +49,8 @@ void SigninPanel::InitDay() {
     SaveSettings();
   } else if (today < last->IsoDate()) {
     engine::Log("系统时间异常！");
+  } else if (settings.isSignin) {
+    engine::Log("今天已经签到过了");
   }
 }
 
@@ -95,6 +97,7 @@ void SigninPanel::OnDoubleClick() {
 void SigninPanel::Claim(int multiple) {
   if (Settings().isSignin) return;
   const PropTable& reward = PropData::signinData.at(Settings().signinDay);
+  engine::Log("{}{}:{}", multiple == 1 ? "签到成功" : "双倍签到成功", PropName(reward.propID), reward.count);
   RewardManager::Instance().RewardSingle(MailBox(), {reward.propID, multiple * reward.count}, true);
   Settings().isSignin = true;
   SaveSettings();
