@@ -22,6 +22,7 @@ void MapPanel::Describe(engine::Fields<MapPanel>& fields) {
 }
 
 void MapPanel::OnCreate() {
+  MarkHabitats(*mapZooImg, kOrigin);
   MarkLandmarks(*mapZooImg, kOrigin);
   playerPos->MoveToLast();
 }

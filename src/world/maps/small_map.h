@@ -16,6 +16,9 @@ void PointLikePlayer(engine::Node& arrow);
 /// `origin` is where the world's origin lies, from the picture's pivot.
 void MarkLandmarks(engine::ui::Rect& picture, engine::Vec2 origin);
 
+/// The same for each spawner, with the picture of its chief kind of creature.
+void MarkHabitats(engine::ui::Rect& picture, engine::Vec2 origin);
+
 /// The mini-map. Its picture scrolls under a fixed centre, where the player's arrow turns.
 class SmallMap : public engine::Component {
  public:
@@ -34,7 +37,11 @@ class SmallMap : public engine::Component {
   engine::Handle<engine::Node> center;
 
  private:
+  void ShowArea();
+
   engine::Handle<engine::Node> player_img;
+  /// The sketch that stands for any boss area, with a child "boss".
+  engine::Handle<engine::Node> areaPlan;
 };
 
 /// An arrow at the mini-map's edge that points to an icon too far away to be on it.

@@ -1,0 +1,69 @@
+#include "crafting/building/build_mananger.h"
+#include "world/hud/stat_bar.h"
+#include "world/player/building_contacts.h"
+#include "world/world_test.h"
+
+namespace game {
+namespace {
+
+using GamePanelTest = WorldTest;
+
+TEST_F(GamePanelTest, BarsRoundToEvenAndWarnAtTwenty) {
+  EXPECT_EQ(BarWidth(121, 50, 100), 60);
+  EXPECT_EQ(BarWidth(123, 50, 100), 62);
+  Progress().foodFullValue = 21;
+  DataManager::instance->UpdateFoodFull(-1);
+  EXPECT_TRUE(player.IsActive("propertyImgs/hungry"));
+  DataManager::instance->UpdateFoodFull(1);
+  EXPECT_FALSE(player.IsActive("propertyImgs/hungry"));
+}
+
+TEST_F(GamePanelTest, FollowingListsAMountOnce) {
+  ThePlayer().currentMount = &Tame(Z_Wolf).GetNode().Require<MountCtrl>();
+  Hud().OnButtonClick("follow_bt");
+  Hud().OnButtonClick("follow_bt");
+  EXPECT_EQ(SavedProgress().CurrentMounts.size(), 1U);
+}
+
+TEST_F(GamePanelTest, ThePlotThatAskedIsTheOneTilled) {
+  Progress().gold = 1000;
+  AskToTill(Scene().croplands->Child(4));
+  BuildMananger::instance->currentObj = &Scene().croplands->Child(1);
+  player.Tap("PopUpPanel/ok_bt");
+  player.Wait(1);
+  EXPECT_THAT(Progress().croplandUnlockArr, testing::ElementsAre(false, false, false, false, true, false));
+  EXPECT_EQ(Progress().gold, 750);
+}
+
+TEST_F(GamePanelTest, TheWayOutOfBuildingWorksInAnyView) {
+  player.Tap("GamePanel/buildingModel_bt");
+  ASSERT_TRUE(BuildMananger::instance->isDIY);
+  Rig().SwitchCameraView(ViewState::Overall);
+  player.Tap("GamePanel/exitBuild_bt");
+  EXPECT_FALSE(BuildMananger::instance->isDIY);
+}
+
+TEST_F(GamePanelTest, TheBigMapMarksThePlayerAnewAtEveryOpening) {
+  const auto marker = [this] {
+    player.Tap("GamePanel/map_bt");
+    const Vec3 place = player.WaitFor("MapPanel/playerPos").LocalPosition();
+    player.Tap("MapPanel/close_bt");
+    return place;
+  };
+  const Vec3 first = marker();
+  PutPlayerAt(yard + Vec3(5, 0, -10));
+  EXPECT_LT(glm::distance(marker() - first, Vec3(6, -12, 0)), 0.5F);
+}
+
+TEST_F(GamePanelTest, ATraceCountsMetresAndOutlivesItsTarget) {
+  Node& target = Make("{}", {0, 0, -12.9F});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  EXPECT_EQ(Hud().CreateUITrace(target, TraceType{}), nullptr);
+  EXPECT_NEAR(trace.Position().y, 0.2F * 720, 1);
+  target.Destroy();
+  player.Wait(0.1);
+  EXPECT_EQ(Label("traceUI/distance"), "12m");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "engine/ui/graphic.h"
+#include "world/display/head_hp_panel.h"
+#include "world/world_test.h"
+
+namespace game {
+namespace {
+
+using CombatTest = WorldTest;
+
+TEST_F(CombatTest, ABlowLandsWithTheSwingOnAllInReachThoughSomeFall) {
+  const ItemGridData& spear = Equip(W_Wood_Spear);
+  const int whole = spear.hp;
+  const EnemyAI& first = Dummy({0, 0, 1.5F}, 1);
+  const EnemyAI& second = Dummy({2, 0, 0}, 1);
+  const EnemyAI& third = Dummy({-2.5F, 0, 0});
+  const EnemyAI& beyond = Dummy({0, 0, -3.5F});
+  ThePlayer().Atk();
+  player.Wait(0.15);
+  EXPECT_EQ(third.hp, 1000);
+  player.Wait(0.2);
+  EXPECT_TRUE(first.IsFallen() && second.IsFallen());
+  EXPECT_EQ(third.hp, 1000 - ThePlayer().currentWeaponProp->atkValue);
+  EXPECT_EQ(beyond.hp, 1000);
+  EXPECT_EQ(spear.hp, whole - 3 * WeaponCtrl::kWear);
+}
+
+TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
+  const ItemGridData& gun = Equip(W_Hand_Gun);
+  const int whole = gun.hp;
+  const EnemyAI& wolf = Dummy({0.4F, 0, 6});
+  Act("atk_bt");
+  EXPECT_EQ(ThePlayer().currentViewState, ViewState::AtkHalf);
+  for (int step = 0; step < 30 && !ThePlayer().hasTarget; ++step) {
+    Rig().CameraPivot->SetEuler({static_cast<float>(step), 0, 0});
+    player.Wait(0.05);
+  }
+  ASSERT_EQ(ThePlayer().targetObj, &wolf);
+  EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin_1");
+  EXPECT_EQ(wolf.hp, 1000);
+  Act("atk_bt");
+  EXPECT_EQ(wolf.hp, 1000 - ThePlayer().currentWeaponProp->atkValue);
+  EXPECT_EQ(gun.hp, whole);
+
+  Act("switchView_bt");
+  EXPECT_FALSE(ThePlayer().hasTarget);
+  EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin");
+  player.Wait(3);
+  EXPECT_FALSE(wolf.hpPanel->GetNode().IsActiveSelf());
+}
+
+TEST_F(CombatTest, ArmourSoftensABlowButNeverHeals) {
+  EXPECT_EQ(DamageThroughArmour(20, 40), 16);
+  EXPECT_EQ(DamageThroughArmour(7, 30), 6);
+  EXPECT_EQ(DamageThroughArmour(1, 199), 1);
+  EXPECT_EQ(DamageThroughArmour(20, 300), 0);
+
+  Put(1, E_Armoured_Cap, 1, EquipmentColumn());
+  Put(3, E_Armoured_Clothing, 1, EquipmentColumn());
+  ThePlayer().SetHp(-100, false);
+  EXPECT_EQ(HpLost(), DamageThroughArmour(100, EquipmentProp(E_Armoured_Cap).defense + EquipmentProp(E_Armoured_Clothing).defense));
+}
+
+TEST_F(CombatTest, TheDeadNeitherEatRollWalkNorEscapeByRestarting) {
+  Put(KnapsackManager::kQuickItemSlot, C_Apple, 3, EquipmentColumn());
+  ThePlayer().SetHp(-kPlayerHp, true);
+  Hud().OnButtonClick("consumable_bt");
+  ThePlayer().Roll();
+  ThePlayer().SetJoystickEnable(true);
+  PullStick({0, -70});
+  EXPECT_LT(glm::length(WayMadeIn(0.5)), 0.01F);
+  EXPECT_EQ(Count(C_Apple, EquipmentColumn()), 3);
+  ReleaseStick();
+
+  Restart();
+  EXPECT_TRUE(ThePlayer().IsDead());
+  player.WaitFor("ResurgencePanel", 6);
+}
+
+TEST_F(CombatTest, GivingUpInAnAreaCostsThePocketAndLeadsHome) {
+  Put(0, M_Wood, 5);
+  Equip(W_Wood_Spear);
+  Scene().SwitchGameScenePrefabs("Long_Hall");
+  player.Wait(1.5);
+  ThePlayer().SetHp(-kPlayerHp, true);
+  ThePlayer().PlayerResurgence(false);
+  player.Wait(0.2);
+  EXPECT_TRUE(Scene().bigScene->IsActiveSelf());
+  EXPECT_LT(glm::distance(PlayerPosition(), GameScene::kCamp), 0.5F);
+
+  Restart();
+  EXPECT_EQ(Progress().hpValue, 30);
+  EXPECT_EQ(Count(M_Wood), 0);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Wood_Spear);
+}
+
+TEST_F(CombatTest, StrayInputHarmsNobody) {
+  player.Key(engine::Key::H, true);
+  ThePlayer().Pickup();
+  EXPECT_EQ(HpLost(), 0);
+  EXPECT_FALSE(player.IsActive("PickupAssetsPanel"));
+  player.Key(engine::Key::J, true);
+  EXPECT_EQ(ThePlayer().currentState, PlayerState::Atk);
+}
+
+}  // namespace
+}  // namespace game

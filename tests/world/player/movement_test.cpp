@@ -1,0 +1,110 @@
+#include "world/world_test.h"
+
+namespace game {
+namespace {
+
+using engine::TouchPhase;
+using MovementTest = WorldTest;
+
+TEST_F(MovementTest, TheThumbsDistanceSetsGaitAndSpeedAwayFromTheCamera) {
+  Rig().CameraPivot->SetEuler({0, 180, 0});
+  for (const auto& [pull, gait] : {std::pair(30.0F, PlayerState::Walk), {35, PlayerState::Run}, {65, PlayerState::Run}}) {
+    PullStick({0, pull});
+    EXPECT_EQ(ThePlayer().currentState, gait) << pull;
+    EXPECT_NEAR(WayMadeIn(0.5).z, -2 * pull / 65, 0.1F) << pull;
+    ReleaseStick();
+    EXPECT_LT(glm::length(WayMadeIn(0.2)), 0.01F);
+    EXPECT_EQ(ThePlayer().currentState, PlayerState::Idle);
+  }
+}
+
+TEST_F(MovementTest, StickCameraAndButtonWorkAtOnce) {
+  PullStick({0, -70});
+  player.Touch(TouchPhase::Began, 1, {640, 400});
+  player.Touch(TouchPhase::Moved, 1, {660, 400});
+  player.Touch(TouchPhase::Began, 2, playtest::CenterOf(*player.Find("atk_bt")));
+  const float yaw = Rig().CameraPivot->Euler().y;
+  player.Touch(TouchPhase::Moved, 1, {760, 400});
+  EXPECT_GT(Rig().CameraPivot->Euler().y, yaw + 10);
+  EXPECT_GT(glm::length(WayMadeIn(0.25)), 0.9F);
+  EXPECT_EQ(ThePlayer().currentState, PlayerState::Atk);
+}
+
+TEST_F(MovementTest, WhileAimingHeStrafesAndFacesAsTheCameraDoes) {
+  Rig().SwitchCameraView(ViewState::AtkHalf);
+  PullStick({90, 0});
+  EXPECT_NEAR(WayMadeIn(0.5).x, 0.9F * 2, 0.1F);
+  EXPECT_GT(ThePlayer().GetNode().Forward().z, 0.99F);
+}
+
+TEST_F(MovementTest, ARollCarriesDodgesAndNeedsTenStamina) {
+  PlayerCtrl& hero = ThePlayer();
+  hero.rollValue = 10;
+  hero.Roll();
+  EXPECT_EQ(hero.rollValue, -20);
+  hero.SetHp(-50, true);
+  EXPECT_EQ(HpLost(), 0);
+  EXPECT_GT(WayMadeIn(0.8).z, 3);
+
+  hero.Roll();
+  EXPECT_FALSE(hero.IsRolling());
+  EXPECT_THAT(Toasts(), testing::Contains("当前体力不足，无法进行翻滚"));
+}
+
+TEST_F(MovementTest, NoMashingOfButtonsLeavesHimLockedOrInvulnerable) {
+  PlayerCtrl& hero = ThePlayer();
+  engine::Random random(7);
+  for (const PropID weapon : {W_Fist, W_Wood_Spear, W_Hand_Gun, W_Small_RPG}) {
+    Equip(weapon);
+    for (int round = 0; round < 8; ++round) {
+      PullStick({0, round % 2 * -70});
+      for (int press = 0; press < 12; ++press) {
+        PutPlayerAt(yard);
+        hero.rollValue = PlayerCtrl::kFullStamina;
+        const int action = random.Int(0, 3);
+        action == 0 ? hero.Roll() : action == 1 ? hero.Atk() : hero.SetHp(-1, true);
+        player.Wait(random.Int(0, 8) * 0.05);
+      }
+      ReleaseStick();
+      ASSERT_TRUE(player.WaitUntil([&] { return !hero.isWaitAnimFinish && !hero.IsRolling() && hero.joystick->isMove; }, 2))
+          << PropName(weapon) << " in round " << round;
+    }
+  }
+}
+
+TEST_F(MovementTest, ARollCutShortByAnotherClipEnds) {
+  ThePlayer().Roll();
+  player.Wait(0.2);
+  ThePlayer().animator->Play("Hit", AnimLayer::Anim_AllBody);
+  player.Wait(0.6);
+  EXPECT_FALSE(ThePlayer().IsRolling());
+  EXPECT_LT(glm::length(WayMadeIn(0.2)), 0.01F);
+}
+
+TEST_F(MovementTest, ARiderDoesNotRoll) {
+  Ride(Tame(Z_Wolf));
+  ThePlayer().Roll();
+  player.Wait(1);
+  EXPECT_TRUE(ThePlayer().IsRiding());
+  EXPECT_EQ(ThePlayer().rollValue, PlayerCtrl::kFullStamina);
+}
+
+TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {
+  const Node& camera = Rig().GetNode();
+  Node& wall = Make("{BoxCollider: {size: [8, 8, 0.2]}}", {0, 0, -2});
+  player.Wait(0.05);
+  EXPECT_GT(camera.Position().z, wall.Position().z);
+  wall.Destroy();
+  player.Wait(1);
+  EXPECT_NEAR(glm::distance(camera.LocalPosition(), CameraControls::kFreeOffset), 0, 0.05F);
+
+  player.Touch(TouchPhase::Began, 0, {640, 100});
+  for (float y = 140; y < 700; y += 40) {
+    player.Touch(TouchPhase::Moved, 0, {640, y});
+    EXPECT_GT(camera.Position().y, yard.y + 0.15F) << y;
+  }
+  EXPECT_NEAR(CameraControls::GetInpectorEulers(*Rig().CameraPivot).x, -45, 5);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "engine/physics/rigid_body.h"
+#include "framework/config/table_rows.h"
+#include "world/props/prop3d.h"
+#include "world/world_test.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+
+class GatheringTest : public WorldTest {
+ protected:
+  /// A world object within the player's reach. With `drops` it holds those instead of its own.
+  Prop3D& Reach(PropID kind, const std::vector<PropTable>& drops = {}) {
+    auto& prop = Make(fmt::format("{{extends: Prop/{}}}", PropName(kind)), {0, 0, 1.3F}, Scene().prop3D).Require<Prop3D>();
+    row = *prop.mapAssetsGoData;
+    row.resetTime = kResetSeconds;
+    if (!drops.empty()) row.propArr.clear(), row.countArr.clear();
+    for (const PropTable& drop : drops) row.propArr.push_back(drop.propID), row.countArr.push_back(drop.count);
+    prop.mapAssetsGoData = &row;
+    player.Wait(0.1);
+    return prop;
+  }
+
+  static constexpr int kResetSeconds = 4;
+  MapAssetsGoData row;
+};
+
+TEST_F(GatheringTest, EachHitTakesAFifthAndTheLastTakesTheRest) {
+  const struct {
+    int drops;
+    std::vector<int> hits;
+  } cases[] = {{10, {2, 2, 2, 2, 2}}, {13, {2, 2, 2, 2, 2, 3}}, {3, {1, 1, 1}}, {0, {0}}};
+  for (const auto& [drops, expected] : cases) {
+    Prop3D& rock = Reach(D_Rock_M, {{M_Rock, drops}});
+    std::vector<int> hits;
+    while (rock.IsAvailable() && hits.size() < 20) {
+      const int before = Count(M_Rock);
+      rock.ExtractPickUpProp();
+      hits.push_back(Count(M_Rock) - before);
+    }
+    EXPECT_EQ(hits, expected) << drops;
+    rock.GetNode().DestroyNow();
+  }
+}
+
+TEST_F(GatheringTest, WhatDoesNotFitTogetherStaysInTheObject) {
+  FillPocket(1);
+  Prop3D& bush = Reach(D_Bush);
+  Act("pickup_bt");
+  EXPECT_THAT(Toasts(), Contains("背包已满"));
+  EXPECT_TRUE(bush.IsAvailable());
+  EXPECT_TRUE(Pocket().Slot(0)->IsEmpty());
+  bush.GetNode().DestroyNow();
+  player.Wait(2);
+
+  Prop3D& rock = Reach(D_Rock_M, {{M_Rock, 5}, {M_Wood, 5}});
+  for (int hit = 0; hit < 5; ++hit) rock.ExtractPickUpProp();
+  EXPECT_THAT(Toasts(), Contains("背包已满!!!"));
+  KnapsackManager::DestroyProp(*Pocket().Slot(1));
+  for (int hit = 0; hit < 5; ++hit) rock.ExtractPickUpProp();
+  EXPECT_EQ(Count(M_Rock), 5);
+  EXPECT_EQ(Count(M_Wood), 5);
+}
+
+TEST_F(GatheringTest, AFadingObjectCannotBeTakenTwiceAndComesBack) {
+  Prop3D& package = Reach(D_Package);
+  player.Tap("pickup_bt");
+  ASSERT_TRUE(player.WaitUntil([&] { return !package.IsAvailable(); }, 1));
+  PutPlayerAt(yard + Vec3(3, 0, 0));
+  player.Wait(0.1);
+  PutPlayerAt(yard);
+  player.Wait(0.1);
+  ASSERT_TRUE(package.GetNode().IsActiveSelf());
+  EXPECT_FALSE(ThePlayer().currentProp3D);
+  ThePlayer().Pickup();
+  player.Wait(1);
+  EXPECT_EQ(Progress().gold, 20);
+
+  player.Wait(kResetSeconds);
+  Act("pickup_bt");
+  EXPECT_EQ(Progress().gold, 40);
+}
+
+TEST_F(GatheringTest, AToolIsBorrowedFromThePocketAndIsWhatWears) {
+  const ItemGridData& spear = Equip(W_Wood_Spear);
+  const int whole = spear.hp;
+  Reach(D_Rock_M);
+  Act("pickup_bt");
+  EXPECT_THAT(Toasts(), Contains("需要石镐或者铁镐"));
+
+  ItemGridData& pick = Put(5, W_Rock_PickAxe);
+  pick.hp = 100;
+  Act("pickup_bt");
+  Dummy({1.5F, 0, 0});
+  Act("atk_bt");
+  EXPECT_EQ(pick.hp, 90);
+  EXPECT_EQ(spear.hp, whole);
+
+  PutPlayerAt(yard + Vec3(0, 0, -4));
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Wood_Spear);
+}
+
+TEST_F(GatheringTest, TheHitThatBreaksAToolStillYields) {
+  Equip(W_Rock_PickAxe).hp = 5;
+  Reach(D_Rock_M);
+  Act("pickup_bt");
+  EXPECT_EQ(Count(M_Rock), 2);
+  EXPECT_THAT(Toasts(), Contains("武器已损坏"));
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Fist);
+}
+
+TEST_F(GatheringTest, ATreeTopplesAwayFromThePlayerAndGrowsBack) {
+  Prop3D& tree = Reach(D_Birch_Tree);
+  const Node& crown = tree.GetNode().Require("body_top");
+  const Vec3 stood = crown.Position();
+  tree.HideProp();
+  player.Wait(kResetSeconds - 0.5);
+  EXPECT_GT(crown.Up().z, 0.8F);
+
+  player.Wait(1.5);
+  EXPECT_GT(crown.Up().y, 0.999F);
+  EXPECT_LT(glm::distance(crown.Position(), stood), 0.01F);
+  EXPECT_EQ(ThePlayer().currentProp3D, &tree);
+}
+
+TEST_F(GatheringTest, TheBarrelsApplesSettleEvenWhenTheyWereLastTakenWhileRolling) {
+  const auto spill = [this] {
+    Reach(D_Bucket).HideProp();
+    player.Wait(1.6);
+    return &Scene().prop3D->Require("C_Apple").Require<Prop3D>();
+  };
+  Prop3D* apple = spill();
+  ASSERT_FALSE(apple->rb->IsKinematic());
+  apple->HideProp();
+  player.Wait(0.6);
+  ASSERT_FALSE(apple->GetNode().IsActiveSelf());
+
+  spill();
+  player.Wait(3);
+  EXPECT_TRUE(apple->GetNode().IsActiveSelf() && apple->IsAvailable());
+  EXPECT_TRUE(apple->rb->IsKinematic());
+}
+
+}  // namespace
+}  // namespace game
