@@ -11,7 +11,9 @@ namespace game {
 /// The player in the empty yard, facing north, with the camera behind him.
 class WorldTest : public CreatureTest {
  protected:
-  WorldTest() { player.WaitUntil([this] { return !player.WhyUntouchable("GamePanel/atk_bt"); }, 5); }
+  WorldTest() {
+    player.WaitUntil([this] { return !player.WhyUntouchable("GamePanel/atk_bt"); }, 5);
+  }
 
   static GameScene& Scene() { return *GameScene::instance; }
   static GamePanel& Hud() { return *Scene().gamePanel; }

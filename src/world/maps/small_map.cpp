@@ -54,7 +54,10 @@ void MarkHabitats(engine::ui::Rect& picture, Vec2 origin) {
 }
 
 void SmallMap::Describe(engine::Fields<SmallMap>& fields) {
-  fields.Add("map_img", &SmallMap::map_img).Add("player_img", &SmallMap::player_img).Add("center", &SmallMap::center).Add("areaPlan", &SmallMap::areaPlan);
+  fields.Add("map_img", &SmallMap::map_img)
+      .Add("player_img", &SmallMap::player_img)
+      .Add("center", &SmallMap::center)
+      .Add("areaPlan", &SmallMap::areaPlan);
   fields.Method("ShowMap", &SmallMap::ShowMap).Method("CloseMap", &SmallMap::CloseMap);
 }
 
@@ -70,7 +73,8 @@ void SmallMap::OnAfterFrame() {
 
 void SmallMap::ShowArea() {
   const Vec3 place = ThePlayer().GetNode().Position();
-  const auto area = std::ranges::min_element(kBossAreas, {}, [&](const BossArea& one) { return glm::distance(one.position, place); });
+  const auto area =
+      std::ranges::min_element(kBossAreas, {}, [&](const BossArea& one) { return glm::distance(one.position, place); });
   areaPlan->SetActive(!GameScene::instance->IsInOpenWorld());
   areaPlan->SetLocalPosition(PlaceOnPicture(area->position));
   for (const Node* boss : GameScene::instance->bossList) {

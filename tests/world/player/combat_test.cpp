@@ -57,7 +57,8 @@ TEST_F(CombatTest, ArmourSoftensABlowButNeverHeals) {
   Put(1, E_Armoured_Cap, 1, EquipmentColumn());
   Put(3, E_Armoured_Clothing, 1, EquipmentColumn());
   ThePlayer().SetHp(-100, false);
-  EXPECT_EQ(HpLost(), DamageThroughArmour(100, EquipmentProp(E_Armoured_Cap).defense + EquipmentProp(E_Armoured_Clothing).defense));
+  EXPECT_EQ(HpLost(), DamageThroughArmour(
+                          100, EquipmentProp(E_Armoured_Cap).defense + EquipmentProp(E_Armoured_Clothing).defense));
 }
 
 TEST_F(CombatTest, TheDeadNeitherEatRollWalkNorEscapeByRestarting) {

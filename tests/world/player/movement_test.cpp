@@ -8,7 +8,8 @@ using MovementTest = WorldTest;
 
 TEST_F(MovementTest, TheThumbsDistanceSetsGaitAndSpeedAwayFromTheCamera) {
   Rig().CameraPivot->SetEuler({0, 180, 0});
-  for (const auto& [pull, gait] : {std::pair(30.0F, PlayerState::Walk), {35, PlayerState::Run}, {65, PlayerState::Run}}) {
+  for (const auto& [pull, gait] :
+       {std::pair(30.0F, PlayerState::Walk), {35, PlayerState::Run}, {65, PlayerState::Run}}) {
     PullStick({0, pull});
     EXPECT_EQ(ThePlayer().currentState, gait) << pull;
     EXPECT_NEAR(WayMadeIn(0.5).z, -2 * pull / 65, 0.1F) << pull;
@@ -66,7 +67,8 @@ TEST_F(MovementTest, NoMashingOfButtonsLeavesHimLockedOrInvulnerable) {
         player.Wait(random.Int(0, 8) * 0.05);
       }
       ReleaseStick();
-      ASSERT_TRUE(player.WaitUntil([&] { return !hero.isWaitAnimFinish && !hero.IsRolling() && hero.joystick->isMove; }, 2))
+      ASSERT_TRUE(
+          player.WaitUntil([&] { return !hero.isWaitAnimFinish && !hero.IsRolling() && hero.joystick->isMove; }, 2))
           << PropName(weapon) << " in round " << round;
     }
   }

@@ -79,7 +79,8 @@ TEST_F(ProjectilesTest, AThrownShotSetsOffItsAreaOnArrival) {
 TEST_F(ProjectilesTest, AGeneralProjectileLeavesItsTrailWhereItHits) {
   Make("{BoxCollider: {size: [2, 2, 1]}}", {0, 5, 5});
   const engine::Handle<Node> shot = &Make(R"({ProjectileMover: {Detached: [trail], hit: Effect/Smoke},
-      RigidBody: {useGravity: false}, SphereCollider: {radius: 0.2}, children: {trail: {}}})", {0, 5, 0});
+      RigidBody: {useGravity: false}, SphereCollider: {radius: 0.2}, children: {trail: {}}})",
+                                          {0, 5, 0});
   const engine::Handle<Node> trail = &shot->Child(0);
   ASSERT_TRUE(player.WaitUntil([&] { return !shot; }, 1));
   ASSERT_TRUE(trail);

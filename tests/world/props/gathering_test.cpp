@@ -12,7 +12,8 @@ class GatheringTest : public WorldTest {
  protected:
   /// A world object within the player's reach. With `drops` it holds those instead of its own.
   Prop3D& Reach(PropID kind, const std::vector<PropTable>& drops = {}) {
-    auto& prop = Make(fmt::format("{{extends: Prop/{}}}", PropName(kind)), {0, 0, 1.3F}, Scene().prop3D).Require<Prop3D>();
+    auto& prop =
+        Make(fmt::format("{{extends: Prop/{}}}", PropName(kind)), {0, 0, 1.3F}, Scene().prop3D).Require<Prop3D>();
     row = *prop.mapAssetsGoData;
     row.resetTime = kResetSeconds;
     if (!drops.empty()) row.propArr.clear(), row.countArr.clear();

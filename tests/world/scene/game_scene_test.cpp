@@ -72,7 +72,8 @@ TEST_F(GameSceneTest, ABossWaitsInItsOwnAreaAsItWasLeft) {
     EXPECT_FALSE(boss.GetNode().IsActiveSelf()) << area.name;
 
     GoTo(area.name);
-    for (const Node* other : Scene().bossList) EXPECT_EQ(other->IsActiveInScene(), other == &boss.GetNode()) << area.name;
+    for (const Node* other : Scene().bossList)
+      EXPECT_EQ(other->IsActiveInScene(), other == &boss.GetNode()) << area.name;
     EXPECT_EQ(boss.hp, wounded) << area.name;
     GoTo(GameScene::kOpenWorld);
   }
