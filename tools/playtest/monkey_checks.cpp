@@ -53,8 +53,10 @@ void Monkey::CheckFreedom() {
     } else if (wayOn != controls.end() && !OneIn(4)) {
       Note(wayOn->name);
       player.TapAt(wayOn->pixel);
-    } else if (!IsStickInReach() || OneIn(4)) {
-      TapControl();
+    } else if (!IsStickInReach()) {
+      // Having to leave the game, to get on with it, is a dead end too.
+      const Control control = PickControl();
+      if (!control.name.ends_with("backHome_bt")) player.TapAt(control.pixel);
     }
     player.Wait(kReactionSeconds);
     if (player.GetRuntime().GetWorld().IsQuitRequested()) Restart();

@@ -7,6 +7,10 @@
 
 #include "engine/platform/platform.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -98,6 +102,11 @@ struct Window::Native {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   SDL_Haptic* haptic = nullptr;
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver keeps some memory for good, and is unloaded before a suppression could name it.
+  // So leaks are only looked for while nothing is drawn.
+  __lsan::ScopedDisabler driverLeaks;
+#endif
   std::array<std::optional<SDL_FingerID>, 10> fingers;
 };
 
