@@ -36,6 +36,9 @@ constexpr int kFramesOfHeadway = 40;
 /// It then tries to the left and right in turn, since the mesh does not know of creatures.
 constexpr int kMostDodges = 6;
 constexpr float kDodgeDegrees = 80;
+/// When that has not helped it is hemmed in, and backs out.
+constexpr int kSidewaysDodges = 2;
+constexpr float kBackingOutDegrees = 135;
 
 float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Flat(a - b)); }
 
@@ -114,7 +117,8 @@ class Walk {
       if (gap <= kNearEnough) return std::nullopt;
       if (std::abs(gap - std::exchange(gapAtDodge, gap)) > kNearEnough) dodges = 0;
       if (++dodges > kMostDodges) break;
-      veer = dodges % 2 == 0 ? -kDodgeDegrees : kDodgeDegrees;
+      const float degrees = dodges <= kSidewaysDodges ? kDodgeDegrees : kBackingOutDegrees;
+      veer = dodges % 2 == 0 ? -degrees : degrees;
     }
     const Vec3 at = walker->Position();
     return fmt::format("stuck at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m short", at.x, at.y, at.z, Gap());
