@@ -1,10 +1,13 @@
 #include <algorithm>
 
+#include "engine/platform/platform.h"
+#include "framework/save/data_manager.h"
 #include "playtest/follower.h"
 #include "playtest/hunter.h"
 #include "playtest/inspect.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "playtest/survivor.h"
 
 namespace playtest {
 namespace {
@@ -13,6 +16,26 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 Vec2 PointAt(const Request& request, std::size_t index) { return {request.Number(index), request.Number(index + 1)}; }
+
+game::PropID ItemAt(const Request& request, std::size_t index) {
+  const auto id = engine::EnumFromName<game::PropID>(request.arguments[index]);
+  if (!id) throw PlayError(fmt::format("nothing is called \"{}\"", request.arguments[index]));
+  return *id;
+}
+
+int CountAt(const Request& request, std::size_t index) {
+  return static_cast<int>(std::clamp(request.Number(index, 1), 0.0, 999.0));
+}
+
+void ExpectMission(Request& request) {
+  Survivor(request.player).ExpectMission(CountAt(request, 0));
+  for (const auto& [name, value] : {std::pair{"mission", CountAt(request, 0)},
+                                    {"seconds", static_cast<int>(engine::GameTime())},
+                                    {"gold", game::Progress().gold}}) {
+    request.answer.Key(name);
+    request.answer.Int(value);
+  }
+}
 
 void WaitGone(Request& request) {
   const std::string& path = request.arguments[0];
@@ -169,6 +192,22 @@ constexpr Command kCommands[] = {
      [](Request& r) { Hunter(r.player, r.arguments[0]).Hunt(static_cast<int>(r.Number(1, 1e6))); }},
     {"expect-creature", "NAME CONDITION [SECONDS]", "wait until one is in a state such as Chase, or fainted, finished, dizzy, burning, frozen",
      ExpectCreature},
+    {"gather", "ITEM [COUNT]", "take so many more from the island; these seven also eat, drink, equip and fight back",
+     [](Request& r) { Survivor(r.player).Gather(ItemAt(r, 0), CountAt(r, 1)); }},
+    {"make", "ITEM [COUNT]", "get the ingredients, then craft or produce it",
+     [](Request& r) { Survivor(r.player).Make(ItemAt(r, 0), CountAt(r, 1)); }},
+    {"build", "BUILDING", "make and place it; buy a B_Cropland; upgrade the B_Rail",
+     [](Request& r) { Survivor(r.player).Build(ItemAt(r, 0)); }},
+    {"slay", "CREATURE [COUNT]", "go where they live, then fell and loot so many",
+     [](Request& r) { Survivor(r.player).Slay(ItemAt(r, 0), CountAt(r, 1)); }},
+    {"tame", "CREATURE FOOD", "get the food, fell the creature and feed it",
+     [](Request& r) { Survivor(r.player).Tame(ItemAt(r, 0), ItemAt(r, 1)); }},
+    {"stock", "ITEM COUNT", "buy up to so many and make them the quick item",
+     [](Request& r) { Survivor(r.player).Stock(ItemAt(r, 0), CountAt(r, 1)); }},
+    {"travel", "PAD", "walk to the teleport pad and go through",
+     [](Request& r) { Survivor(r.player).Travel(r.arguments[0]); }},
+    {"expect-mission", "ID", "claim the main missions up to that one, which must be done; answers the time and the purse",
+     ExpectMission},
     {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
     {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
     {"expect-above", "PATH OTHER [SECONDS]", "wait until a node is higher in the world than another", ExpectAbove},

@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "framework/save/data_manager.h"
+#include "playtest/screens.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/player/weapon_reach.h"
@@ -35,8 +36,6 @@ constexpr float kPixelsPerDegree = 4.5F;
 constexpr float kLongestDragPixels = 150;
 constexpr float kFacingDegrees = 25;
 constexpr int kMostDragsToLook = 20;
-
-constexpr std::string_view kInterruptions[] = {"ZooMsgPanel/close_bt", "GiftBagPanel/close_bt"};
 
 /// The living and the fallen.
 std::vector<EnemyAI*> CreaturesNamed(std::string_view name) {
@@ -86,6 +85,8 @@ Hunter::Hunter(Player& player, std::string_view name) : player(player), name(nam
   prey = std::ranges::min(living, {}, GapTo);
 }
 
+Hunter::Hunter(Player& player, EnemyAI& creature) : player(player), name(creature.GetNode().Name()), prey(&creature) {}
+
 void Hunter::Fail(std::string_view why) const { throw PlayError(fmt::format("cannot go after {}: {}", name, why)); }
 
 float Hunter::Gap() const { return GapTo(prey); }
@@ -98,12 +99,17 @@ float Hunter::Reach() const {
 }
 
 void Hunter::Approach(float metres) {
-  CloseInterruptions();
+  Screens(player).Dismiss();
   // A patrolling creature out of view is switched off, and would never notice him.
   for (int drag = 0; drag < kMostDragsToLook && std::abs(TurnToPrey().x) > kFacingDegrees; ++drag) {
     DragCamera({TurnToPrey().x, 0});
   }
-  player.WalkTowards(prey->GetNode(), [&] { return Gap() <= metres || ThePlayer().IsDead(); });
+  Screens screens(player);
+  const auto isOver = [&] { return Gap() <= metres || ThePlayer().IsDead(); };
+  do {
+    screens.Dismiss();
+    player.WalkTowards(prey->GetNode(), [&] { return isOver() || screens.IsInterrupted(); });
+  } while (!isOver() && screens.IsInterrupted());
 }
 
 void Hunter::Hunt(int mostHits) {
@@ -114,31 +120,25 @@ void Hunter::Hunt(int mostHits) {
     if (prey->IsFallen() || hits >= mostHits) return;
     if (hero.IsDead()) Fail(fmt::format("the player died, leaving it {} hit points", prey->hp));
     if (engine::GameTime() > deadline) Fail(fmt::format("it still has {} hit points", prey->hp));
-    CloseInterruptions();
+    Screens(player).Dismiss();
     if (game::Progress().hpValue < kBadlyHurt && player.IsActive("GamePanel/consumable_bt")) {
-      player.Tap("GamePanel/consumable_bt");
+      Screens(player).Tap("GamePanel/consumable_bt");
     }
 
     const bool isAiming = hero.currentViewState == game::ViewState::AtkHalf;
     const bool isBusy =
         hero.IsRiding() ? hero.currentMount->isAttack || hero.currentMount->isHurt : hero.isWaitAnimFinish;
-    // A flyer is left to come down by itself.
-    const bool isOverhead = prey->navMeshAgent->baseOffset > 2;
+    // A flyer is left to come down by itself, unless his gun is already raised.
+    const bool isOverhead = !isAiming && prey->navMeshAgent->baseOffset > 2;
     if ((isAiming && !Aim()) || isBusy) continue;
-    if (Gap() > (isOverhead ? kShootingMetres : Reach())) {
-      Approach(isOverhead ? kShootingMetres : Reach());
-    } else if (!isOverhead) {
+    const float reach = isOverhead ? kShootingMetres : Reach();
+    const bool wasFar = Gap() > reach;
+    if (wasFar) Approach(reach);
+    // A body in the way may keep him a little short, where a blow can still land.
+    if (!isOverhead && !prey->IsFallen() && (!wasFar || Gap() > reach)) {
       if (hero.IsRiding()) Face();
-      player.Tap("GamePanel/atk_bt");
+      Screens(player).Tap("GamePanel/atk_bt");
     }
-  }
-}
-
-void Hunter::CloseInterruptions() {
-  for (const std::string_view button : kInterruptions) {
-    if (!player.IsActive(button)) continue;
-    player.Tap(button);
-    player.WaitUntil([&] { return !player.IsActive(button); }, 1);
   }
 }
 
@@ -148,8 +148,13 @@ Vec2 Hunter::TurnToPrey() const {
   return TurnBetween(sight.direction, body.GetNode().ToWorld(body.Center()) - sight.origin);
 }
 
+bool Hunter::IsTargetWorthAShot() const {
+  const EnemyAI* target = ThePlayer().targetObj;
+  return target && (target == prey || (!target->IsFallen() && GapTo(target) < Gap()));
+}
+
 bool Hunter::Aim() {
-  if (glm::length(TurnToPrey()) < kSteadyDegrees || ThePlayer().targetObj == prey) return true;
+  if (glm::length(TurnToPrey()) < kSteadyDegrees || IsTargetWorthAShot()) return true;
   DragCamera(TurnToPrey());
   return false;
 }

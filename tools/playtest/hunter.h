@@ -17,6 +17,7 @@ namespace playtest {
 class Hunter {
  public:
   Hunter(Player& player, std::string_view name);
+  Hunter(Player& player, game::EnemyAI& creature);
 
   /// Walks until the creature is this near, along the ground.
   void Approach(float metres);
@@ -26,9 +27,10 @@ class Hunter {
  private:
   float Gap() const;
   float Reach() const;
-  void CloseInterruptions();
   /// Drags the camera a step towards the creature; true once the crosshair is on it.
   bool Aim();
+  /// Whether the crosshair is on the creature, or on a living one that stands before it.
+  bool IsTargetWorthAShot() const;
   /// The yaw and pitch, in degrees, that would put the crosshair on the creature.
   engine::Vec2 TurnToPrey() const;
   void DragCamera(engine::Vec2 turn);

@@ -126,6 +126,10 @@ std::optional<std::string> Player::WhyUntouchable(std::string_view path) const {
 }
 
 void Player::Tap(std::string_view path) {
+  TapUnless(path, [] { return false; });
+}
+
+bool Player::TapUnless(std::string_view path, const std::function<bool()>& isPointless) {
   // A person does not aim at a button that is still flying in.
   constexpr float kRestingPixels = 3;
   std::optional<Vec2> center;
@@ -134,10 +138,12 @@ void Player::Tap(std::string_view path) {
         std::exchange(center, WhyUntouchable(path) ? std::nullopt : std::optional(CenterOf(*Find(path))));
     return before && center && glm::distance(*before, *center) <= kRestingPixels;
   };
-  if (!WaitUntil(ready, kTapPatienceSeconds)) {
+  if (!WaitUntil([&] { return isPointless() || ready(); }, kTapPatienceSeconds)) {
     throw PlayError(fmt::format("{} {}", path, WhyUntouchable(path).value_or("keeps moving")));
   }
+  if (isPointless()) return false;
   TapAt(*center);
+  return true;
 }
 
 void Player::TapAt(Vec2 pixel) {

@@ -23,6 +23,12 @@ class PlayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A walk came to a halt short of its target.
+class Stuck : public PlayError {
+ public:
+  using PlayError::PlayError;
+};
+
 struct Options {
   /// A fresh temporary folder when empty.
   std::filesystem::path dataFolder;
@@ -63,6 +69,8 @@ class Player {
   bool IsActive(std::string_view path) const;
   /// Waits until a touch at the node's centre would reach it, then presses and releases there.
   void Tap(std::string_view path);
+  /// The same, but gives up, answering false, as soon as `isPointless` holds.
+  bool TapUnless(std::string_view path, const std::function<bool()>& isPointless);
   /// Why a touch at the node's centre would not reach it now, or nothing when it would.
   std::optional<std::string> WhyUntouchable(std::string_view path) const;
   // These use the lowest finger that is not down.

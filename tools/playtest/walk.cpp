@@ -60,22 +60,24 @@ class Walk {
 
   void Run() {
     std::optional<std::string> hindrance;
-    if (!player.WaitUntil([this, &hindrance] { return !(hindrance = GetReady()); }, kSecondsToGetReady)) {
+    if (!player.WaitUntil([this, &hindrance] { return !(hindrance = GetReady()) || (until && until()); },
+                          kSecondsToGetReady)) {
       Fail(*hindrance);
     }
-    if (HasArrived()) return;
+    if (hindrance || HasArrived()) return;
 
     finger = player.FreeFinger();
     pressedAt = CenterOf(PressedNodeOf(*stick));
     player.Touch(TouchPhase::Began, finger, pressedAt);
     hindrance = Steer();
     player.Touch(TouchPhase::Ended, finger, pressedAt);
-    if (hindrance) Fail(*hindrance);
+    if (hindrance) Fail<Stuck>(*hindrance);
   }
 
  private:
+  template <class Error = PlayError>
   [[noreturn]] void Fail(std::string_view why) const {
-    throw PlayError(fmt::format("cannot walk to {}: {}", name, why));
+    throw Error(fmt::format("cannot walk to {}: {}", name, why));
   }
 
   std::optional<std::string> GetReady() {

@@ -122,8 +122,10 @@ void WeaponCtrl::GetOptionalEnamy(float dis) {
 }
 
 std::optional<engine::RayHit> WeaponCtrl::CastShot() const {
-  // The ray starts at the camera, behind the player's own back.
-  static const auto kTargets = engine::LayerMask::Except({"notTerrain", "Player", "MountBullet", "EnemyBullet"});
+  // The ray starts at the camera, behind the player's own back. His followers close in on whatever he fights,
+  // and would stop every shot.
+  static const auto kTargets =
+      engine::LayerMask::Except({"notTerrain", "Player", "Mount", "MountBullet", "EnemyBullet"});
   const float range = ShotMetres(*playerCtrl->currentWeaponProp);
   return engine::Raycast(GameScene::instance->gamePanel->AimRay(), range, kTargets);
 }
