@@ -15,6 +15,14 @@ std::string_view Origin::KeepFileName(std::string_view file) {
   return *names.emplace(file).first;
 }
 
+Value::Value() = default;
+Value::Value(bool flag) : kind(Kind::Bool), whole(flag) {}
+Value::Value(int number) : kind(Kind::Int), whole(number) {}
+Value::Value(std::int64_t number) : kind(Kind::Int), whole(number) {}
+Value::Value(double number) : kind(Kind::Number), real(number) {}
+Value::Value(std::string text) : kind(Kind::String), text(std::move(text)) {}
+Value::Value(const char* text) : Value(std::string(text)) {}
+
 Value Value::EmptyList() {
   Value value;
   value.kind = Kind::List;

@@ -29,13 +29,13 @@ class Value {
   enum class Kind { Null, Bool, Int, Number, String, List, Map };
   struct Member;
 
-  Value() = default;
-  explicit Value(bool flag) : kind(Kind::Bool), whole(flag) {}
-  explicit Value(int number) : kind(Kind::Int), whole(number) {}
-  explicit Value(std::int64_t number) : kind(Kind::Int), whole(number) {}
-  explicit Value(double number) : kind(Kind::Number), real(number) {}
-  explicit Value(std::string text) : kind(Kind::String), text(std::move(text)) {}
-  explicit Value(const char* text) : Value(std::string(text)) {}
+  Value();
+  explicit Value(bool flag);
+  explicit Value(int number);
+  explicit Value(std::int64_t number);
+  explicit Value(double number);
+  explicit Value(std::string text);
+  explicit Value(const char* text);
   static Value EmptyList();
   static Value EmptyMap();
   /// An unquoted YAML scalar: typed by its look, yet still readable as the text that was written.

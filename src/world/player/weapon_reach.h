@@ -12,7 +12,9 @@ inline bool StrikesInMelee(const WeaponProp& weapon) { return weapon.atkDis <= 3
 
 // Both count whole metres only.
 
+// NOLINTBEGIN(bugprone-integer-division)
 inline float MeleeMetres(const WeaponProp& weapon) { return static_cast<float>(weapon.atkDis / 100); }
 inline float ShotMetres(const WeaponProp& weapon) { return static_cast<float>(weapon.atkDis / 1000); }
+// NOLINTEND(bugprone-integer-division)
 
 }  // namespace game
