@@ -27,7 +27,7 @@ Vec4 Get(const Image& image, IVec2 at) {
 void Put(Image& image, IVec2 at, Vec4 color) {
   const Vec4 straight(color.a > 0 ? Vec3(color) / color.a : Vec3(0), color.a);
   for (int i = 0; i < 4; ++i)
-    image.At(at.x, at.y)[i] = static_cast<std::uint8_t>(std::min(straight[i], 1.0F) * 255 + 0.5F);
+    image.At(at.x, at.y)[i] = static_cast<std::uint8_t>(std::lround(std::min(straight[i], 1.0F) * 255));
 }
 
 void Blend(Image& image, IVec2 at, Vec4 color) {

@@ -32,7 +32,6 @@ constexpr engine::Color kInvalidTint{1, 0, 0, 0.4F};
 /// How far before the player a new object waits until the crosshair finds it a place.
 constexpr float kCarryDistance = 4;
 
-GamePanel& Hud() { return *GameScene::instance->gamePanel; }
 void SwitchView(ViewState view) { ThePlayer().cameraContrlos->SwitchCameraView(view); }
 bool IsInBuildingView() { return ThePlayer().currentViewState == ViewState::BulidingHalf; }
 

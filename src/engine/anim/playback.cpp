@@ -102,9 +102,10 @@ void Playback::FireEvents(const Layer& layer, const Entry& before) {
   const Clip& clip = LeadingClip(*before.state);
   const int turns = layer.turns;
   float until = layer.entries.back().progress;
-  for (float pass = clip.loop ? std::floor(before.progress) : 0; pass <= (clip.loop ? until : 0); ++pass) {
+  const int firstPass = clip.loop ? static_cast<int>(std::floor(before.progress)) : 0;
+  for (int pass = firstPass; static_cast<float>(pass) <= (clip.loop ? until : 0); ++pass) {
     for (const Event& event : clip.events) {
-      const float time = pass + event.time;
+      const float time = static_cast<float>(pass) + event.time;
       if (time > until) return;
       if (before.started && time <= before.progress) continue;
       listener.OnEvent(event);

@@ -74,7 +74,7 @@ std::string FromUtf16(std::u16string_view text) {
     if (!IsSurrogate(unit)) {
       points += unit;
     } else if (unit < kLowSurrogate && IsSurrogate(next) && next >= kLowSurrogate) {
-      points += kFirstPaired + ((unit - kHighSurrogate) << 10) + (next - kLowSurrogate);
+      points += static_cast<char32_t>(kFirstPaired + ((unit - kHighSurrogate) << 10) + (next - kLowSurrogate));
       ++i;
     } else {
       points += kReplacement;

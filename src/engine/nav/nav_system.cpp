@@ -1,6 +1,6 @@
 #include "engine/nav/nav_system.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
@@ -89,8 +89,8 @@ std::optional<NavSystem::Place> NavSystem::Locate(Vec3 point, float reach) {
   if (!physics::IsFinite(point) || !(reach >= 0)) return std::nullopt;
   CatchUp();
   // The latest first: it may stand in the place of one that is about to be destroyed.
-  for (const Surface& surface : surfaces | std::views::reverse) {
-    if (const auto found = surface.mesh->Nearest(point, reach)) return Place{surface.mesh, *found};
+  for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface) {
+    if (const auto found = surface->mesh->Nearest(point, reach)) return Place{surface->mesh, *found};
   }
   return std::nullopt;
 }

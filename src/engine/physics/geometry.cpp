@@ -62,9 +62,9 @@ Touch NearestTo(const Triangle& triangle, Vec3 point) {
     return {std::abs(height), point - normal * height, height < 0 ? -normal : normal};
   }
   const auto toEdge = [&](Vec3 from, Vec3 to) { return Towards(NearestOnSegment(from, to, point), point, normal); };
-  return std::ranges::min(
-      {toEdge(triangle.a, triangle.b), toEdge(triangle.b, triangle.c), toEdge(triangle.c, triangle.a)}, {},
-      &Touch::distance);
+  const std::array edges{toEdge(triangle.a, triangle.b), toEdge(triangle.b, triangle.c),
+                         toEdge(triangle.c, triangle.a)};
+  return *std::ranges::min_element(edges, {}, &Touch::distance);
 }
 
 /// The distance to a convex solid has one minimum along a segment, and the normal says on which side it lies.
@@ -111,7 +111,7 @@ Stretch Project(const Convex& solid, const Axes& axes, Vec3 axis) {
   }
   const auto& triangle = std::get<Triangle>(solid);
   const auto [low, high] =
-      std::ranges::minmax({glm::dot(triangle.a, axis), glm::dot(triangle.b, axis), glm::dot(triangle.c, axis)});
+      std::minmax({glm::dot(triangle.a, axis), glm::dot(triangle.b, axis), glm::dot(triangle.c, axis)});
   return {low, high};
 }
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void Input::Push(InputEvent event) { queue.push_back(std::move(event)); }
+
 void Input::BeginFrame() {
   std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
   for (Touch& touch : touches) touch = {touch.fingerId, touch.position, Vec2(0), TouchPhase::Stationary};

@@ -49,7 +49,7 @@ using InputEvent = std::variant<TouchEvent, KeyEvent, TextEvent>;
 class Input {
  public:
   /// Queues an event for the next frame.
-  void Push(InputEvent event) { queue.push_back(std::move(event)); }
+  void Push(InputEvent event);
   void BeginFrame();
 
   /// The fingers that are down or were lifted during this frame, oldest first.

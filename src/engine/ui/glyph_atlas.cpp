@@ -13,7 +13,7 @@ constexpr float kThickeningSteps = 4;
 /// Room for a few screens full of text.
 int PageSize() { return ScreenSize().y > 900 ? 2048 : 1024; }
 
-std::size_t IndexOf(IVec2 pixel, IVec2 size) { return static_cast<std::size_t>(pixel.y * size.x + pixel.x); }
+std::size_t IndexOf(IVec2 pixel, IVec2 size) { return static_cast<std::size_t>(pixel.y) * size.x + pixel.x; }
 
 engine::Image ClearWhite(IVec2 size) {
   engine::Image image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4, 255)};
@@ -25,7 +25,7 @@ engine::Image ClearWhite(IVec2 size) {
 GlyphBitmap Thickened(const GlyphBitmap& glyph, float radius) {
   const int reach = static_cast<int>(std::ceil(radius));
   GlyphBitmap thick{.size = glyph.size + 2 * reach, .bearing = glyph.bearing + IVec2(-reach, reach)};
-  thick.coverage.resize(static_cast<std::size_t>(thick.size.x * thick.size.y));
+  thick.coverage.resize(static_cast<std::size_t>(thick.size.x) * thick.size.y);
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const int spare = static_cast<int>(255 * (radius - glm::length(Vec2(dx, dy))));

@@ -1,6 +1,6 @@
 #include "engine/ui/painter.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -175,9 +175,9 @@ Painter::Batch& Painter::BatchFor(const Asset<Texture>& texture, const Asset<Mat
   };
   // The earliest batch that is not under anything this graphic covers: that leaves most room for what is drawn over it.
   Batch* earliest = nullptr;
-  for (Batch& batch : batches | std::views::reverse) {
-    if (suits(batch)) earliest = &batch;
-    if (std::ranges::any_of(batch.covered, [&](const Box2& other) { return Overlap(bounds, other); })) break;
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    if (suits(*batch)) earliest = &*batch;
+    if (std::ranges::any_of(batch->covered, [&](const Box2& other) { return Overlap(bounds, other); })) break;
   }
   return earliest ? *earliest : batches.emplace_back(Batch{.quads = {.texture = texture, .material = material}});
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/pointer.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
@@ -47,7 +47,8 @@ Node* NodeAt(Vec2 pixel) {
   std::vector<Handle<Node>> hits;
   for (const Canvas* canvas : ui.Canvases(Canvas::Space::Screen)) CollectHits(canvas->GetNode(), {}, pixel, hits);
   // Filters are game code and may change the tree, so they are asked only after the walk.
-  for (const Handle<Node>& hit : hits | std::views::reverse) {
+  std::ranges::reverse(hits);
+  for (const Handle<Node>& hit : hits) {
     if (hit && TakesTouch(*hit, pixel)) return hit;
   }
   return nullptr;

@@ -127,7 +127,7 @@ void Text::Rebuild(const Look& look) {
   }
 
   GlyphAtlas& atlas = UiSystem::Current().Glyphs();
-  geometry = std::make_unique<Geometry>(look, atlas.Page());
+  geometry = std::make_unique<Geometry>(Geometry{look, atlas.Page()});
   const float density = std::min(look.pixelsPerUnit, GlyphAtlas::kLargestPixelSize / size);
   const int pixelSize = std::max(1, static_cast<int>(std::lround(size * density)));
   const Vec2 alignment = AnchorPoint(align);

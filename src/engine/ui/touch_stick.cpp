@@ -1,5 +1,7 @@
 #include "engine/ui/touch_stick.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 #include "engine/ui/controls.h"
 

@@ -33,7 +33,7 @@ struct Typeface::Native {
   int drawingSize = kMeasuringSize;
 };
 
-Typeface::Typeface(std::string_view path) : native(std::make_unique<Native>(Open(path), Open(path))) {}
+Typeface::Typeface(std::string_view path) : native(std::make_unique<Native>(Native{Open(path), Open(path)})) {}
 
 Typeface::~Typeface() = default;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/typesetting.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/ui/typeface.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/platform/platform.h"

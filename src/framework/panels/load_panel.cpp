@@ -35,7 +35,7 @@ void LoadPanel::Describe(engine::Fields<LoadPanel>& fields) {
       .Add("valueWidth", &LoadPanel::valueWidth);
 }
 
-void LoadPanel::SetOpenScene(std::string sceneName, engine::Callback<> finish) {
+void LoadPanel::SetOpenScene(std::string_view sceneName, engine::Callback<> finish) {
   StopTasks();
   async = nullptr;
   finishCallBack = std::move(finish);

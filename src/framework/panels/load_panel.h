@@ -17,7 +17,7 @@ class LoadPanel : public engine::Component {
  public:
   static void Describe(engine::Fields<LoadPanel>& fields);
 
-  void SetOpenScene(std::string sceneName, engine::Callback<> finish);
+  void SetOpenScene(std::string_view sceneName, engine::Callback<> finish);
   void EnterNewScene();
 
  private:

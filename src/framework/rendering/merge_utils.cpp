@@ -33,6 +33,7 @@ Asset<Material> FirstMaterial(const MeshRenderer& source) {
 Asset<Mesh> Join(const std::vector<MeshRenderer*>& sources, const Node& holder, bool mergeSubMeshes) {
   const engine::Mat4 toHolder = glm::inverse(holder.WorldMatrix());
   std::vector<Mesh::Piece> pieces;
+  pieces.reserve(sources.size());
   for (const MeshRenderer* source : sources) {
     pieces.push_back({source->GetMesh().get(), toHolder * source->GetNode().WorldMatrix()});
   }
@@ -40,7 +41,8 @@ Asset<Mesh> Join(const std::vector<MeshRenderer*>& sources, const Node& holder, 
 }
 
 MeshRenderer& Show(Node& holder, Asset<Mesh> mesh, std::vector<Asset<Material>> materials) {
-  MeshRenderer& renderer = holder.Get<MeshRenderer>() ? *holder.Get<MeshRenderer>() : holder.Add<MeshRenderer>();
+  auto* existing = holder.Get<MeshRenderer>();
+  MeshRenderer& renderer = existing ? *existing : holder.Add<MeshRenderer>();
   renderer.SetMesh(std::move(mesh));
   renderer.SetSharedMaterials(std::move(materials));
   return renderer;
@@ -80,6 +82,7 @@ std::vector<Node*> MergeUtils::MergeMesh(Node& parent, bool deleteChildren) {
   }
 
   std::vector<Node*> merged;
+  merged.reserve(groups.size());
   for (const auto& [number, group] : groups) merged.push_back(&MergeMesh3(*group, true, true));
   if (deleteChildren) DestroyAllButCombines(parent);
   return merged;

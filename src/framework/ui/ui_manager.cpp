@@ -24,7 +24,7 @@ constexpr float kStrictToastTurn = 0.8F;
 constexpr float kToastTurn = 0.3F;
 constexpr float kSpeechSecondsPerCharacter = 0.4F;
 
-GamePanel* Hud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
+GamePanel* FindHud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
 
 Node& MakePanel(std::string_view panelName, Node& parent) {
   const auto pattern = engine::Load<engine::Template>(fmt::format("UIPanel/{}", panelName));
@@ -128,7 +128,7 @@ void UIManager::TakeShowToast() {
 }
 
 void UIManager::ShowDialog(std::string text) {
-  GamePanel* hud = Hud();
+  GamePanel* hud = FindHud();
   if (!hud) return;
   Node& bubble = *hud->dialog;
   const float seconds = static_cast<float>(engine::ToUtf16(text).size()) * kSpeechSecondsPerCharacter;
@@ -158,7 +158,7 @@ void UIManager::ScrollRectSpecificPosition(engine::ui::GridLayout& gridLayoutGro
 }
 
 void UIManager::AddUITrace(Node& targetSprite3D, TraceType traceType) {
-  if (GamePanel* hud = Hud()) hud->CreateUITrace(targetSprite3D, traceType);
+  if (GamePanel* hud = FindHud()) hud->CreateUITrace(targetSprite3D, traceType);
 }
 
 void UIManager::RemoveUITrace(const Node* targetSprite3D) {

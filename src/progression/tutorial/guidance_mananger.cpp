@@ -23,7 +23,6 @@ namespace {
 /// Long enough for a screen that has just opened to lay itself out.
 constexpr float kHighlightDelay = 0.1F;
 
-GamePanel& Hud() { return *GameScene::instance->gamePanel; }
 Image* ImageOf(const engine::Node* button) { return button->Get<Image>(); }
 
 }  // namespace

@@ -45,8 +45,6 @@ Image* FirstTouchable(std::initializer_list<std::string_view> paths) {
   return nullptr;
 }
 
-GamePanel& Hud() { return *GameScene::instance->gamePanel; }
-
 Image* CellOf(const KnapsackList& list, PropID propID) {
   for (const ItemGrid* cell : list.group->GetAllInChildren<ItemGrid>()) {
     const auto entry = cell->GetItemGridData();

@@ -46,8 +46,6 @@ constexpr std::string_view kAttackClips[][2] = {
     {"Atk_04_A", "Atk_04_A"}, {"Atk_05_A", "Atk_05_B"}, {"Rpg_Atk_01", "Rpg_Atk_01"},
 };
 
-GamePanel& Hud() { return *GameScene::instance->gamePanel; }
-
 bool IsBoss(const EnemyAI& creature) { return dynamic_cast<const BossAI*>(&creature) != nullptr; }
 
 /// A fainted creature can still be finished off; a fallen boss cannot be touched.

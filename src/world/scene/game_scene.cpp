@@ -32,6 +32,7 @@ constexpr auto kTilledSoil = engine::Color::FromBytes(156, 119, 86);
 }  // namespace
 
 PlayerCtrl& ThePlayer() { return *GameScene::instance->player; }
+GamePanel& Hud() { return *GameScene::instance->gamePanel; }
 
 void GameScene::Describe(engine::Fields<GameScene>& fields) {
   fields.Add("player", &GameScene::player)

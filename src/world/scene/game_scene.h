@@ -98,5 +98,7 @@ class GameScene : public engine::Component {
 
 /// The player of the running game scene.
 PlayerCtrl& ThePlayer();
+/// Its HUD.
+GamePanel& Hud();
 
 }  // namespace game

@@ -31,7 +31,7 @@ Skeleton ReadSkeleton(const Value& bones) {
     const std::string parent = x == 0 ? "" : items[0].AsString();
     const auto add = [&](const std::string& boneName, const std::string& parentName, Vec3 position) {
       const int parentIndex = skeleton.IndexOf(parentName);
-      if (parentIndex < 0 && x > 0) value.Fail(fmt::format("no bone \"{}\" comes before this one", parentName));
+      if (parentIndex < 0 && x > 0) items[0].Fail(fmt::format("no bone \"{}\" comes before this one", parentName));
       skeleton.bones.push_back({boneName, parentIndex, position});
     };
     add(name, parent, joint);

@@ -65,7 +65,7 @@ std::vector<std::array<int, 3>> Surface::Triangulate(const Face& face) const {
   std::vector<int> left = face.corners;
   // A bent quad folds along its shorter diagonal.
   const auto span = [&](int a, int b) { return glm::distance(points[left[a]].position, points[left[b]].position); };
-  if (left.size() == 4 && span(0, 2) < 0.99F * span(1, 3)) std::ranges::rotate(left, left.begin() + 1);
+  if (left.size() == 4 && span(0, 2) < 0.99F * span(1, 3)) std::rotate(left.begin(), left.begin() + 1, left.end());
   const auto cornerAt = [&](std::size_t i) {
     return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
   };
