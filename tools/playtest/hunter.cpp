@@ -30,6 +30,8 @@ constexpr double kLongestHuntSeconds = 400;
 constexpr int kBadlyHurt = 45;
 /// Near enough for every gun, the flamethrower included.
 constexpr float kShootingMetres = 6;
+/// A flyer this near is within reach, however high it hovers over its own patch of ground.
+constexpr float kBitingMetres = 3;
 constexpr float kSteadyDegrees = 1.5F;
 /// A little under what the camera takes, so that the aim closes in instead of swinging past.
 constexpr float kPixelsPerDegree = 4.5F;
@@ -129,7 +131,8 @@ void Hunter::Hunt(int mostHits) {
     const bool isBusy =
         hero.IsRiding() ? hero.currentMount->isAttack || hero.currentMount->isHurt : hero.isWaitAnimFinish;
     // A flyer is left to come down by itself, unless his gun is already raised.
-    const bool isOverhead = !isAiming && prey->navMeshAgent->baseOffset > 2;
+    const bool isOverhead = !isAiming && prey->navMeshAgent->baseOffset > 2 &&
+                            glm::distance(prey->GetNode().Position(), hero.GetNode().Position()) > kBitingMetres;
     if ((isAiming && !Aim()) || isBusy) continue;
     const float reach = isOverhead ? kShootingMetres : Reach();
     const bool wasFar = Gap() > reach;
