@@ -39,9 +39,8 @@ void GameManager::OnCreate() {
   networkTime = &GetNode().Require<NetWorkTime>();
 }
 
-void GameManager::LoadScenes(std::string sceneName, engine::Callback<> finishCallBack) {
-  UI().ShowUIPanel<LoadPanel>(PathData::UIPanel_LoadPanel)
-      .SetOpenScene(std::move(sceneName), std::move(finishCallBack));
+void GameManager::LoadScenes(std::string_view sceneName, engine::Callback<> finishCallBack) {
+  UI().ShowUIPanel<LoadPanel>(PathData::UIPanel_LoadPanel).SetOpenScene(sceneName, std::move(finishCallBack));
 }
 
 bool GameManager::IsLoading() {

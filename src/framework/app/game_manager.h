@@ -25,7 +25,7 @@ class GameManager : public engine::Component {
 
   /// Loads "GameScene" behind the loading panel; for any other name the panel only covers a change of area.
   /// The callback runs when the bar is full.
-  void LoadScenes(std::string sceneName, engine::Callback<> finishCallBack);
+  void LoadScenes(std::string_view sceneName, engine::Callback<> finishCallBack);
   /// Whether the loading panel covers the game.
   static bool IsLoading();
   /// Shows the no-network badge while the device is offline.

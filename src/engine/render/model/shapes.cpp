@@ -47,6 +47,7 @@ Ring Circle(float radius, float height, int sides, float phase = 0.5F) {
 
 Surface Revolve(const std::vector<Vec2>& profile, int sides) {
   std::vector<Ring> rings;
+  rings.reserve(profile.size());
   for (const Vec2& point : profile) rings.push_back(Circle(point.x, point.y, sides));
   return Surface::Loft(rings);
 }
