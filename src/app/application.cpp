@@ -48,7 +48,7 @@ int Play(engine::CommandLine& commandLine) {
   runtime.GetWorld().LoadScene(scene);
   runtime.RunUntilQuit();
   return EXIT_SUCCESS;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the runtime owns the devices.
 
 }  // namespace
 

@@ -37,6 +37,7 @@ double MeanFrame(int resting) {
     Animator: {machine: Animation/Creatures/Z_Wolf, events: false}
   )");
   std::vector<engine::NavAgent*> agents;
+  agents.reserve(kAgents);
   for (int i = 0; i < kAgents; ++i)
     agents.push_back(walker->Instantiate(around(30), engine::kNoRotation).Get<engine::NavAgent>());
   const auto frame = [&] {

@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include <algorithm>
+
 #include <fmt/ranges.h>
 
 #include "engine/physics/collider.h"

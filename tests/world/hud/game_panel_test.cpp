@@ -35,6 +35,12 @@ TEST_F(GamePanelTest, ThePlotThatAskedIsTheOneTilled) {
   EXPECT_EQ(Progress().gold, 750);
 }
 
+TEST_F(GamePanelTest, NoPlotAsksWhileABuildingIsCarried) {
+  BuildMananger::instance->isPickUp = true;
+  AskToTill(Scene().croplands->Child(4));
+  EXPECT_FALSE(player.IsActive("PopUpPanel"));
+}
+
 TEST_F(GamePanelTest, TheWayOutOfBuildingWorksInAnyView) {
   player.Tap("GamePanel/buildingModel_bt");
   ASSERT_TRUE(BuildMananger::instance->isDIY);

@@ -48,6 +48,14 @@ TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   EXPECT_FALSE(wolf.hpPanel->GetNode().IsActiveSelf());
 }
 
+TEST_F(CombatTest, TheFlamethrowerWearsWithEachBurst) {
+  const ItemGridData& thrower = Equip(W_Flamethrower);
+  const int whole = thrower.hp;
+  Rig().SwitchCameraView(ViewState::AtkHalf);
+  Act("atk_bt");
+  EXPECT_EQ(thrower.hp, whole - WeaponCtrl::kWear);
+}
+
 TEST_F(CombatTest, ArmourSoftensABlowButNeverHeals) {
   EXPECT_EQ(DamageThroughArmour(20, 40), 16);
   EXPECT_EQ(DamageThroughArmour(7, 30), 6);

@@ -51,6 +51,17 @@ TEST_F(ProjectilesTest, EachRocketsBlastHurtsEachCreatureOnce) {
   EXPECT_TRUE(IsPooledOnce("W_Big_RPG"));
 }
 
+TEST_F(ProjectilesTest, ARocketThatMeetsTwoThingsAtOnceExplodesOnce) {
+  for (int roof = 0; roof < 2; ++roof) Make("{BoxCollider: {size: [2, 1, 2]}}", {0, 5, -5});
+  Node& rocket = Assets().GetEffect("W_Big_RPG", nullptr, yard + Vec3(0, 9, -5));
+  rocket.SetRotation(engine::kNoRotation);
+  rocket.Require<RpgMove>().speed = 30;
+  player.Wait(0.3);
+  player.WaitFor("RpgBoom", 0).SetActive(false);
+  EXPECT_FALSE(player.IsActive("RpgBoom"));
+  EXPECT_TRUE(IsPooledOnce("W_Big_RPG"));
+}
+
 TEST_F(ProjectilesTest, APowerBallCostsFortyOnce) {
   Assets().GetEffect("MagicSphereYellow", nullptr, yard + Vec3(0, 2, 0));
   player.Wait(4);

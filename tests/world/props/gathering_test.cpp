@@ -45,6 +45,15 @@ TEST_F(GatheringTest, EachHitTakesAFifthAndTheLastTakesTheRest) {
   }
 }
 
+TEST_F(GatheringTest, AnObjectForTheFistOrAToolYieldsHitByHit) {
+  const Prop3D& rock = Reach(D_Rock_M, {{M_Rock, 10}});
+  row.getTool = {W_Fist, W_Rock_PickAxe};
+  Equip(W_Rock_PickAxe);
+  Act("pickup_bt");
+  EXPECT_EQ(Count(M_Rock), 2);
+  EXPECT_TRUE(rock.IsAvailable());
+}
+
 TEST_F(GatheringTest, WhatDoesNotFitTogetherStaysInTheObject) {
   FillPocket(1);
   Prop3D& bush = Reach(D_Bush);

@@ -75,6 +75,8 @@ TEST_F(GameSceneTest, ABossWaitsInItsOwnAreaAsItWasLeft) {
     for (const Node* other : Scene().bossList)
       EXPECT_EQ(other->IsActiveInScene(), other == &boss.GetNode()) << area.name;
     EXPECT_EQ(boss.hp, wounded) << area.name;
+    const float clock = boss.fightTime;
+    EXPECT_TRUE(player.WaitUntil([&] { return boss.fightTime > clock; }, 2)) << area.name;
     GoTo(GameScene::kOpenWorld);
   }
 }
