@@ -12,6 +12,8 @@ if(BRAMBLEKEEP_WERROR)
 endif()
 if(BRAMBLEKEEP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The instrumentation makes GCC see uninitialised values in the standard library that are not there.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
