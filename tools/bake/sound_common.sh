@@ -26,17 +26,36 @@ run_sox() {
     fi
 }
 
-# gain_for FILE STATISTIC TARGET CEILING
-# Prints the gain that brings a level reported by sox's `stats` to TARGET dB, or as near as
-# keeps the peak under CEILING dB. The level leaves out the bass that a phone cannot play.
+# gain_for FILE WINDOW TARGET CEILING
+# Prints the gain that brings the RMS level of FILE to TARGET dB, or as near as keeps the peak under CEILING dB.
+# With WINDOW "whole" the level is that of the whole file; with a number of seconds it is that of the loudest
+# stretch of that length, which is what the ear takes for the loudness of a short sound. The level leaves out
+# the bass that a phone cannot play.
 gain_for() {
-    {
-        sox -R "$1" -n stats
-        echo weighted
-        sox -R "$1" -n highpass -1 200 pad 0.25 0.05 stats
-    } 2>&1 | awk -v statistic="$2" -v target="$3" -v ceiling="$4" '
-        /^weighted/ { weighted = 1 }
-        !weighted && /^Pk lev dB/ { room = ceiling - $4 }
-        weighted && index($0, statistic) == 1 { wanted = target - $4; audible = $4 !~ /inf/ }
-        END { if (!audible) exit 1; print wanted < room ? wanted : room }' || fail "the sound is silent"
+    local peak level
+    peak=$(sox -R "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+    if [[ $2 == whole ]]; then
+        level=$(sox -R "$1" -n highpass -1 200 stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')
+    else
+        # sox's own windowed figures miss the loudest stretch of a short clip, so the window slides here.
+        level=$(sox -R "$1" -t dat -c 1 - highpass -1 200 | awk -v seconds="$2" '
+            /^;/ { if ($2 == "Sample") rate = $4; next }
+            {
+                if (!size) size = int(seconds * rate)
+                square = $2 * $2
+                sum += square - ring[count++ % size]
+                ring[(count - 1) % size] = square
+                if (sum > loudest) loudest = sum
+            }
+            END { if (loudest > 0) print 10 * log(loudest / size) / log(10) }')
+    fi
+    [[ $level =~ ^-?[0-9.]+$ ]] || fail "the sound is silent"
+    awk -v wanted="$3" -v level="$level" -v ceiling="$4" -v peak="$peak" \
+        'BEGIN { gain = wanted - level; room = ceiling - peak; print gain < room ? gain : room }'
+}
+
+# Fails unless every peak of FILE stays under CEILING dB, as a player's device would clip it.
+check_peak() {
+    sox -R "$1" -n stats 2>&1 | awk -v ceiling="$2" '/^Pk lev dB/ { exit !($4 < ceiling) }' ||
+        fail "the sound peaks at $(sox -R "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }') dB, above $2 dB"
 }

@@ -14,7 +14,7 @@ readonly SILENCE=(-r "$SYNTH_RATE" -c 1 -n)
 
 # An impact is nearly all peak. So that it can be as loud as the rest, a clip may reach PEAK_DB, and a limiter
 # then presses the range from -6 dB up to there under -1.5 dB. The limiter works 12 dB down, below full scale.
-readonly PEAK_DB=3.5 LIMITER_OFFSET_DB=-12
+readonly PEAK_DB=3.5 LIMITER_OFFSET_DB=-12 HEARD_PEAK_DB=-1
 readonly LIMITER=(compand 0,0.01 -90,-90,-18,-18,-8.5,-13.5,0,-13.5 12 -90)
 
 layers=()
@@ -40,9 +40,10 @@ mix_clip() {
     ((${#layers[@]} == 3)) || layers=(-m "${layers[@]}")
     run_sox "${layers[@]}" "${FLOAT[@]}" "$mix" highpass 45 rate "$CLIP_RATE" \
         reverse silence 1 1s -78d fade t 0.01 reverse fade t 0.0005
-    gain=$(gain_for "$mix" "RMS Pk dB" "$2" "$PEAK_DB")
+    gain=$(gain_for "$mix" 0.05 "$2" "$PEAK_DB")
     run_sox "$mix" -e signed-integer -b 16 "$scratch/clips/$1.wav" \
         gain "$LIMITER_OFFSET_DB" gain "$gain" "${LIMITER[@]}"
+    check_peak "$scratch/clips/$1.wav" "$HEARD_PEAK_DB"
     layers=()
 }
 

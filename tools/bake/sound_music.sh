@@ -7,7 +7,7 @@ where=$0
 tune=$1 soundfont=$2 output=$3
 where=$tune
 
-readonly RATE=44100 LOUDNESS_DB=-19 PEAK_DB=-2 MIN_SECONDS=45 TICKS_PER_QUARTER=480
+readonly RATE=44100 LOUDNESS_DB=-19 PEAK_DB=-2 HEARD_PEAK_DB=-1 MIN_SECONDS=45 TICKS_PER_QUARTER=480
 
 # abc2midi carries on past a short bar or a voice of the wrong length; either would break the loop.
 abc2midi "$tune" -o "$scratch/tune.mid" >"$scratch/abc.log" 2>&1 || fail "$(tail -n 1 "$scratch/abc.log")"
@@ -40,7 +40,9 @@ played=(-r "$RATE" -c 2 "$scratch/played.f32")
 run_sox "${played[@]}" "$scratch/tail.sox" trim "${samples}s" fade t 0 -0 0.2
 run_sox -m -v 1 "${played[@]}" -v 1 "$scratch/tail.sox" "$scratch/loop.sox" trim 0 "${samples}s"
 
-gain=$(gain_for "$scratch/loop.sox" "RMS lev dB" "$LOUDNESS_DB" "$PEAK_DB")
+gain=$(gain_for "$scratch/loop.sox" whole "$LOUDNESS_DB" "$PEAK_DB")
 run_sox "$scratch/loop.sox" -C 2 --comment "" "$scratch/loop.ogg" gain "$gain"
+# Lossy coding can raise a peak, so the tune is checked as it will be heard.
+check_peak "$scratch/loop.ogg" "$HEARD_PEAK_DB"
 mkdir -p "$(dirname "$output")"
 mv "$scratch/loop.ogg" "$output"
