@@ -112,6 +112,39 @@ TEST_F(ContentFiles, WhatTheCodeNamesExists) {
   });
 }
 
+// Clip names that no call spells out: the common ones, those that a file keeps in a constant of its own, and
+// those that templates give their buttons.
+TEST_F(ContentFiles, EveryClipThatIsNamedExists) {
+  const auto expectClip = [](const std::string& name, const std::string& where) {
+    EXPECT_TRUE(engine::AudioClip::Find("Audio/" + name)) << where << ": no sound " << name;
+  };
+  const std::regex constant(R"re(constexpr char (\w+)\[\] = "([^"]*)";)re");
+  int common = 0;
+  ForEachSource([&](const std::string& file, const std::string& text) {
+    const bool isCommon = file == "src/framework/audio/sound_name.h";
+    for (std::sregex_iterator match(text.begin(), text.end(), constant), end; match != end; ++match) {
+      if (!isCommon && !match->str(1).ends_with("Sound")) continue;
+      expectClip(match->str(2), file);
+      common += isCommon ? 1 : 0;
+    }
+  });
+  EXPECT_GT(common, 0) << "the common clip names were not found";
+
+  std::function<void(const Value&)> visit = [&](const Value& value) {
+    if (value.IsList()) {
+      for (const Value& item : value.Items()) visit(item);
+    } else if (value.IsMap()) {
+      for (const auto& member : value.Members()) {
+        if (member.key == "soundName" && member.value.IsString()) {
+          expectClip(member.value.AsString(), fmt::format("{}:{}", member.value.origin.file, member.value.origin.line));
+        }
+        visit(member.value);
+      }
+    }
+  };
+  for (const auto& path : AllDocuments()) visit(*content::FindDocument(path));
+}
+
 TEST_F(ContentFiles, BothFontsHaveEveryCharacter) {
   using engine::ui::Text;
   std::set<char32_t> checked;
