@@ -13,9 +13,11 @@ readonly SYNTH_RATE=44100 CLIP_RATE=22050
 readonly SILENCE=(-r "$SYNTH_RATE" -c 1 -n)
 
 # An impact is nearly all peak. So that it can be as loud as the rest, a clip may reach PEAK_DB, and a limiter
-# then presses the range from -6 dB up to there under -1.5 dB. The limiter works 12 dB down, below full scale.
-readonly PEAK_DB=3.5 LIMITER_OFFSET_DB=-12 HEARD_PEAK_DB=-1
-readonly LIMITER=(compand 0,0.01 -90,-90,-18,-18,-8.5,-13.5,0,-13.5 12 -90)
+# then presses the range from -10 dB up to there under -5.5 dB. The limiter works 8 dB down, below full scale.
+# The device adds up whatever plays at once and clips the sum, so a clip's peaks leave room for a second sound
+# and the music: a last blow and the rock breaking, a shot and the creature falling.
+readonly PEAK_DB=-0.5 LIMITER_OFFSET_DB=-8 HEARD_PEAK_DB=-5
+readonly LIMITER=(compand 0,0.01 -90,-90,-18,-18,-8.5,-13.5,0,-13.5 8 -90)
 
 layers=()
 

@@ -7,7 +7,7 @@ where=$0
 tune=$1 soundfont=$2 output=$3
 where=$tune
 
-readonly RATE=44100 LOUDNESS_DB=-19 PEAK_DB=-2 HEARD_PEAK_DB=-1 MIN_SECONDS=45 TICKS_PER_QUARTER=480
+readonly RATE=44100 LOUDNESS_DB=-23 PEAK_DB=-2 HEARD_PEAK_DB=-1 MIN_SECONDS=45 TICKS_PER_QUARTER=480
 
 # abc2midi carries on past a short bar or a voice of the wrong length; either would break the loop.
 abc2midi "$tune" -o "$scratch/tune.mid" >"$scratch/abc.log" 2>&1 || fail "$(tail -n 1 "$scratch/abc.log")"
