@@ -39,3 +39,5 @@ endforeach()
 
 add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:bramblekeep>)
 set_tests_properties(window PROPERTIES TIMEOUT 900)
+
+add_test(NAME bake.sound COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${BAKE_SOUNDFONT})

@@ -56,6 +56,6 @@ gain_for() {
 
 # Fails unless every peak of FILE stays under CEILING dB, as a player's device would clip it.
 check_peak() {
-    sox -R "$1" -n stats 2>&1 | awk -v ceiling="$2" '/^Pk lev dB/ { exit !($4 < ceiling) }' ||
+    sox -R "$1" -n stats 2>&1 | awk -v ceiling="$2" '/^Pk lev dB/ { exit !($4 + 0 < ceiling + 0) }' ||
         fail "the sound peaks at $(sox -R "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }') dB, above $2 dB"
 }
