@@ -1,4 +1,5 @@
 #include "crafting/building/build_mananger.h"
+#include "engine/audio/mixer.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
 #include "world/world_test.h"
@@ -16,6 +17,27 @@ TEST_F(GamePanelTest, BarsRoundToEvenAndWarnAtTwenty) {
   EXPECT_TRUE(player.IsActive("propertyImgs/hungry"));
   DataManager::instance->UpdateFoodFull(1);
   EXPECT_FALSE(player.IsActive("propertyImgs/hungry"));
+}
+
+TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
+  int clicks = 0;
+  engine::Mixer::Current().onPlay = [&](const engine::AudioClip& clip, float) { clicks += clip.name == "button"; };
+  Hud().pickUpButton->SetActive(true);
+  const struct {
+    const char* button;
+    int clicks;
+    const char* opens;
+  } cases[] = {{"atk_bt", 0, nullptr},    {"pickup_bt", 0, nullptr},   {"roll_bt", 1, nullptr},
+               {"m_list_bt", 1, nullptr}, {"task_bt", 1, "TaskPanel"}, {"map_bt", 1, "MapPanel"},
+               {"setting_bt", 1, nullptr}};
+  for (const auto& [button, expected, opens] : cases) {
+    clicks = 0;
+    player.Tap(fmt::format("GamePanel/{}", button));
+    player.Wait(0.1);
+    EXPECT_EQ(clicks, expected) << button;
+    if (opens) UI().GetExistUIPanel(opens)->SetActive(false);
+  }
+  engine::Mixer::Current().onPlay = nullptr;
 }
 
 TEST_F(GamePanelTest, FollowingListsAMountOnce) {
