@@ -2,6 +2,9 @@
 #include <numeric>
 
 #include "engine/audio/audio.h"
+#include "engine/core/content_folders.h"
+#include "engine/platform/files.h"
+#include "engine/render/image.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 #include "framework/config/prop_data.h"
@@ -59,6 +62,32 @@ TEST_F(Tables, EveryIdHasItsRowIconAndModel) {
     } else {
       EXPECT_TRUE(PropData::GetZooData(id) || PropData::GetGoData(id)) << "no row";
     }
+  }
+}
+
+/// The baked picture of that name, from the first content folder that holds it.
+std::optional<engine::Image> BakedPicture(const std::string& name) {
+  for (const auto& folder : engine::content::Folders()) {
+    if (const auto bytes = engine::ReadFile(folder / name)) return engine::Image::Decode(*bytes);
+  }
+  return std::nullopt;
+}
+
+// A model that the icon's frame cuts off shows up as ink or colour on the picture's edge.
+TEST_F(Tables, EveryIconShowsAllOfItsModelWithItsOutline) {
+  constexpr int kClearRing = 2;
+  for (const auto& [id, name] : engine::EnumEntries<PropID>()) {
+    if (id == PropID::Null) continue;
+    const auto icon = BakedPicture(fmt::format("Sprite2D/{}.png", name));
+    ASSERT_TRUE(icon) << name;
+    int touching = 0;
+    for (int y = 0; y < icon->size.y; ++y) {
+      for (int x = 0; x < icon->size.x; ++x) {
+        const bool isEdge = std::min({x, y, icon->size.x - 1 - x, icon->size.y - 1 - y}) < kClearRing;
+        touching += isEdge && icon->At(x, y)[3] > 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(touching, 0) << "the icon of " << name << " is cut off at its edge";
   }
 }
 

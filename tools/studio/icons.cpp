@@ -29,7 +29,7 @@ engine::Image DrawIcon(const engine::Asset<engine::Model>& model) {
   const engine::Quat rotation = engine::FromEuler({view.pitch, view.yaw + 180, view.roll});
   engine::Bounds seen;
   for (const engine::Vertex& vertex : model->mesh->vertices) seen.Include(glm::conjugate(rotation) * vertex.position);
-  const Vec3 middle = view.focus ? glm::conjugate(rotation) * *view.focus : seen.Center();
+  const Vec3 middle = seen.Center();
 
   Node& set = Node::Create("Icon");
   set.Add<engine::MeshRenderer>().SetModel(model);
@@ -38,7 +38,7 @@ engine::Image DrawIcon(const engine::Asset<engine::Model>& model) {
   auto& camera = eye.Add<engine::Camera>();
   camera.target = "icon";
   camera.targetSize = engine::IVec2(kIconPixels * kSupersampling);
-  camera.orthographicSize = std::max({seen.Size().x, seen.Size().y, 0.001F}) / 2 / kFill / view.zoom;
+  camera.orthographicSize = std::max({seen.Size().x, seen.Size().y, 0.001F}) / 2 / kFill;
   camera.farClip = 2 * seen.Size().z + 2;
   const engine::Image picture = engine::Renderer::Current().Capture(camera);
   set.DestroyNow();

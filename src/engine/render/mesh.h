@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,9 +78,6 @@ struct IconView {
   float pitch = 22;
   /// Degrees by which the picture is turned clockwise.
   float roll = 0;
-  /// Above 1, the icon shows only what lies around `focus`.
-  float zoom = 1;
-  std::optional<Vec3> focus;
 };
 
 /// Shaped parts baked into one mesh; docs/content/models.md gives the format.

@@ -22,7 +22,6 @@ void ApplySway(Mesh& mesh, float metres) {
 
 void IconView::Describe(Fields<IconView>& fields) {
   fields.Add("yaw", &IconView::yaw).Add("pitch", &IconView::pitch).Add("roll", &IconView::roll);
-  fields.Add("zoom", &IconView::zoom).Add("focus", &IconView::focus);
 }
 
 Asset<Model> Model::Find(std::string_view path) {
