@@ -4,10 +4,13 @@
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/spawning/enemy_born.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/template.h"
 #include "framework/config/prop_data.h"
 #include "playtest/player.h"
 #include "support/engine_test.h"
 #include "world/props/prop3d.h"
+#include "world/scene/extras.h"
 
 namespace game {
 namespace {
@@ -44,24 +47,71 @@ class Island : public testing::Test {
     return kinds;
   }
 
+  /// Whether the player can walk from the camp to within `reach` of the place, measured on the level.
+  bool CanWalkTo(Vec3 place, float reach) const {
+    const auto path = engine::FindNavPath(camp, place);
+    return !path.empty() && glm::length(engine::Flat(path.back() - place)) <= reach;
+  }
+
+  /// Whether level rays from a body's middle run its radius in every direction without meeting a solid.
+  static bool IsClear(Vec3 middle, float radius) {
+    constexpr int kDirections = 12;
+    const auto solids = engine::LayerMask::Of({"Default", "Terrain"});
+    for (int i = 0; i < kDirections; ++i) {
+      const float angle = 2 * engine::kPi * static_cast<float>(i) / kDirections;
+      if (engine::Raycast({middle, Vec3(std::sin(angle), 0, std::cos(angle))}, radius, solids)) return false;
+    }
+    return true;
+  }
+
+  static std::string Where(const Node& node) {
+    const Vec3 at = node.Position();
+    return fmt::format("{} at ({:.0f}, {:.1f}, {:.0f})", node.Path(), at.x, at.y, at.z);
+  }
+
   playtest::Player player{{.scene = "GameScene"}};
+  Vec3 camp = player.WaitFor("Player").Position();
 };
 
 TEST_F(Island, EverythingPlacedCanBeWalkedTo) {
   // The largest rocks keep the player this far from their middle.
   constexpr float kReach = 2.6F;
+  // A logo piece floats over open ground, to be walked through.
+  constexpr float kTouch = 1;
   std::vector<const Node*> places;
   for (const auto* object : All<Prop3D>()) places.push_back(&object->GetNode());
   for (const char* area : kAreas) places.push_back(player.Find(std::string("BossScenes/") + area));
-  const Vec3 camp = player.WaitFor("Player").Position();
-  const auto expectReached = [&](const Node& place, float reach) {
-    const Vec3 at = place.Position();
-    const auto path = engine::FindNavPath(camp, at);
-    EXPECT_TRUE(!path.empty() && glm::length(engine::Flat(path.back() - at)) <= reach)
-        << fmt::format("{} at ({:.0f}, {:.1f}, {:.0f})", place.Path(), at.x, at.y, at.z);
-  };
-  for (const Node* place : places) expectReached(*place, kReach);
-  for (const auto* spawner : All<EnemyBorn>()) expectReached(spawner->GetNode(), spawner->radius / 2);
+  for (const Node* place : places) EXPECT_TRUE(CanWalkTo(place->Position(), kReach)) << Where(*place);
+  const auto pieces = All<LogoPiece>();
+  EXPECT_EQ(pieces.size(), 4);
+  for (const auto* piece : pieces) EXPECT_TRUE(CanWalkTo(piece->GetNode().Position(), kTouch)) << Where(piece->GetNode());
+  for (const auto* spawner : All<EnemyBorn>()) {
+    EXPECT_TRUE(CanWalkTo(spawner->GetNode().Position(), spawner->radius / 2)) << Where(spawner->GetNode());
+  }
+}
+
+// Creatures appear where they have room, not in a crag or a gate, and where the player can get at them.
+TEST_F(Island, CreaturesAppearOnOpenGroundThatThePlayerCanReach) {
+  constexpr int kDraws = 60;
+  // The player comes this near a creature to strike it.
+  constexpr float kStrike = 1.5F;
+  for (const auto* spawner : All<EnemyBorn>()) {
+    const Node& volume = spawner->GetNode();
+    for (const auto& quota : spawner->enemyBorn) {
+      float room = 0;
+      engine::Load<engine::Template>("Enemy/" + PropName(quota.propID))->Check([&](Node& body) {
+        room = body.Require<engine::NavAgent>().radius;
+      });
+      for (int draw = 0; draw < kDraws; ++draw) {
+        const auto point = EnemyBorn::RandomPoint(volume.Position(), spawner->radius, quota.propID);
+        ASSERT_TRUE(point) << Where(volume) << " has no room for " << PropName(quota.propID);
+        const std::string where = fmt::format("{}, {} at ({:.1f}, {:.1f}, {:.1f})", Where(volume),
+                                              PropName(quota.propID), point->x, point->y, point->z);
+        EXPECT_TRUE(CanWalkTo(*point, kStrike)) << where << " cannot be reached";
+        EXPECT_TRUE(IsClear(*point + engine::kUp * (2 * room), room)) << where << " stands in something solid";
+      }
+    }
+  }
 }
 
 TEST_F(Island, EveryKindIsPlacedAndEveryIngredientAndGoalCanBeHad) {

@@ -1,11 +1,14 @@
 #include "creatures/spawning/enemy_born.h"
 
 #include <algorithm>
+#include <map>
 
 #include "creatures/ai/enemy_ai.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/items/prop_id.h"
 #include "world/player/player_ctrl.h"
@@ -23,6 +26,25 @@ constexpr int kMostDraws = 1000;
 constexpr float kSnapMetres = 1;
 
 bool IsPlayer(const engine::Collider& collider) { return collider.GetNode().Tag() == "Player"; }
+
+/// How far a creature of this kind keeps its middle from rocks and trunks: the radius of its agent.
+float RoomOf(PropID kind) {
+  static std::map<PropID, float> rooms;
+  const auto [entry, isNew] = rooms.try_emplace(kind, 0.0F);
+  if (isNew) {
+    engine::Load<engine::Template>("Enemy/" + PropName(kind))->Check([&room = entry->second](engine::Node& body) {
+      room = body.Require<engine::NavAgent>().radius;
+    });
+  }
+  return entry->second;
+}
+
+/// Whether a body of that radius fits there. It is tested a radius above the ground, which lets it stand on slopes
+/// and stones that the walk allows, but not in a crag or a trunk, nor hanging over a steep bank.
+bool HasRoom(Vec3 ground, float room) {
+  const auto solids = engine::LayerMask::Of({"Default", "Terrain"});
+  return engine::OverlapSphere(ground + engine::kUp * (2 * room), room, solids, engine::Triggers::Ignore).empty();
+}
 
 }  // namespace
 
@@ -54,7 +76,7 @@ void EnemyBorn::InitEnemy() {
 engine::Task EnemyBorn::InitEnemys() {
   for (EnemyCount& row : enemyBorn) {
     for (int missing = row.maxCount - row.count; missing > 0; --missing) {
-      const std::optional<Vec3> point = RandomPoint(GetNode().Position(), radius);
+      const std::optional<Vec3> point = RandomPoint(GetNode().Position(), radius, row.propID);
       co_await engine::NextFrame();
       if (!point) continue;
       ++row.count;
@@ -83,13 +105,15 @@ void EnemyBorn::ChangeCount(PropID propID, int change) {
 
 void EnemyBorn::ReBorn(PropID propID) {
   const Vec3 center = GetNode().Position();
-  Assets().GetEnemy(PropName(propID), RandomPoint(center, radius).value_or(center), this);
+  Assets().GetEnemy(PropName(propID), RandomPoint(center, radius, propID).value_or(center), this);
 }
 
-std::optional<Vec3> EnemyBorn::RandomPoint(Vec3 center, float range) {
+std::optional<Vec3> EnemyBorn::RandomPoint(Vec3 center, float range, PropID kind) {
+  const float room = RoomOf(kind);
   for (int draw = 0; draw < kMostDraws; ++draw) {
     const Vec3 drawn = center + engine::Rng().InsideUnitSphere() * range;
-    if (const auto point = engine::NearestNavPoint(drawn, kSnapMetres)) return point;
+    const auto point = engine::NearestNavPoint(drawn, kSnapMetres);
+    if (point && HasRoom(*point, room)) return point;
   }
   return std::nullopt;
 }

@@ -35,6 +35,9 @@ class EnemyBorn : public engine::Component {
   void ReBorn(PropID propID);
   /// Notes that one of its creatures has left the pool's list (+1) or joined it (-1).
   void ChangeCount(PropID propID, int change);
+  /// Where a creature of that kind may appear: navigable ground within the sphere, with room for its body.
+  /// Nothing when there is none.
+  static std::optional<engine::Vec3> RandomPoint(engine::Vec3 center, float range, PropID kind);
 
   float radius = 0;
   std::vector<EnemyCount> enemyBorn;
@@ -42,9 +45,6 @@ class EnemyBorn : public engine::Component {
  private:
   engine::Task InitEnemys();
   void PoolFarCreatures() const;
-  /// Nothing when no navigable ground turns up within the sphere.
-  static std::optional<engine::Vec3> RandomPoint(engine::Vec3 center, float range);
-
   engine::TaskHandle inits;
 };
 
