@@ -117,6 +117,14 @@ void BaseAI::PlayIdleClip() const { anim->Play(canFly ? "Fly_01" : "Idle_1"); }
 
 void BaseAI::PlayRunClip() const { anim->Play(CheckClipName("Run_1") ? "Run_1" : "Walk_1"); }
 
+void BaseAI::MatchStride(float groundSpeed) const {
+  // Beyond this a body blurs: a mount pressed faster than its run just runs its fastest.
+  constexpr float kFastestPace = 2.5F;
+  const std::string& state = anim->CurrentState();
+  const float madeFor = state == "Walk_1" ? walkSpeed : state == "Run_1" ? static_cast<float>(runSpeed) : 0;
+  anim->speed = canFly || madeFor <= 0 ? 1 : std::min(groundSpeed / madeFor, kFastestPace);
+}
+
 void BaseAI::StartAttack() {
   isAttack = true;
   StartPausingTask(AttackTime());

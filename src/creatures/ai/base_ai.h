@@ -45,6 +45,9 @@ class BaseAI : public engine::Component {
   void PlaySound(std::string_view clip, float volume = 1) const;
   /// Starts one of the kind's melee attacks.
   void PlayAtkClip() const;
+  /// Paces a walking or running clip by the speed over the ground, so that the feet keep their place: the walk is
+  /// made for `walkSpeed` and the run for `runSpeed`. Every other clip, and a flyer's, plays at its own pace.
+  void MatchStride(float groundSpeed) const;
 
   std::string aiName;
   PropID prop{};

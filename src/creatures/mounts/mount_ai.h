@@ -25,7 +25,7 @@ class MountAI : public BaseAI {
   static void Describe(engine::Fields<MountAI>& fields);
 
   void OnCreate() override;
-  void OnPhysicsStep() override { UpdateStateInfo(); }
+  void OnPhysicsStep() override;
 
   void SetData(const MountSaveData& record);
   /// Puts the body some way behind the player.

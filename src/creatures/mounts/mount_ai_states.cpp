@@ -119,6 +119,11 @@ void MountAI::BackHome() {
   }
 }
 
+void MountAI::OnPhysicsStep() {
+  UpdateStateInfo();
+  MatchStride(glm::length(engine::Flat(navMeshAgent->Velocity())));
+}
+
 void MountAI::UpdateStateInfo() {
   engine::NavAgent& agent = *navMeshAgent;
   switch (MountAIState) {

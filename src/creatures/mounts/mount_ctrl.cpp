@@ -65,6 +65,8 @@ void MountCtrl::InitRideState() {
 }
 
 void MountCtrl::Mount() {
+  lastPlace = GetNode().Position();
+  groundSpeed = 0;
   SeatRider();
   FixCameraPos();
   joystick->Drive(GetNode(), isCanFly ? MoveJoystick::Gravity::Off : MoveJoystick::Gravity::On);

@@ -64,6 +64,8 @@ class MountCtrl : public engine::Component {
 
   bool IsSteerable() const;
   void PlayMoveClip();
+  /// Paces the ridden body's clip by how fast it really goes, which the thumb, slopes and walls all change.
+  void PaceStride();
   void ChangeHeight(float steps);
 
   engine::Handle<MoveJoystick> joystick;
@@ -75,6 +77,9 @@ class MountCtrl : public engine::Component {
   engine::Handle<engine::CharacterController> controller;
   /// Metres of climb in one physics step.
   float changeValue = 0;
+  /// Where the ridden body stood a frame ago, and its speed over the ground since mounting, smoothed.
+  engine::Vec3 lastPlace = engine::kZero;
+  float groundSpeed = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 // What a mount does under its rider. The joystick itself turns it and moves it forward.
+#include <algorithm>
 #include <cmath>
 
 #include "adbridge/gateway/ad_manager.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 using engine::Node;
+using engine::Vec3;
 
 namespace {
 
@@ -52,6 +54,7 @@ void MountCtrl::OnFrame() {
 
 // After the joystick, which levels whatever it turns.
 void MountCtrl::OnAfterFrame() {
+  if (mountAI->isRide) PaceStride();
   if (!isCanFly || !IsSteerable()) return;
   const float heading = std::atan2(joystick->axisX.axisValue, joystick->axisY.axisValue) * engine::kRadToDeg;
   GetNode().SetEuler({headAngle, heading + joystick->tmAdditionnalRotation + joystick->CameraRig->Euler().y, 0});
@@ -63,6 +66,17 @@ void MountCtrl::PlayMoveClip() {
   if (isCanFly) return animator->Play("Fly_01");
   if (thumb == 0) return animator->Play("Idle_1");
   animator->Play(thumb < MoveJoystick::kRunDistance ? "Walk_1" : "Run_1");
+}
+
+void MountCtrl::PaceStride() {
+  // Seconds over which the measured speed settles, so that uneven frames do not make the legs stutter.
+  constexpr float kSettleSeconds = 0.1F;
+  const Vec3 place = GetNode().Position();
+  if (const float seconds = engine::DeltaTime(); seconds > 0) {
+    const float measured = glm::length(engine::Flat(place - std::exchange(lastPlace, place))) / seconds;
+    groundSpeed += (measured - groundSpeed) * std::min(1.0F, seconds / kSettleSeconds);
+  }
+  mountAI->MatchStride(groundSpeed);
 }
 
 void MountCtrl::ChangeHeight(float steps) {

@@ -19,6 +19,32 @@ TEST_F(MovementTest, TheThumbsDistanceSetsGaitAndSpeedAwayFromTheCamera) {
   }
 }
 
+// However far the thumb goes, a ridden mount's feet keep their place: a cycle of its clip covers the same ground.
+TEST_F(MovementTest, ARiddenMountsStrideIsTheSameAtEveryPull) {
+  MountAI& wolf = Tame(Z_Wolf);
+  player.Wait(0.5);
+  Ride(wolf);
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.isRide; }, 3));
+  const Node& body = wolf.GetNode();
+  float back = 1;
+  const auto metresPerCycle = [&](float pull) {
+    PullStick({0, back * pull});
+    player.Wait(0.6);
+    const Vec3 from = body.Position();
+    const float start = wolf.anim->Progress();
+    player.Wait(1);
+    const float cycles = wolf.anim->Progress() - start;
+    ReleaseStick();
+    player.Wait(0.3);
+    back = -back;
+    return glm::length(engine::Flat(body.Position() - from)) / cycles;
+  };
+  for (const auto& [slow, fast] : {std::pair(14.0F, 30.0F), {36, 65}}) {
+    const float stride = metresPerCycle(slow);
+    EXPECT_NEAR(metresPerCycle(fast), stride, stride / 10) << "pulled " << slow << " and " << fast;
+  }
+}
+
 TEST_F(MovementTest, StickCameraAndButtonWorkAtOnce) {
   PullStick({0, -70});
   player.Touch(TouchPhase::Began, 1, {640, 400});
