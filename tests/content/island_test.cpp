@@ -84,7 +84,8 @@ TEST_F(Island, EverythingPlacedCanBeWalkedTo) {
   for (const Node* place : places) EXPECT_TRUE(CanWalkTo(place->Position(), kReach)) << Where(*place);
   const auto pieces = All<LogoPiece>();
   EXPECT_EQ(pieces.size(), 4);
-  for (const auto* piece : pieces) EXPECT_TRUE(CanWalkTo(piece->GetNode().Position(), kTouch)) << Where(piece->GetNode());
+  for (const auto* piece : pieces)
+    EXPECT_TRUE(CanWalkTo(piece->GetNode().Position(), kTouch)) << Where(piece->GetNode());
   for (const auto* spawner : All<EnemyBorn>()) {
     EXPECT_TRUE(CanWalkTo(spawner->GetNode().Position(), spawner->radius / 2)) << Where(spawner->GetNode());
   }
