@@ -1,6 +1,7 @@
 #include "creatures/ai/dissolve.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "creatures/bosses/boss_ai.h"
 #include "engine/anim/animator.h"
@@ -19,6 +20,10 @@ constexpr float kFadeInSeconds = 3;
 constexpr Color kUnseen = engine::kWhite.WithAlpha(0);
 constexpr float kFlashSeconds = 0.5F;
 constexpr Color kFlash{0, 1, 0, 0.5F};
+
+/// What is left of a body that stands in the camera's way, and how fast it fades to that.
+constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.3F);
+constexpr float kSeeThroughSeconds = 0.2F;
 
 constexpr float kFreezeSeconds = 5;
 constexpr Color kIce{0, 1, 1, 1};
@@ -108,6 +113,17 @@ void Dissolve::CancelFreeze() {
   RestoreLook();
 }
 
+void Dissolve::SetSeeThrough(bool on) {
+  if (on == std::exchange(seeThrough, on)) return;
+  // A flash or a freeze ends on the look that this leaves.
+  if (tint.IsRunning() || IsFrozen()) return;
+  MakeTransparent();
+  const Color from = on ? engine::kWhite : kSeenThrough;
+  tint = engine::TweenValue(*this, from, on ? kSeenThrough : engine::kWhite, kSeeThroughSeconds,
+                            [this](Color color) { SetColor(color); });
+  tint.Then({this, &Dissolve::RestoreLook});
+}
+
 void Dissolve::TweenToWhite(Color from, float seconds) {
   tint.Stop();
   SetWash(0);
@@ -130,8 +146,9 @@ void Dissolve::MakeTransparent() {
 
 void Dissolve::RestoreLook() {
   SetWash(0);
-  SetColor(engine::kWhite);
-  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, oriMode);
+  SetColor(seeThrough ? kSeenThrough : engine::kWhite);
+  const RenderingMode mode = seeThrough ? RenderingMode::Fade : oriMode;
+  for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, mode);
 }
 
 }  // namespace game

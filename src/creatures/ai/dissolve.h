@@ -27,8 +27,11 @@ class Dissolve : public engine::Component {
   void SpecialEffect();
   /// Ends a freeze without giving back the speed that it took: a new life brings speeds of its own.
   void CancelFreeze();
+  /// Fades the body to a ghost of itself while the camera looks through it, and back again.
+  void SetSeeThrough(bool on);
 
   bool IsFrozen() const { return freeze.IsRunning(); }
+  bool IsSeeThrough() const { return seeThrough; }
 
  private:
   void TweenToWhite(engine::Color from, float seconds);
@@ -44,6 +47,7 @@ class Dissolve : public engine::Component {
   engine::Handle<EnemyAI> enemyAI;
   engine::Tween tint;
   engine::Tween freeze;
+  bool seeThrough = false;
 };
 
 }  // namespace game

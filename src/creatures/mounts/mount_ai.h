@@ -26,6 +26,8 @@ class MountAI : public BaseAI {
 
   void OnCreate() override;
   void OnPhysicsStep() override;
+  /// Ridden, it is the player's view and solid again.
+  void OnDisable() override;
 
   void SetData(const MountSaveData& record);
   /// Puts the body some way behind the player.
@@ -39,6 +41,8 @@ class MountAI : public BaseAI {
   bool IsDead() const { return MountAIState == MountAIState::Die; }
   /// Whether it is among the player's followers.
   bool IsFollower() const;
+  /// Whether it is a follower that the camera looks through, at the crosshair or at the player.
+  bool IsInTheCamerasWay() const;
 
   // Animation events
   void AttackEvent();
@@ -78,6 +82,7 @@ class MountAI : public BaseAI {
   void PlayHurtAnim();
 
   void UpdateStateInfo();
+  void KeepOutOfSight() const;
   void StepIdle();
   void StepFollow();
   void StepChase();

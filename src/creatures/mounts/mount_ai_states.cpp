@@ -122,6 +122,7 @@ void MountAI::BackHome() {
 void MountAI::OnPhysicsStep() {
   UpdateStateInfo();
   MatchStride(glm::length(engine::Flat(navMeshAgent->Velocity())));
+  KeepOutOfSight();
 }
 
 void MountAI::UpdateStateInfo() {

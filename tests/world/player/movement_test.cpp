@@ -1,3 +1,5 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -43,6 +45,30 @@ TEST_F(MovementTest, ARiddenMountsStrideIsTheSameAtEveryPull) {
     const float stride = metresPerCycle(slow);
     EXPECT_NEAR(metresPerCycle(fast), stride, stride / 10) << "pulled " << slow << " and " << fast;
   }
+}
+
+// A big follower never hides what the player aims at, nor the player himself.
+TEST_F(MovementTest, AFollowerThatTheCameraLooksThroughFadesUntilItIsOutOfTheWay) {
+  MountAI& shadow = Tame(Z_Shadow);
+  ASSERT_TRUE(player.WaitUntil([&] { return shadow.IsFollower() && shadow.MountAIState == MountAIState::Idle; }, 20));
+  const auto& look = *ModelOf(shadow.GetNode()).Require<engine::MeshRenderer>().Materials().front();
+  const Node& hero = ThePlayer().GetNode();
+  const Vec3 ahead = hero.Position() + hero.Forward() * 3.0F;
+  const Vec3 aside = hero.Position() + hero.Right() * 2.6F;
+  const Vec3 behind = hero.Position() - hero.Forward() * 1.8F;
+  for (const auto& [view, place, fades] : {std::tuple(ViewState::AtkHalf, ahead, true),
+                                           {ViewState::AtkHalf, aside, false},
+                                           {ViewState::Overall, ahead, false},
+                                           {ViewState::Overall, behind, true}}) {
+    Rig().SwitchCameraView(view);
+    shadow.navMeshAgent->Warp(place);
+    player.Wait(0.5);
+    EXPECT_EQ(look.color.a < 1, fades) << "view " << static_cast<int>(view) << " at " << place.x << ", " << place.z;
+  }
+  MountCtrl& riding = Ride(shadow);
+  player.Wait(0.5);
+  EXPECT_EQ(look.color.a, 1) << "ridden";
+  riding.InitRideState();
 }
 
 TEST_F(MovementTest, StickCameraAndButtonWorkAtOnce) {

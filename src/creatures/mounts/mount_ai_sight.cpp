@@ -1,0 +1,42 @@
+// A follower keeps out of the player's sight: it fades while the camera looks through it.
+#include "creatures/ai/dissolve.h"
+#include "creatures/mounts/mount_ai.h"
+#include "engine/physics/geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "world/camera/camera_controls.h"
+#include "world/player/player_ctrl.h"
+
+namespace game {
+
+namespace {
+
+/// How far along the crosshair a follower still stands in the way of a shot.
+constexpr float kAimMetres = 60;
+/// Room round a body within which the line of sight counts as passing through it.
+constexpr float kSightMargin = 0.2F;
+
+}  // namespace
+
+bool MountAI::IsInTheCamerasWay() const {
+  if (isRide || !IsFollower()) return false;
+  const CameraControls& rig = *playerCtrl->cameraContrlos;
+  const engine::Vec3 eye = rig.GetNode().Position();
+  const engine::Node& model = ModelOf(GetNode());
+  const engine::Bounds body = engine::physics::Grown(
+      model.Require<engine::MeshRenderer>().LocalBounds().Transformed(model.WorldMatrix()), engine::Vec3(kSightMargin));
+  // While aiming the camera looks along the crosshair; otherwise at the player.
+  if (playerCtrl->currentViewState != ViewState::Overall) {
+    return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body).has_value();
+  }
+  const engine::Vec3 toPlayer = rig.CameraPivot->Position() - eye;
+  const float distance = glm::length(toPlayer);
+  return distance > 0 && engine::physics::Clip({eye, toPlayer / distance}, distance, body).has_value();
+}
+
+void MountAI::KeepOutOfSight() const { dissolve->SetSeeThrough(IsInTheCamerasWay()); }
+
+void MountAI::OnDisable() {
+  if (dissolve) dissolve->SetSeeThrough(false);
+}
+
+}  // namespace game
