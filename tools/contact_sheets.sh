@@ -24,8 +24,11 @@ sheet icons --icons Models/{Items,Weapons,Armour,Buildings,Creatures,Props}
 sheet objects --yaws 30 Models/Props
 sheet buildings --yaws 30,150 Models/Buildings
 sheet creatures Models/Creatures
-sheet creature_poses --size 110 --machine Animation/Creatures --states Idle_1,Walk_1,Atk_1,Dizzy,Die \
+sheet creature_poses --size 110 --machine Animation/Creatures --flags isDizzy --states Idle_1,Walk_1,Atk_1,Dizzy,Die \
   --times 0.35,0.55,1.8 Models/Creatures
+# A blow at its worst, then stunned.
+sheet creature_hurts --size 150 --machine Animation/Creatures --flags isDizzy --states Hurt,Dizzy --times 0.11,0.6,1.2 \
+  Models/Creatures
 
 plain=$(castaway Models/Player "")
 sheet armour --yaws 20,100,190 "$plain" $(for set in Cloth Fur Armoured; do castaway Models/Armour "E_${set}_" && echo; done)

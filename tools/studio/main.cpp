@@ -25,6 +25,7 @@ on the bones of the first; "@bone" after a model holds it on that bone.
   --icons            the icons
   --machine PATH     plays this state machine, or the subject's own in this folder
   --states A,B,...   one strip for each of these states
+  --flags A,B,...    flags of the machine to set first, such as isDizzy
   --times A,B,...    seconds from the start at which to take pictures; only one yaw (50) unless given
   --from X,HEIGHT,Z,PITCH,YAW
                      looks into a template that has its own light, as the game's camera would, and measures
@@ -52,6 +53,10 @@ studio::Shoot TakeShoot(engine::CommandLine& commandLine, int usualSize) {
   if (const auto states = commandLine.Take("--states")) {
     const auto names = engine::Split(*states, ',');
     shoot.states.assign(names.begin(), names.end());
+  }
+  if (const auto flags = commandLine.Take("--flags")) {
+    const auto names = engine::Split(*flags, ',');
+    shoot.flags.assign(names.begin(), names.end());
   }
   shoot.yaws = ParseNumbers(commandLine.Take("--yaws").value_or(shoot.times.size() > 1 ? "50" : "35,100,200"));
   return shoot;

@@ -70,7 +70,10 @@ std::vector<Strip> Photograph(engine::Runtime& runtime, const std::string& name,
   std::vector<Strip> strips;
   for (const std::string& state : shoot.states) {
     Node& subject = MakeSubject(name, shoot.machine, shoot.farMeshes);
-    if (!state.empty()) subject.Require<engine::Animator>().Restart(state);
+    if (auto* animator = subject.Get<engine::Animator>()) {
+      for (const std::string& flag : shoot.flags) animator->SetFlag(flag, true);
+      if (!state.empty()) animator->Restart(state);
+    }
     runtime.GetWorld().Step(0);
     const engine::Bounds bounds = BoundsOf(subject);
     const engine::Sphere framing = Framing(bounds, shoot);

@@ -20,6 +20,8 @@ struct Shoot {
   std::string machine;
   /// The empty name is the machine's first state.
   std::vector<std::string> states{""};
+  /// Set on the machine before each state plays, as the game sets them.
+  std::vector<std::string> flags;
   std::vector<float> times{0};
 };
 
