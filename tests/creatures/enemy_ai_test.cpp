@@ -1,4 +1,5 @@
 #include "creature_test.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/prop_data.h"
@@ -161,7 +162,26 @@ TEST_F(EnemyAITest, AStunHoldsForASecondAndAHalfAndIsNotRenewed) {
     player.Wait(0.7);
   }
   EXPECT_EQ(wolf.AIState, AIState::Hurt);
+  ASSERT_TRUE(wolf.dizzyEffectObj);
+  EXPECT_GT(wolf.dizzyEffectObj->Position().y - wolf.GetNode().Position().y, wolf.boundSizeY * 0.9F)
+      << "the stars are not over its head";
   EXPECT_TRUE(Becomes(wolf.AIState, AIState::Chase, 0.2));
+  EXPECT_FALSE(wolf.dizzyEffectObj);
+}
+
+TEST_F(EnemyAITest, AStunnedCreatureThatFaintsHasOneSetOfStarsLowOverItsBody) {
+  EnemyAI& wolf = Spawn(Z_Wolf);
+  Hold(W_Stun_Gun);
+  wolf.SetHp(-1);
+  wolf.EnterDizzyState();
+  wolf.SetHp(-wolf.hp);
+  player.Wait(2);
+  const auto emitters = wolf.GetNode().GetAllInChildren<engine::ParticleEmitter>();
+  EXPECT_EQ(std::ranges::count_if(emitters,
+                                  [](const auto* emitter) { return emitter->GetNode().Name().starts_with("Dizzy"); }),
+            1);
+  ASSERT_TRUE(wolf.dizzyEffectObj);
+  EXPECT_LT(wolf.dizzyEffectObj->Position().y - wolf.GetNode().Position().y, wolf.boundSizeY * 0.9F);
 }
 
 TEST_F(EnemyAITest, AFreezeSlowsOnceAndLosesTheOddRunSpeed) {

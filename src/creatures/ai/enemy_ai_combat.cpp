@@ -91,12 +91,19 @@ void EnemyAI::Stun() {
   CancelStateWaits();
   ShowWhirl();
   anim->SetFlag("isDizzy", true);
+  // Stars over the head of the standing body, where those of a fainted one would be inside it.
+  if (!dizzyEffectObj) {
+    const float overHead = boundSizeY - headEffectPoint->LocalPosition().y;
+    dizzyEffectObj = &Assets().GetEffect("Dizzy", headEffectPoint, engine::Vec3(0, overHead, 0));
+  }
   CancelCalls("DizzyLifeTime");
   CallLater("DizzyLifeTime", kStunSeconds, [this] { DizzyLifeTime(); });
 }
 
 void EnemyAI::DizzyLifeTime() {
   anim->SetFlag("isDizzy", false);
+  // A creature that fainted meanwhile keeps stars until it is up again.
+  if (!isDying) RemoveDizzyStars();
   // This may cut an attack clip short, whose end would have allowed the hurt reaction again.
   canShowHurt = true;
   HurtAnimOverEvent();

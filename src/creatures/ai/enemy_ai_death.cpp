@@ -64,6 +64,8 @@ void EnemyAI::Die() {
 
   anim->Play("Die");
   PlaySound(sound_die);
+  // A stun's stars hang where the standing head was.
+  RemoveDizzyStars();
   AITrigger->SetEnabled(true);
   std::erase(ThePlayer().optionalEnemys, this);
   EventListener::Dispatch(PathData::Event_HideZooHpProgress);
