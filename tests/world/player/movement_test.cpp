@@ -21,16 +21,16 @@ TEST_F(MovementTest, TheThumbsDistanceSetsGaitAndSpeedAwayFromTheCamera) {
   }
 }
 
-// However far the thumb goes, a ridden mount's feet keep their place: a cycle of its clip covers the same ground.
-TEST_F(MovementTest, ARiddenMountsStrideIsTheSameAtEveryPull) {
+// However far the thumb goes, a mount's feet keep their place: a cycle of its clip covers the same ground, ridden
+// or following.
+TEST_F(MovementTest, AMountsStrideIsTheSameAtEveryPullAndWhenItFollows) {
   MountAI& wolf = Tame(Z_Wolf);
   player.Wait(0.5);
-  Ride(wolf);
+  MountCtrl& riding = Ride(wolf);
   ASSERT_TRUE(player.WaitUntil([&] { return wolf.isRide; }, 3));
   const Node& body = wolf.GetNode();
-  float back = 1;
   const auto metresPerCycle = [&](float pull) {
-    PullStick({0, back * pull});
+    PullStick({0, pull});
     player.Wait(0.6);
     const Vec3 from = body.Position();
     const float start = wolf.anim->Progress();
@@ -38,13 +38,29 @@ TEST_F(MovementTest, ARiddenMountsStrideIsTheSameAtEveryPull) {
     const float cycles = wolf.anim->Progress() - start;
     ReleaseStick();
     player.Wait(0.3);
-    back = -back;
     return glm::length(engine::Flat(body.Position() - from)) / cycles;
   };
+  float back = 1;
+  std::vector<float> strides;
   for (const auto& [slow, fast] : {std::pair(14.0F, 30.0F), {36, 65}}) {
-    const float stride = metresPerCycle(slow);
-    EXPECT_NEAR(metresPerCycle(fast), stride, stride / 10) << "pulled " << slow << " and " << fast;
+    const float stride = metresPerCycle(back * slow);
+    strides.push_back(metresPerCycle(-back * fast));
+    back = -back;
+    EXPECT_NEAR(strides.back(), stride, stride / 10) << "pulled " << slow << " and " << fast;
   }
+
+  riding.InitRideState();
+  ASSERT_TRUE(player.WaitUntil([&] { return !wolf.isRide; }, 3));
+  PullStick({0, 65});
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.anim->CurrentState() == "Run_1"; }, 3));
+  player.Wait(0.5);
+  const Vec3 from = body.Position();
+  const float start = wolf.anim->Progress();
+  player.Wait(1);
+  const float cycles = wolf.anim->Progress() - start;
+  EXPECT_EQ(wolf.anim->CurrentState(), "Run_1");
+  EXPECT_NEAR(glm::length(engine::Flat(body.Position() - from)) / cycles, strides.back(), strides.back() / 10)
+      << "following";
 }
 
 // A big follower never hides what the player aims at, nor the player himself.
