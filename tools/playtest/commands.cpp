@@ -214,6 +214,7 @@ constexpr Command kCommands[] = {
     {"expect-near", "PATH X Z METRES", "check a node's place on the ground", ExpectNear},
     {"expect-player", "CONDITION [SECONDS]", "wait until he is in a state such as Run, is rolling, or holds a weapon such as W_Fist",
      ExpectPlayer},
+    {"expect-tidy", "[PATH]", "check the screen, or what is at and below the node, at 4:3, 16:9 and 21:9", ExpectTidy},
     {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
      ExpectSaved},
     {"shot", "FILE.png", "draw the current frame into the file",

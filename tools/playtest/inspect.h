@@ -10,5 +10,8 @@ void ExpectText(Request& request);
 void ExpectSaved(Request& request);
 void ExpectNear(Request& request);
 void ExpectPlayer(Request& request);
+/// Looks at the screen at 4:3, 16:9 and 21:9 for controls and labels that leave it, controls that overlap or are
+/// too small to touch, and labels that do not fit.
+void ExpectTidy(Request& request);
 
 }  // namespace playtest

@@ -82,6 +82,9 @@ class Text : public Graphic {
   void SetFont(Font newFont);
   /// What the text needs: its width without wrapping, and its height at the present width.
   Vec2 PreferredSize() const;
+  /// The size that it is drawn at within its rectangle; nothing when it does not fit even at the least size that it
+  /// may shrink to.
+  std::optional<float> FittedSize() const;
 
   void Paint(Painter& painter, const Box2& box) override;
 
@@ -99,6 +102,7 @@ class Text : public Graphic {
  private:
   struct Look;
   struct Geometry;
+  struct Setting;
 
   void Changed();
   void Rebuild(const Look& look);

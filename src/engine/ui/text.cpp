@@ -32,6 +32,26 @@ std::vector<Line> LinesOf(std::span<const Letter> letters, bool wrap, float widt
 
 }  // namespace
 
+/// The lines of the text in a room, at the size that they are drawn at.
+struct Text::Setting {
+  Setting(const Text& text, std::span<const Letter> letters, Vec2 room) : size(static_cast<float>(text.fontSize)) {
+    lines = LinesOf(letters, text.wrap, room.x, size);
+    const auto overflows = [&] {
+      // The gap above the first line and below the last may stick out.
+      const Vec2 needed = Vec2(WidestOf(lines), HeightOf(lines.size(), text.lineSpacing) - (kLineHeight - 1)) * size;
+      return (room.x > 0 && needed.x > room.x + kSlack) || (room.y > 0 && needed.y > room.y + kSlack);
+    };
+    while (text.shrink && 2 * (size - 1) >= static_cast<float>(text.fontSize) && overflows()) {
+      lines = LinesOf(letters, text.wrap, room.x, --size);
+    }
+    fits = !overflows();
+  }
+
+  float size;
+  std::vector<Line> lines;
+  bool fits;
+};
+
 /// All that the quads depend on besides the text and its size.
 struct Text::Look {
   bool operator==(const Look&) const = default;
@@ -112,19 +132,18 @@ void Text::Paint(Painter& painter, const Box2& box) {
   painter.Draw(caret, nullptr);
 }
 
+std::optional<float> Text::FittedSize() const {
+  const auto letters = ReadLetters(text, font);
+  const Setting setting(*this, letters, GetRect().Size());
+  return setting.fits ? std::optional(setting.size) : std::nullopt;
+}
+
 void Text::Rebuild(const Look& look) {
   const Vec2 room = look.high - look.low;
   const auto letters = ReadLetters(text, font);
-  auto size = static_cast<float>(fontSize);
-  auto lines = LinesOf(letters, wrap, room.x, size);
-  const auto overflows = [&] {
-    // The gap above the first line and below the last may stick out.
-    const Vec2 needed = Vec2(WidestOf(lines), HeightOf(lines.size(), lineSpacing) - (kLineHeight - 1)) * size;
-    return (room.x > 0 && needed.x > room.x + kSlack) || (room.y > 0 && needed.y > room.y + kSlack);
-  };
-  while (shrink && 2 * (size - 1) >= static_cast<float>(fontSize) && overflows()) {
-    lines = LinesOf(letters, wrap, room.x, --size);
-  }
+  const Setting setting(*this, letters, room);
+  const float size = setting.size;
+  const auto& lines = setting.lines;
 
   GlyphAtlas& atlas = UiSystem::Current().Glyphs();
   geometry = std::make_unique<Geometry>(Geometry{look, atlas.Page()});
