@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 
@@ -80,9 +82,12 @@ void GridLayout::SizeChildren() {
 }
 
 Vec2 GridLayout::ContentSize() const {
+  const int count = static_cast<int>(Items().size());
   const int perRow = ColumnCount();
-  const int rows = (static_cast<int>(Items().size()) + perRow - 1) / perRow;
-  return glm::max(Vec2(perRow, rows) * (cellSize + spacing) - spacing, Vec2(0));
+  const int rows = (count + perRow - 1) / perRow;
+  // A single row that is not full is only as wide as its cells, so that it can be aligned.
+  const int used = std::clamp(count, 1, perRow);
+  return glm::max(Vec2(used, rows) * (cellSize + spacing) - spacing, Vec2(0));
 }
 
 void GridLayout::PlaceChildren() {

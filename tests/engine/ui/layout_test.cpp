@@ -56,6 +56,23 @@ TEST_F(UiLayout, AGridReflowsAndGrowsWithItsActiveCells) {
   EXPECT_THAT(Edges(grid), AreAt(0, 660, 250, 720));
 }
 
+TEST_F(UiLayout, ARowThatIsNotFullIsAlignedByItsCells) {
+  // Room for four columns of 100, but one row of two cells: centred, they stand in the middle, not in the first two.
+  Node& grid = Add(R"(
+    Rect: {anchor: TopLeft, size: [430, 200]}
+    GridLayout: {cellSize: [100, 50], spacing: 10, align: Center}
+    children:
+      cell: {Image: {}, repeat: 2})");
+  EXPECT_THAT(Edges(grid.Child(0)), AreAt(110, 595, 210, 645));
+  EXPECT_THAT(Edges(grid.Child(1)), AreAt(220, 595, 320, 645));
+
+  // A second row keeps the columns of the first.
+  for (int i = 0; i < 3; ++i) Add("{Image: {}}").SetParent(&grid, Keep::LocalPlace);
+  RunFrames(1);
+  EXPECT_THAT(Edges(grid.Child(0)), AreAt(0, 625, 100, 675));
+  EXPECT_THAT(Edges(grid.Child(4)), AreAt(0, 565, 100, 615));
+}
+
 TEST_F(UiLayout, AColumnMakesRoomForATextThatWraps) {
   Node& column = Add(R"(
     Rect: {anchor: TopLeft, size: 120}
