@@ -101,35 +101,45 @@ bool IsSameScreen(const std::vector<Seen>& one, const std::vector<Seen>& other) 
   });
 }
 
+/// The part of the screen that a label's letters cover; nothing when they do not fit.
+std::optional<Box2> InkOf(const Seen& label) {
+  const auto fitting = label.node->Require<engine::ui::Text>().Fit();
+  if (!fitting) return std::nullopt;
+  const auto& rect = label.node->Require<engine::ui::Rect>();
+  const Box2 local = rect.LocalBox();
+  const Box2 screen = rect.ScreenBox();
+  const Vec2 scale = screen.Size() / glm::max(local.Size(), Vec2(1e-3F));
+  const Box2 ink{screen.min + (fitting->box.min - local.min) * scale,
+                 screen.min + (fitting->box.max - local.min) * scale};
+  return Intersection(ink, label.box);
+}
+
 void CheckShape(const Node& top, std::vector<std::string>& faults) {
   const engine::IVec2 shape = engine::Platform::Current().ScreenSize();
   const auto fault = [&](const Node& node, std::string_view what) {
     faults.push_back(fmt::format("at {}x{} {} {}", shape.x, shape.y, node.Path(), what));
   };
-  const std::vector<Seen> seen = SeenAt(top);
-  std::vector<const Seen*> controls;
-  for (const Seen& item : seen) {
-    if (!IsOnScreen(item.box)) fault(*item.node, "leaves the screen");
+  std::vector<Seen> seen = SeenAt(top);
+  for (Seen& item : seen) {
     const auto& rect = item.node->Require<engine::ui::Rect>();
     // In canvas units.
     const Vec2 size = rect.ScreenBox().Size() / item.node->GetInParents<engine::ui::Canvas>()->ScaleFactor();
-    if (!item.isControl) {
-      const auto letters = item.node->Get<engine::ui::Text>()->FittedSize();
-      const float zoom = rect.Size().x > 0 ? size.x / rect.Size().x : 1;
-      if (!letters) {
-        fault(*item.node, "does not fit its text");
-      } else if (*letters * zoom < kLeastLetters - 0.5F) {
-        fault(*item.node, fmt::format("is too small to read ({:.0f})", *letters * zoom));
-      }
-      continue;
+    if (item.isControl) {
+      if (std::min(size.x, size.y) < kLeastTouch - 0.5F) fault(*item.node, "is too small to touch");
+    } else if (const auto ink = InkOf(item)) {
+      // Judged by its letters, not by the room that it was given.
+      item.box = *ink;
+      const float letters = item.node->Require<engine::ui::Text>().Fit()->size * size.x / rect.Size().x;
+      if (letters < kLeastLetters - 0.5F) fault(*item.node, fmt::format("is too small to read ({:.0f})", letters));
+    } else {
+      fault(*item.node, "does not fit its text");
     }
-    if (std::min(size.x, size.y) < kLeastTouch - 0.5F) fault(*item.node, "is too small to touch");
-    controls.push_back(&item);
+    if (!IsOnScreen(item.box)) fault(*item.node, "leaves the screen");
   }
-  for (auto a = controls.begin(); a != controls.end(); ++a) {
-    for (auto b = std::next(a); b != controls.end(); ++b) {
-      if (!IsEmpty(Intersection((*a)->box, (*b)->box)) && !MayOverlap(**a, **b)) {
-        fault(*(*a)->node, fmt::format("overlaps {}", (*b)->node->Path()));
+  for (auto a = seen.begin(); a != seen.end(); ++a) {
+    for (auto b = std::next(a); b != seen.end(); ++b) {
+      if (!IsEmpty(Intersection(a->box, b->box)) && !MayOverlap(*a, *b)) {
+        fault(*a->node, fmt::format("overlaps {}", b->node->Path()));
       }
     }
   }

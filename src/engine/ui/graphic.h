@@ -82,9 +82,13 @@ class Text : public Graphic {
   void SetFont(Font newFont);
   /// What the text needs: its width without wrapping, and its height at the present width.
   Vec2 PreferredSize() const;
-  /// The size that it is drawn at within its rectangle; nothing when it does not fit even at the least size that it
-  /// may shrink to.
-  std::optional<float> FittedSize() const;
+  struct Fitting {
+    float size;
+    /// Where its lines are drawn, relative to the pivot.
+    Box2 box;
+  };
+  /// How it is drawn within its rectangle; nothing when it does not fit even at the least size that it may shrink to.
+  std::optional<Fitting> Fit() const;
 
   void Paint(Painter& painter, const Box2& box) override;
 

@@ -132,10 +132,17 @@ void Text::Paint(Painter& painter, const Box2& box) {
   painter.Draw(caret, nullptr);
 }
 
-std::optional<float> Text::FittedSize() const {
+std::optional<Text::Fitting> Text::Fit() const {
   const auto letters = ReadLetters(text, font);
-  const Setting setting(*this, letters, GetRect().Size());
-  return setting.fits ? std::optional(setting.size) : std::nullopt;
+  const Box2 room = GetRect().LocalBox();
+  const Setting setting(*this, letters, room.Size());
+  if (!setting.fits) return std::nullopt;
+  // The gap above the first line and below the last is not ink.
+  const float height = HeightOf(setting.lines.size(), lineSpacing) * setting.size;
+  const Vec2 size{WidestOf(setting.lines) * setting.size, height - (kLineHeight - 1) * setting.size};
+  const Vec2 low = room.min + (room.Size() - Vec2(size.x, height)) * AnchorPoint(align);
+  const Vec2 gap{0, (kLineHeight - 1) / 2 * setting.size};
+  return Fitting{setting.size, {low + gap, low + gap + size}};
 }
 
 void Text::Rebuild(const Look& look) {
