@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
 #include "framework/util/calculate_utils.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -49,6 +50,11 @@ void ScreenUITrace::OnAfterFrame() {
 
   const float metres = glm::distance(ThePlayer().GetNode().Position(), targetSprite3D->Position());
   disText->SetText(fmt::format("{}m", static_cast<int>(metres)));
+  // The distance keeps to the side that faces the middle of the screen: clear of the buttons along its edges, and of
+  // the arrow, which points out toward the edge.
+  auto& label = disText->GetNode().Require<engine::ui::Rect>();
+  const Vec2 at = label.AnchoredPosition();
+  label.SetAnchoredPosition({at.x, std::abs(at.y) * (place.y < screen.y / 2 ? 1.0F : -1.0F)});
 }
 
 }  // namespace game

@@ -88,6 +88,17 @@ TEST_F(GamePanelTest, ATraceCountsMetresAndOutlivesItsTarget) {
   const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
   EXPECT_EQ(Hud().CreateUITrace(target, TraceType{}), nullptr);
   EXPECT_NEAR(trace.Position().y, 0.2F * 720, 1);
+  // Its distance faces the middle: above it on the bottom band, where what is behind is shown, and below it on the
+  // top band, for what is high up ahead.
+  const auto distanceRise = [&] { return trace.Find("distance")->Position().y - trace.Position().y; };
+  EXPECT_GT(distanceRise(), 0);
+  const Vec3 behind = target.Position();
+  target.SetPosition(behind + Vec3(0, 40, 25.8F));
+  player.Wait(0.1);
+  EXPECT_NEAR(trace.Position().y, 0.8F * 720, 1);
+  EXPECT_LT(distanceRise(), 0);
+  target.SetPosition(behind);
+  player.Wait(0.1);
   target.Destroy();
   player.Wait(0.1);
   EXPECT_EQ(Label("traceUI/distance"), "12m");
