@@ -78,6 +78,38 @@ TEST_F(KnapsackTest, TheButtonsFollowTheSelectedEntry) {
   EXPECT_FALSE(player.IsActive("SeparatePanel") || player.IsActive("PopUpPanel"));
 }
 
+TEST_F(KnapsackTest, TheInformationPanelListsWhatTheKindIsGoodFor) {
+  using Rows = std::array<std::string, 3>;
+  const auto row = [](std::string_view label, int value) {
+    return value > 0 ? fmt::format("{} +{}", label, value) : std::string("-");
+  };
+  const auto& meat = *KnapsackManager::GetPropData<ConsumablesProp>(C_Raw);
+  const auto& cap = *KnapsackManager::GetPropData<EquipmentProp>(E_Cloth_Cap);
+  const auto& axe = *KnapsackManager::GetPropData<WeaponProp>(W_Rock_Axe);
+  // Gear shows its full durability, whatever the stack has left.
+  const std::pair<PropID, Rows> cases[] = {
+      {C_Raw, {row("血   量", meat.hpValue), row("饱食度", meat.foodFullValue), row("水份", meat.moistureValue)}},
+      {E_Cloth_Cap, {row("防御力", cap.defense), row("耐久度", cap.hp), "-"}},
+      {W_Rock_Axe, {row("攻击力", axe.atkValue), row("耐久度", axe.hp), "-"}},
+      {M_Wood, {"-", "-", "-"}},
+      {B_Bed, {"-", "-", "-"}},
+  };
+  for (int slot = 0; const auto& [item, rows] : cases) {
+    Put(slot, item);
+    Pocket().Slot(slot++)->hp = 1;
+  }
+  OpenKnapsack();
+  for (int slot = 0; const auto& [item, rows] : cases) {
+    TapCell("pocketList", slot++);
+    Rows shown;
+    for (int i = 0; i < 3; ++i) {
+      const std::string path = fmt::format("itemInfo/property_value_{}", i + 1);
+      shown[i] = player.IsActive(path) ? fmt::format("{} {}", Label(path), Label(path + "/value")) : "-";
+    }
+    EXPECT_EQ(shown, rows) << PropName(item);
+  }
+}
+
 TEST_F(KnapsackTest, WeaponsFillTheHandThenTheSecondSlotThenReplaceTheHand) {
   Put(0, W_Rock_Axe);
   Put(1, W_Wood_Spear);
