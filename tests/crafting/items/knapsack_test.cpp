@@ -78,6 +78,28 @@ TEST_F(KnapsackTest, TheButtonsFollowTheSelectedEntry) {
   EXPECT_FALSE(player.IsActive("SeparatePanel") || player.IsActive("PopUpPanel"));
 }
 
+TEST_F(KnapsackTest, ACellShowsACountOnlyForAStackAndWearAgainstTheFullDurability) {
+  const int durability = KnapsackManager::GetPropData(W_Rock_Axe)->hp;
+  Put(0, M_Wood, 1);
+  Put(1, M_Wood, 2);
+  for (const auto& [slot, wear] : {std::pair(2, durability), {3, durability / 2}, {4, 0}}) {
+    Put(slot, W_Rock_Axe);
+    Pocket().Slot(slot)->hp = wear;
+  }
+  OpenKnapsack();
+  const auto cell = [](int slot) { return fmt::format("pocketList/#0/#{}", slot); };
+  EXPECT_FALSE(player.IsActive(cell(0) + "/count"));
+  EXPECT_TRUE(player.IsActive(cell(1) + "/count"));
+  EXPECT_EQ(Label(cell(1) + "/count"), "x2");
+
+  const auto fill = [&](int slot) {
+    return player.Find(cell(slot) + "/hp/value")->Require<engine::ui::Rect>().Size().x;
+  };
+  EXPECT_GT(fill(2), 0);
+  EXPECT_FLOAT_EQ(fill(3), fill(2) / 2);
+  EXPECT_FALSE(player.IsActive(cell(4) + "/hp"));
+}
+
 TEST_F(KnapsackTest, TheInformationPanelListsWhatTheKindIsGoodFor) {
   using Rows = std::array<std::string, 3>;
   const auto row = [](std::string_view label, int value) {

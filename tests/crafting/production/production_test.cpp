@@ -73,6 +73,11 @@ TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
   Put(0, M_Wood, 9);
   Choose("tab_materials", 1);
   EXPECT_EQ(Label("MakePanel/hint"), "该物品需要使用工作台进行制做!");
+  // Only what is made by hand keeps its colours.
+  const auto isGrey = [&](int cell) {
+    return player.Find(fmt::format("recipeList/#0/#{}/img", cell))->Require<engine::ui::Image>().material != nullptr;
+  };
+  EXPECT_EQ(std::pair(isGrey(0), isGrey(1)), std::pair(false, true));
   EXPECT_FALSE(player.IsActive("MakePanel/make_bt"));
   Click("MakePanel/make_bt");
   EXPECT_EQ(Count(M_Wood), 9);
