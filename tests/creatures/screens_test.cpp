@@ -1,6 +1,7 @@
 #include "creature_test.h"
 #include "creatures/screens/mount_list.h"
 #include "creatures/screens/zoo_item_book_panel.h"
+#include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/ui/ui_manager.h"
 
@@ -93,6 +94,39 @@ TEST_F(CreatureBookTest, ADiscoveryLeadsToItsPageAndPaysOnce) {
   book.OnGetButtonClick();
   EXPECT_EQ(Progress().gold, gold + 50);
   EXPECT_EQ(Label("ZooItemBookPanel/zooName"), "???");
+}
+
+TEST_F(CreatureBookTest, APageShowsWhatIsKnownAndWhetherItsGoldWaits) {
+  const MapAssetsZooData& row = PropData::mapAssetsZooData.front();
+  struct Case {
+    int entry;
+    std::string name, attack, health, message, reward, button;
+    bool canClaim, isClaimed, isSilhouette;
+  };
+  const std::string attack = std::to_string(row.atkValue);
+  const std::string health = std::to_string(row.hp);
+  const Case cases[] = {
+      {0, "???", "???", "???", "---暂无信息---", "x??", "未达成", false, false, true},
+      {1, row.name, attack, health, row.message, "x50", "领 取", true, false, false},
+      {2, row.name, attack, health, row.message, "x50", "已领取", false, true, false},
+  };
+  UI().ShowCoreSystemPanel(PathData::ZooItemBookPanel);
+  player.Wait(0.3);
+  auto& book = player.Find("ZooItemBookPanel/body")->Parent()->Require<ZooItemBookPanel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Progress().zooItemBookList.front() = c.entry;
+    book.Select(0);
+    const auto text = [&](std::string_view path) { return Label(fmt::format("ZooItemBookPanel/{}", path)); };
+    EXPECT_EQ(std::tuple(text("zooName"), text("attack/value"), text("health/value"), text("msgText")),
+              std::tuple(c.name, c.attack, c.health, c.message));
+    EXPECT_EQ(std::pair(text("reward/value"), text("get_bt/Text")), std::pair(c.reward, c.button));
+    EXPECT_EQ(player.Find("ZooItemBookPanel/get_bt")->Require<engine::ui::Button>().interactable, c.canClaim);
+    EXPECT_EQ(player.IsActive("ZooItemBookPanel/get_bt/redPoint"), c.canClaim);
+    EXPECT_EQ(player.IsActive("ZooItemBookPanel/gou"), c.isClaimed);
+    const auto& picture = player.Find("ZooItemBookPanel/portrait/picture")->Require<engine::ui::Image>();
+    EXPECT_EQ(picture.color.a < 1, c.isSilhouette);
+  }
 }
 
 class MountScreenTest : public CreatureTest {
