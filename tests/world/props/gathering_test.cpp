@@ -11,9 +11,9 @@ using testing::Contains;
 class GatheringTest : public WorldTest {
  protected:
   /// A world object within the player's reach. With `drops` it holds those instead of its own.
-  Prop3D& Reach(PropID kind, const std::vector<PropTable>& drops = {}) {
+  Prop3D& Reach(PropID kind, const std::vector<PropTable>& drops = {}, float metres = 1.3F) {
     auto& prop =
-        Make(fmt::format("{{extends: Prop/{}}}", PropName(kind)), {0, 0, 1.3F}, Scene().prop3D).Require<Prop3D>();
+        Make(fmt::format("{{extends: Prop/{}}}", PropName(kind)), {0, 0, metres}, Scene().prop3D).Require<Prop3D>();
     row = *prop.mapAssetsGoData;
     row.resetTime = kResetSeconds;
     if (!drops.empty()) row.propArr.clear(), row.countArr.clear();
@@ -52,6 +52,21 @@ TEST_F(GatheringTest, AnObjectForTheFistOrAToolYieldsHitByHit) {
   Act("pickup_bt");
   EXPECT_EQ(Count(M_Rock), 2);
   EXPECT_TRUE(rock.IsAvailable());
+}
+
+// From behind the player his body hides what lies at his feet, so he stops when the marker says he is there.
+TEST_F(GatheringTest, WhatTheMarkerCountsAsOneMetreIsInReachOfTheHand) {
+  for (const PropID kind : {D_Bush, D_Rock_S, D_Grasscluster, D_Berry_Tree, D_HsGrass_Pile, D_Package}) {
+    Prop3D& prop = Reach(kind, {}, 1.95F);
+    Hud().CreateUITrace(prop.GetNode(), TraceType{});
+    player.Wait(0.1);
+    EXPECT_EQ(Label("traceUI/distance"), "1m") << PropName(kind);
+    EXPECT_EQ(ThePlayer().currentProp3D, &prop) << PropName(kind);
+    EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << PropName(kind);
+    UI().RemoveUITrace(&prop.GetNode());
+    prop.GetNode().DestroyNow();
+    player.Wait(0.1);
+  }
 }
 
 TEST_F(GatheringTest, WhatDoesNotFitTogetherStaysInTheObject) {
