@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/config/prop_data.h"
 #include "framework/framework_test.h"
+#include "framework/save/save_checks.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,8 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverOverwritten) {
        {std::string(), good.substr(0, good.size() / 2), std::string(R"({"gold":"many"})"),
         std::string(R"({"silver":1})"), std::string(R"({"gold":99999999999})"), std::string("null"),
         std::string(R"({"maxHpValue":0})"), std::string(R"({"saveKnapsackDataList":[{"maxRow":2000000000}]})"),
+        std::string(R"({"survivalTime":1000000001})"), std::string(R"({"saveKnapsackDataList":[{"id":2147483647}]})"),
+        std::string(R"({"saveKnapsackDataList":[{"id":-1}]})"), std::string(R"({"saveKnapsackSoleID":1000000001})"),
         std::string(50000, '[')}) {
     SCOPED_TRACE(bad.substr(0, 40));
     ASSERT_FALSE(engine::ReplaceFile(File(), bad));
@@ -63,6 +66,54 @@ TEST_F(Saves, WhatAFileLacksIsMadeUp) {
   EXPECT_EQ(Progress().zooItemBookList.size(), PropData::mapAssetsZooData.size());
   EXPECT_EQ(Progress().zooItemBookList[0], 2);
   EXPECT_TRUE(Progress().buildData.empty());
+}
+
+TEST_F(Saves, ContainerIdsAtTheLimitLeaveRoomForTheContainersThatALoadAdds) {
+  const auto withIDs = [](int counter, int id) {
+    return fmt::format(R"({{"saveKnapsackSoleID":{},"saveKnapsackDataList":[{{"id":{}}}]}})", counter, id);
+  };
+  for (const auto& [text, isAccepted] : {std::pair{withIDs(kLargestCount - 3, 0), true},
+                                         {withIDs(0, kLargestCount - 3), true},
+                                         {withIDs(kLargestCount - 2, 0), false},
+                                         {withIDs(0, kLargestCount - 2), false}}) {
+    SCOPED_TRACE(text);
+    ASSERT_FALSE(engine::ReplaceFile(File(), text));
+    ASSERT_EQ(Data().InitGameModuleData(false), isAccepted);
+    if (!isAccepted) continue;
+    EXPECT_EQ(Progress().saveKnapsackSoleID, kLargestCount);
+    SaveProgress();
+    EXPECT_TRUE(Data().InitGameModuleData(false));
+  }
+}
+
+TEST_F(Saves, AnUnreadableSettingsFileIsKeptAsideUnderANewName) {
+  Settings().isPlayMusic = false;
+  const std::vector<std::string> bad = {R"({"isPlayMusic":)", R"({"signinDay":7})"};
+  for (const std::string& text : bad) {
+    ASSERT_FALSE(engine::ReplaceFile(File("json_saveSystemData.json"), text));
+    testing::internal::CaptureStderr();
+    Start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("It is kept as json_saveSystemData.json.unreadable"));
+    EXPECT_TRUE(Settings().isPlayMusic);
+    SaveSettings();
+  }
+  EXPECT_EQ(engine::ReadFile(File("json_saveSystemData.json.unreadable")), bad[0]);
+  EXPECT_EQ(engine::ReadFile(File("json_saveSystemData.json.unreadable-2")), bad[1]);
+  Settings().isPlayMusic = false;
+  SaveSettings();
+  Start();
+  EXPECT_FALSE(Settings().isPlayMusic);
+}
+
+TEST_F(Saves, AnUnreadableSettingsFileThatCannotBeKeptAsideIsNeverOverwritten) {
+  ASSERT_FALSE(engine::ReplaceFile(File("json_saveSystemData.json"), "{"));
+  std::filesystem::create_directory(File("json_saveSystemData.json.unreadable"));
+  for (int number = 2; number <= 100; ++number) {
+    std::filesystem::create_directory(File(fmt::format("json_saveSystemData.json.unreadable-{}", number)));
+  }
+  Start();
+  SaveSettings();
+  EXPECT_EQ(engine::ReadFile(File("json_saveSystemData.json")), "{");
 }
 
 TEST_F(Saves, ASecondNewGameStartsFromNothing) {

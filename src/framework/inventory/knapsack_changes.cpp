@@ -7,6 +7,7 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/inventory/stacks.h"
 #include "framework/save/data_manager.h"
+#include "framework/save/save_checks.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/missions/mission_manager.h"
 #include "progression/missions/misson_guide.h"
@@ -88,9 +89,9 @@ void KnapsackManager::SavePlayerPropData(PropID propID, int count, PropGetType p
   const auto gain = std::ranges::find_if(
       gains, [&](const PropTypeData& other) { return other.propID == propID && other.propGetTyp == propGetType; });
   if (gain == gains.end()) {
-    gains.push_back({propID, count, propGetType});
+    gains.push_back({propID, AddWithin(0, count), propGetType});
   } else {
-    gain->count += count;
+    gain->count = AddWithin(gain->count, count);
   }
   MissionManager::instance->DetectionMissionDoneState(PropData::achievementData, propID);
   MissionManager::instance->DetectionMissionDoneState(PropData::missionData, propID);

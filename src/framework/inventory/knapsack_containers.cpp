@@ -14,6 +14,10 @@ namespace {
 constexpr char kPocketName[] = "背包";
 constexpr char kEquipmentColumnName[] = "装备栏";
 constexpr char kMailName[] = "邮箱";
+constexpr std::pair<KnapsackType, const char*> kStandardKnapsacks[] = {
+    {KnapsackType::Pocket, kPocketName},
+    {KnapsackType::EquipmentColumn, kEquipmentColumnName},
+    {KnapsackType::Mail, kMailName}};
 
 template <class Kind, class Row>
 std::shared_ptr<Prop> MakeIfListed(const std::vector<Row>& table, PropID propID) {
@@ -55,6 +59,11 @@ std::shared_ptr<Prop> KnapsackManager::GetPropData(PropID propID) {
 
 const MakeData* KnapsackManager::GetMakeData(PropID propID) { return PropData::GetMakeData(propID); }
 
+int KnapsackManager::CountMissingStandardKnapsacks(const KnapsackDataList& list) {
+  return static_cast<int>(std::ranges::count_if(
+      kStandardKnapsacks, [&](const auto& standard) { return !FindKnapsackByName(list, standard.second); }));
+}
+
 void KnapsackManager::InitKnapsackData() {
   SaveModuleData& progress = Progress();
   KnapsackDataList& saved = progress.saveKnapsackDataList;
@@ -62,9 +71,7 @@ void KnapsackManager::InitKnapsackData() {
   for (const auto& container : saved)
     progress.saveKnapsackSoleID = std::max(progress.saveKnapsackSoleID, container->id);
 
-  for (const auto& [type, name] : {std::pair<KnapsackType, const char*>{KnapsackType::Pocket, kPocketName},
-                                   {KnapsackType::EquipmentColumn, kEquipmentColumnName},
-                                   {KnapsackType::Mail, kMailName}}) {
+  for (const auto& [type, name] : kStandardKnapsacks) {
     if (!FindKnapsackByName(saved, name)) CreateKnapsack(type, name, &saved);
   }
   GetKnapsackData();

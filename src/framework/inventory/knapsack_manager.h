@@ -44,6 +44,8 @@ class KnapsackManager : public engine::Component {
 
   // Containers
 
+  /// How many of the three standard containers a list lacks, each of which takes the next id when it is made.
+  static int CountMissingStandardKnapsacks(const KnapsackDataList& list);
   /// Creates whichever of the three standard containers the progress record lacks, and keeps all three.
   void InitKnapsackData();
   /// Finds the three standard containers of the progress record by their names.

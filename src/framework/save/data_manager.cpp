@@ -25,13 +25,10 @@ constexpr float kGoldOfferDelay = 1;
 /// Below this the player complains of hunger or thirst.
 constexpr int kComplaintLevel = 20;
 constexpr int kDebugPenLevel = 3;
+constexpr int kMostKeptAside = 100;
 
 std::string_view FileName(SaveType saveType) {
   return saveType == SaveType::SaveModuleData ? PathData::json_saveModuleData : PathData::json_saveSystemData;
-}
-
-int AddWithin(int value, int change, int maximum) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, maximum));
 }
 
 template <class Record>
@@ -46,6 +43,23 @@ bool Load(Record& record, std::string_view fileName) {
     fmt::print(stderr, "The save {} cannot be read: {}\n", fileName, error.what());
     return false;
   }
+}
+
+/// Moves a file that cannot be read out of the way of the next save, under a name that says so and that no earlier
+/// such file has, so that nothing of it is lost. False when it cannot be moved.
+bool KeepAside(std::string_view fileName) {
+  const std::filesystem::path path = JsonMangaer::PathOf(fileName);
+  std::error_code error;
+  for (int number = 1; number <= kMostKeptAside; ++number) {
+    auto aside = std::filesystem::path(path) += number == 1 ? ".unreadable" : fmt::format(".unreadable-{}", number);
+    if (std::filesystem::exists(aside, error)) continue;
+    if (!error) std::filesystem::rename(path, aside, error);
+    if (error) break;
+    fmt::print(stderr, "It is kept as {}, and the next save starts afresh.\n", aside.filename().string());
+    return true;
+  }
+  fmt::print(stderr, "It cannot be kept aside{}, and stays as it is.\n", error ? ": " + error.message() : "");
+  return false;
 }
 
 void PadStates(std::vector<int>& states, std::size_t tableLength) {
@@ -72,7 +86,7 @@ void DataManager::SaveGameData(SaveType saveType) {
   std::error_code error;
   if (saveType == SaveType::SaveModuleData && !isProgressFileUnread) {
     error = JsonMangaer::SaveJson(saveModuleData, FileName(saveType));
-  } else if (saveType == SaveType::SaveSystemData) {
+  } else if (saveType == SaveType::SaveSystemData && !isSettingsFileUnread) {
     error = JsonMangaer::SaveJson(saveSystemData, FileName(saveType));
   }
   if (!error || std::exchange(hasToldOfSaveFailure, true)) return;
@@ -82,7 +96,12 @@ void DataManager::SaveGameData(SaveType saveType) {
 }
 
 bool DataManager::LoadGameData(SaveType saveType) {
-  if (saveType == SaveType::SaveSystemData) return Load(saveSystemData, FileName(saveType));
+  if (saveType == SaveType::SaveSystemData) {
+    // The settings are saved from many places, and play goes on without them, so the file goes aside.
+    const bool isLoaded = Load(saveSystemData, FileName(saveType));
+    isSettingsFileUnread = !isLoaded && !KeepAside(FileName(saveType));
+    return isLoaded;
+  }
   if (saveType != SaveType::SaveModuleData) return false;
   isProgressFileUnread = !Load(saveModuleData, FileName(saveType));
   return !isProgressFileUnread;

@@ -18,7 +18,8 @@ class DataManager : public engine::Component {
 
   /// When the file cannot be written the old one stays, the player is told once, and play goes on.
   void SaveGameData(SaveType saveType);
-  /// False when the file cannot be read; the record and the file then stay as they are. A missing file is no failure.
+  /// False when the file cannot be read; the record then stays as it is, and so does the file, except that an
+  /// unreadable settings file is moved aside, as json_saveSystemData.json.unreadable. A missing file is no failure.
   bool LoadGameData(SaveType saveType);
   static bool HasSaveFile(SaveType saveType);
 
@@ -53,6 +54,8 @@ class DataManager : public engine::Component {
 
   /// Keeps a progress file that could not be read from being replaced by a record that was never loaded.
   bool isProgressFileUnread = false;
+  /// The same for a settings file that could not be read, nor be kept aside.
+  bool isSettingsFileUnread = false;
   bool hasToldOfSaveFailure = false;
 };
 

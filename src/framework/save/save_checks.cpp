@@ -1,9 +1,13 @@
 #include "framework/save/save_checks.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "crafting/building/build_data.h"
 #include "framework/config/prop_data.h"
+#include "framework/inventory/knapsack_manager.h"
 #include "framework/save/save_records.h"
 
 namespace game {
@@ -12,8 +16,6 @@ namespace {
 /// The screens make a cell for every slot that a container may ever have.
 constexpr int kMostRows = 200;
 constexpr int kMostSlotsInRow = 50;
-/// Far beyond any game, yet safe to add to.
-constexpr int kLargestCount = 1'000'000'000;
 constexpr int kLastSigninDay = 6;
 
 void RequireWithin(std::string_view field, int value, int least, int most = kLargestCount) {
@@ -21,6 +23,7 @@ void RequireWithin(std::string_view field, int value, int least, int most = kLar
 }
 
 void Check(KnapsackData& container) {
+  RequireWithin("id", container.id, 0);
   RequireWithin("row", container.row, 0, kMostRows);
   RequireWithin("maxRow", container.maxRow, 0, kMostRows);
   RequireWithin("lineNum", container.lineNum, 0, kMostSlotsInRow);
@@ -34,6 +37,10 @@ void Check(KnapsackData& container) {
 }
 
 }  // namespace
+
+int AddWithin(int value, int change, int maximum) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, maximum));
+}
 
 void CheckLoaded(SaveModuleData& progress) {
   RequireWithin("maxHpValue", progress.maxHpValue, 1);
@@ -50,7 +57,14 @@ void CheckLoaded(SaveModuleData& progress) {
   std::erase(progress.buildData, nullptr);
   std::erase_if(progress.currentMissionList, [](int id) { return id < 0 || id >= std::ssize(PropData::missionData); });
 
-  for (const auto& container : progress.saveKnapsackDataList) Check(*container);
+  int lastID = progress.saveKnapsackSoleID;
+  for (const auto& container : progress.saveKnapsackDataList) {
+    Check(*container);
+    lastID = std::max(lastID, container->id);
+  }
+  // The counter follows the largest id, and each standard container that the game then adds takes the next one.
+  RequireWithin("the last container id", lastID, 0,
+                kLargestCount - KnapsackManager::CountMissingStandardKnapsacks(progress.saveKnapsackDataList));
   for (const auto& building : progress.buildData) {
     if (building->knapsackData) Check(*building->knapsackData);
   }

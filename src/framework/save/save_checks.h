@@ -3,6 +3,13 @@
 
 namespace game {
 
+/// The most that a count or counter of a save may hold: far beyond any game, yet safe to add to. A load refuses
+/// more, so whatever adds to a saved count holds it within this, and every save that the game writes loads again.
+inline constexpr int kLargestCount = 1'000'000'000;
+
+/// `value` + `change`, held within 0 and `maximum`.
+int AddWithin(int value, int change, int maximum = kLargestCount);
+
 struct SaveModuleData;
 struct SaveSystemData;
 

@@ -3,6 +3,7 @@
 #include "adbridge/gateway/ad_manager.h"
 #include "crafting/building/build_data.h"
 #include "framework/save/data_manager.h"
+#include "framework/save/save_checks.h"
 #include "framework/ui/ui_manager.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
@@ -39,7 +40,7 @@ void CountProductionDown() {
 void GameScene::SceneTimer() {
   CountProductionDown();
   TickNeeds();
-  ++Progress().survivalTime;
+  Progress().survivalTime = AddWithin(Progress().survivalTime, 1);
   TickGiftBag();
   player->RegainStamina();
 }

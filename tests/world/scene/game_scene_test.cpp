@@ -1,6 +1,7 @@
 #include "creatures/bosses/boss_ai.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/config/path_data.h"
+#include "framework/save/save_checks.h"
 #include "world/scene/boss_area.h"
 #include "world/scene/extras.h"
 #include "world/world_test.h"
@@ -26,6 +27,17 @@ TEST_F(GameSceneTest, EachNeedFallsEveryElevenSecondsAndThenCostsHitPoints) {
   player.Wait(1);
   EXPECT_EQ(HpLost(), 3);
   EXPECT_EQ(SavedProgress().moistureValue, 9);
+}
+
+TEST_F(GameSceneTest, CountsAtTheirLimitStayThereSoThatTheSaveStillLoads) {
+  Progress().survivalTime = kLargestCount;
+  Progress().propTypeDataList = {{W_Wood_Spear, kLargestCount, PropGetType::Gether}};
+  ASSERT_TRUE(Inventory().AddProp(Pocket(), W_Wood_Spear, 1, false, PropGetType::Gether));
+  player.Wait(2);
+  SaveModuleData saved = SavedProgress();
+  EXPECT_NO_THROW(CheckLoaded(saved));
+  EXPECT_EQ(saved.survivalTime, kLargestCount);
+  EXPECT_EQ(saved.propTypeDataList.at(0).count, kLargestCount);
 }
 
 TEST_F(GameSceneTest, TheTimedGiftBagWaitsUntilNoScreenIsOpen) {
