@@ -5,17 +5,28 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(BRAMBLEKEEP_WERROR "Treat warnings as errors" OFF)
 option(BRAMBLEKEEP_SANITIZE "Build with ASan and UBSan" OFF)
+option(BRAMBLEKEEP_FUZZ "Build the fuzz targets, with clang, ASan and UBSan" OFF)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(BRAMBLEKEEP_WERROR)
   add_compile_options(-Werror)
 endif()
-if(BRAMBLEKEEP_SANITIZE)
+if(BRAMBLEKEEP_SANITIZE OR BRAMBLEKEEP_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  # The instrumentation makes GCC see uninitialised values in the standard library that are not there.
-  add_compile_options(-Wno-maybe-uninitialized)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The instrumentation makes GCC see uninitialised values in the standard library that are not there.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(BRAMBLEKEEP_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang and its libFuzzer: use the fuzz preset")
+  endif()
+  # All code is instrumented, so that the fuzzer sees how far an input got in the game as well as in the engine.
+  # clang 14 fails to build its check of indirect calls' types into coroutines, and GCC has no such check anyway.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)
