@@ -105,14 +105,15 @@ TEST_F(KnapsackTest, TheInformationPanelListsWhatTheKindIsGoodFor) {
   const auto row = [](std::string_view label, int value) {
     return value > 0 ? fmt::format("{} +{}", label, value) : std::string("-");
   };
-  const auto& meat = *KnapsackManager::GetPropData<ConsumablesProp>(C_Raw);
-  const auto& cap = *KnapsackManager::GetPropData<EquipmentProp>(E_Cloth_Cap);
-  const auto& axe = *KnapsackManager::GetPropData<WeaponProp>(W_Rock_Axe);
+  // The catalogue hands out new objects, so each is held while it is read.
+  const auto meat = KnapsackManager::GetPropData<ConsumablesProp>(C_Raw);
+  const auto cap = KnapsackManager::GetPropData<EquipmentProp>(E_Cloth_Cap);
+  const auto axe = KnapsackManager::GetPropData<WeaponProp>(W_Rock_Axe);
   // Gear shows its full durability, whatever the stack has left.
   const std::pair<PropID, Rows> cases[] = {
-      {C_Raw, {row("血   量", meat.hpValue), row("饱食度", meat.foodFullValue), row("水份", meat.moistureValue)}},
-      {E_Cloth_Cap, {row("防御力", cap.defense), row("耐久度", cap.hp), "-"}},
-      {W_Rock_Axe, {row("攻击力", axe.atkValue), row("耐久度", axe.hp), "-"}},
+      {C_Raw, {row("血   量", meat->hpValue), row("饱食度", meat->foodFullValue), row("水份", meat->moistureValue)}},
+      {E_Cloth_Cap, {row("防御力", cap->defense), row("耐久度", cap->hp), "-"}},
+      {W_Rock_Axe, {row("攻击力", axe->atkValue), row("耐久度", axe->hp), "-"}},
       {M_Wood, {"-", "-", "-"}},
       {B_Bed, {"-", "-", "-"}},
   };
