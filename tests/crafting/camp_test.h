@@ -68,7 +68,9 @@ class CampTest : public testing::Test {
     for (int i = 0; i < 4; ++i) {
       camera.GetNode().SetLocalPosition(camera.cameraStartPos);
       player.Step();
-      camera.CameraPivot->SetForward(point - camera.GetNode().Position());
+      // The camera hangs a little turned under the pivot, and the crosshair is the middle of its picture.
+      const engine::Quat look = engine::LookRotation(point - camera.GetNode().Position());
+      camera.CameraPivot->SetRotation(look * glm::inverse(camera.GetNode().LocalRotation()));
     }
     player.Wait(0.1);
   }

@@ -99,6 +99,21 @@ TEST_F(MovementTest, StickCameraAndButtonWorkAtOnce) {
   EXPECT_EQ(ThePlayer().currentState, PlayerState::Atk);
 }
 
+// A sideways drag turns the view about the upright, however far it is tilted and however fast the finger: it neither
+// tilts nor leans the view, as a turn about the pivot's own tilted vertical would on a fast flick.
+TEST_F(MovementTest, ASidewaysDragOnlyTurnsTheView) {
+  for (const float pitch : {0.0F, 30.0F, -35.0F, 60.0F}) {
+    Rig().CameraPivot->SetLocalEuler({pitch, 0, 0});
+    player.Touch(TouchPhase::Began, 1, {640, 400});
+    player.Touch(TouchPhase::Moved, 1, {840, 400});
+    player.Touch(TouchPhase::Ended, 1, {840, 400});
+    const Node& pivot = *Rig().CameraPivot;
+    EXPECT_NEAR(CameraControls::GetInpectorEulers(pivot).x, pitch, 0.5F) << pitch;
+    EXPECT_NEAR(pivot.Right().y, 0, 1e-4F) << "leaning at " << pitch;
+    EXPECT_GT(std::abs(engine::DeltaAngle(0, pivot.LocalEuler().y)), 40) << pitch;
+  }
+}
+
 TEST_F(MovementTest, WhileAimingHeStrafesAndFacesAsTheCameraDoes) {
   Rig().SwitchCameraView(ViewState::AtkHalf);
   PullStick({90, 0});
