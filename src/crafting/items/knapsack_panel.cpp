@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
 #include "framework/inventory/knapsack_manager.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kWholeBodyLayer = 3;
 /// A player whose pocket has no more rows than this is shown the small advert instead of an interstitial.
 constexpr int kBeginnerRows = 3;
+/// Opened from the menu the screen has no frame around it. It keeps as far from the top and bottom as the frame keeps
+/// a hosted screen, so that on a tall screen it still grows while its close button, over its corner, stays on screen.
+constexpr float kMenuBands = 72 + 12;
 
 /// Null in the main menu, and while the game scene is being taken down.
 PlayerCtrl* Player() { return GameScene::instance ? GameScene::instance->player.Get() : nullptr; }
@@ -38,7 +42,7 @@ void KnapsackPanel::Describe(engine::Fields<KnapsackPanel>& fields) {
   fields.Add("defenseValueText", &P::defenseValueText).Add("moveValueText", &P::moveValueText);
   fields.Add("atkValueText", &P::atkValueText);
   fields.Add("goldText", &P::goldText).Add("goldSizeFitter", &P::goldSizeFitter).Add("nativeAd", &P::nativeAd);
-  fields.Add("inGameOnly", &P::inGameOnly).Add("menuOnly", &P::menuOnly);
+  fields.Add("inGameOnly", &P::inGameOnly).Add("menuOnly", &P::menuOnly).Add("body", &P::body);
   fields.Method("AddBtnClick", &P::AddBtnClick).Method("OnButtonClick", &P::OnButtonClick);
   fields.Method("AddProperty", &P::AddProperty);
 }
@@ -51,6 +55,10 @@ void KnapsackPanel::OnCreate() {
   moistureBar.Bind(*moistrueProgress);
   for (const auto& node : inGameOnly) node->SetActive(Player() != nullptr);
   for (const auto& node : menuOnly) node->SetActive(Player() == nullptr);
+  if (!Player()) {
+    engine::ui::Rect& frame = engine::ui::EnsureRect(*body);
+    frame.SetHeight(frame.Size().y - kMenuBands);
+  }
 }
 
 void KnapsackPanel::OnEnable() {

@@ -47,6 +47,8 @@ class KnapsackPanel : public UI_Ctrl {
   engine::Handle<engine::Node> nativeAd, goldSizeFitter;
   /// Shown only while there is a player, or only while there is none.
   std::vector<engine::Handle<engine::Node>> inGameOnly, menuOnly;
+  /// The cards, which fill the screen's height.
+  engine::Handle<engine::Node> body;
   bool isRide = false;
 };
 
