@@ -28,7 +28,8 @@ TEST_F(Highlight, AnOutlineTakesTheObjectAndItsRunningChildrenOnly) {
       near: {MeshRenderer: {model: Models/Props/D_Rock_S}, children: {deep: {MeshRenderer: {model: Models/Props/D_Rock_S}}}}
       away: {active: false, MeshRenderer: {model: Models/Props/D_Rock_S}}
       bare: {}
-  )")->Instantiate({238, 1, 270}, engine::kNoRotation, nullptr);
+  )")
+                   ->Instantiate({238, 1, 270}, engine::kNoRotation, nullptr);
   const auto marker = [&](std::string_view path) { return rock.Find(path)->Get<OutlineMarker>(); };
   OutlineEffect& effect = CameraEffect();
 
