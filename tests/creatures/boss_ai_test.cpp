@@ -6,6 +6,7 @@
 #include "creatures/bosses/skill_indicator.h"
 #include "engine/ui/graphic.h"
 #include "world/display/head_hp_panel.h"
+#include "world/player/move_joystick.h"
 #include "world/projectiles/boss_projectiles.h"
 
 namespace game {
@@ -151,6 +152,19 @@ TEST_F(BossAITest, TheSkillCircleHurtsOnlyWhoStandsInIt) {
   circle.CheckDamage(0);
   EXPECT_LT(Progress().hpValue, kPlayerHp);
   EXPECT_FALSE(circle.GetNode().IsActiveSelf());
+}
+
+TEST_F(BossAITest, TheSkillCircleGivesBackTheSpeedThatThePlayerHadWhenItAppeared) {
+  MoveJoystick& stick = *ThePlayer().joystick;
+  for (const float speed : {stick.tmSpeed, 4.0F}) {
+    stick.tmSpeed = speed;
+    auto& circle = engine::Instantiate("Creatures/SkillArea").Require<SkillIndicator>();
+    circle.GetNode().SetActive(true);
+    stick.tmSpeed = 0;
+    circle.ResurmSpeed();
+    EXPECT_EQ(stick.tmSpeed, speed);
+    circle.GetNode().DestroyNow();
+  }
 }
 
 TEST_F(BossAITest, AFlyerLandsAfterItsThirdSkillAndFightsOnFoot) {

@@ -1,6 +1,9 @@
 #include "creature_test.h"
+#include "creatures/ai/dissolve.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/prop_data.h"
 #include "world/display/head_hp_panel.h"
@@ -210,6 +213,49 @@ TEST_F(EnemyAITest, ABurnHitsThreeTimesButNeverFinishesWhatItFelled) {
     EXPECT_EQ(cub.hp, hp % damage);
     EXPECT_EQ(cub.isDying, cub.hp == 0);
     cub.GetNode().DestroyNow();
+  }
+}
+
+TEST_F(EnemyAITest, APauseBeforePatrolEndsInPatrolUnlessAFreezeOrAHurtCallsItOff) {
+  struct Case {
+    const char* what;
+    PropID weapon;
+    bool isHit;
+    bool patrols;
+  };
+  for (const auto& [what, weapon, isHit, patrols] :
+       {Case{"left alone", W_Fist, false, true}, Case{"frozen", W_Ice_Gun, true, false},
+        Case{"hurt", W_Fist, true, false}}) {
+    SCOPED_TRACE(what);
+    EnemyAI& cub = Place(Z_CubsWolf, {6, 0, 0});
+    cub.SetEnemyState(AIState::Dizzy);
+    cub.StartPatrol();
+    player.Wait(0.4);
+    EXPECT_EQ(cub.AIState, AIState::Dizzy);
+    Hold(weapon);
+    if (isHit) cub.SetHp(-1);
+    player.Wait(0.2);
+    EXPECT_EQ(cub.AIState == AIState::Patrol, patrols);
+    cub.GetNode().DestroyNow();
+  }
+}
+
+TEST_F(EnemyAITest, OnlyTheDodoGoesBackToCutOutFeathersAfterAFlash) {
+  EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
+  const auto& skin = *wolf.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();
+  for (const auto& [name, isCutOut] : {std::pair{"Z_DODO", true},
+                                       {"Z_DODO(Clone)", true},
+                                       {"Z_DODO(Clone)(Clone)", false},
+                                       {"Z_Dodo", false},
+                                       {"Z_Wolf(Clone)", false}}) {
+    wolf.GetNode().SetName(name);
+    wolf.dissolve->GetMeterials();
+    wolf.dissolve->HurtFade();
+    EXPECT_TRUE(skin.HasKeyword("_ALPHABLEND_ON") || skin.color != engine::kWhite) << name;
+    player.Wait(0.6);
+    EXPECT_EQ(skin.HasKeyword("_ALPHATEST_ON"), isCutOut) << name;
+    EXPECT_FALSE(skin.HasKeyword("_ALPHABLEND_ON")) << name;
+    EXPECT_EQ(skin.color, engine::kWhite) << name;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "creature_test.h"
 #include "world/player/move_joystick.h"
 
@@ -73,6 +75,17 @@ TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {
     EXPECT_THAT(Toasts(), testing::Contains(toast));
     player.Wait(4);
   }
+}
+
+TEST_F(MountsTest, SortingTheMountsOutLeavesThemAsTheyAre) {
+  const MountAI& wolf = Tame(Z_Wolf);
+  const MountAI& bat = Tame(Z_Bat);
+  auto& out = Progress().CurrentMounts;
+  std::ranges::reverse(out);
+  kMounts.SoftCurrentMounts();
+  ASSERT_EQ(out.size(), 2U);
+  EXPECT_EQ(out[0]->soleID, bat.soloID);
+  EXPECT_EQ(out[1]->soleID, wolf.soloID);
 }
 
 TEST_F(MountsTest, DiesAndGetsUpAtThirtyPercent) {

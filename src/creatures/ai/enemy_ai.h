@@ -59,6 +59,8 @@ class EnemyAI : public BaseAI {
   void ParkTamedBody();
   /// Cancels the waits that would move the state machine on; cooldown, burn and respawn run on.
   void CancelStateWaits() { stateWait.Stop(); }
+  /// Sets off on patrol after the pause of a startled creature.
+  void StartPatrol();
 
   // Animation events
   virtual void AttackEvent();
@@ -145,7 +147,7 @@ class EnemyAI : public BaseAI {
   engine::Task ChaseOver();
   engine::Task ReadyToEscape();
   engine::Task EscapeOver();
-  engine::Task StartPatrol();
+  engine::Task PatrolAfterPause();
 
   /// Its respawn came due, but the pool handed out an older creature and keeps this corpse for a later spawn.
   bool IsWaitingInPool() const { return hp <= 0 && AIState != AIState::Die; }

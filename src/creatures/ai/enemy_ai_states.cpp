@@ -150,7 +150,9 @@ Task EnemyAI::EscapeOver() {
   SetEnemyState(AIState::Patrol);
 }
 
-Task EnemyAI::StartPatrol() {
+void EnemyAI::StartPatrol() { StartStateWait(PatrolAfterPause()); }
+
+Task EnemyAI::PatrolAfterPause() {
   co_await Seconds(kStartleSeconds);
   SetEnemyState(AIState::Patrol);
 }

@@ -46,6 +46,8 @@ void SkillIndicator::OnCreate() {
 
 void SkillIndicator::OnEnable() {
   nearObj = &ThePlayer().GetNode();
+  // A skill that slows the player gives him back the speed that he had when its circle appeared.
+  oriSpeed = ThePlayer().joystick->tmSpeed;
   if (const auto ground = GroundBelow(GetNode(), kSlopeSearchMetres)) {
     GetNode().SetRotation(engine::FromToRotation(engine::kUp, ground->normal));
   }

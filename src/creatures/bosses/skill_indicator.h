@@ -28,7 +28,7 @@ class SkillIndicator : public engine::Component {
   engine::Vec3 GetSkillPos() const;
   /// The skill lands. The damage is the boss's own; without a boss the circle only vanishes.
   void CheckDamage(int value);
-  /// Gives the joystick the move speed `oriSpeed`.
+  /// Gives the joystick back the move speed that it had when the circle appeared.
   void ResurmSpeed() const;
 
   float radius = 10;
