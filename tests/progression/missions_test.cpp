@@ -139,6 +139,20 @@ TEST_F(GoToTest, OpensTheRecipeOrThatOfTheMissingBuilding) {
   }
 }
 
+TEST_F(GoToTest, AGoalWithNoPlaceToBeHadRunsOnUnmarkedUntilItIsReached) {
+  for (const auto& [item, way] : {std::pair{C_Berry, PropGetType::Null}, {C_Gold, PropGetType::Award}}) {
+    SCOPED_TRACE(PropName(item));
+    Start(item, way);
+    player.Wait(0.5);
+    EXPECT_EQ(MissonGuide::Guiding(), &Guide());
+    EXPECT_FALSE(Target());
+    EXPECT_THAT(UI().traceUIList, testing::IsEmpty());
+    EXPECT_THAT(Toasts(), testing::Not(testing::Contains("资源还未刷新，再等等吧！")));
+  }
+  Guide().ExitGuide();
+  EXPECT_EQ(MissonGuide::Guiding(), nullptr);
+}
+
 TEST_F(GoToTest, AGuidanceThatEndsOrIsReplacedLeavesNothingBehind) {
   Start(C_Pumpkin, PropGetType::Make);
   ASSERT_EQ(Guide().makeProp, B_Cropland);

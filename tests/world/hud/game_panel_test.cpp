@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "crafting/building/build_mananger.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/camera.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
 #include "world/world_test.h"
@@ -102,6 +105,25 @@ TEST_F(GamePanelTest, ATraceCountsMetresAndOutlivesItsTarget) {
   target.Destroy();
   player.Wait(0.1);
   EXPECT_EQ(Label("traceUI/distance"), "12m");
+}
+
+TEST_F(GamePanelTest, ATraceStaysInItsFrameWhereverItsTargetLies) {
+  const Node& eye = engine::Camera::Main()->GetNode();
+  const engine::Vec2 screen = engine::ScreenSize();
+  for (const auto& [where, place] : {std::pair{"in the camera", eye.Position()},
+                                     {"beside the camera", eye.Position() + eye.Right() * 3.0F},
+                                     {"behind the camera", eye.Position() - eye.Forward() * 5.0F},
+                                     {"ahead", eye.Position() + eye.Forward() * 20.0F}}) {
+    SCOPED_TRACE(where);
+    const Node& trace = Hud().CreateUITrace(Make("{}", place - yard), TraceType{})->GetNode();
+    player.Step();
+    const Vec3 at = trace.Position();
+    EXPECT_GE(at.x, 0.2F * screen.x - 0.5F);
+    EXPECT_LE(at.x, 0.8F * screen.x + 0.5F);
+    EXPECT_GE(at.y, 0.2F * screen.y - 0.5F);
+    EXPECT_LE(at.y, 0.8F * screen.y + 0.5F);
+    EXPECT_TRUE(std::isfinite(trace.FindDescendant("arrow")->Euler().z));
+  }
 }
 
 }  // namespace
