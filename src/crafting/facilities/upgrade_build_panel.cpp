@@ -1,5 +1,7 @@
 #include "crafting/facilities/upgrade_build_panel.h"
 
+#include <algorithm>
+
 #include "crafting/building/build_mananger.h"
 #include "creatures/mounts/mount_manager.h"
 #include "engine/scene/scene.h"

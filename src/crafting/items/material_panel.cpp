@@ -60,8 +60,9 @@ void MaterialPanel::ShowWhereMade() {
 void MaterialPanel::ShowIngredients() {
   for (int i = 0; i < materialGraup->ChildCount(); ++i) {
     Node& cell = materialGraup->Child(i);
-    cell.SetActive(i < IngredientCount(makeData));
-    if (!cell.IsActiveSelf()) continue;
+    const bool isUsed = i < IngredientCount(makeData);
+    cell.SetActive(isUsed);
+    if (!isUsed) continue;
     const PropID ingredient = makeData->propArr[i];
     ShowIcon(cell.Require<engine::ui::Image>("icon"), ingredient);
     SetLabel(cell, "progress", HaveAndNeed(KnapsackManager::GetPropCount(Pocket(), ingredient), makeData->countArr[i]));
