@@ -1,5 +1,7 @@
 #include "engine/platform/host_link.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {

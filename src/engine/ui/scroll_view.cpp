@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/typeface.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
 
 namespace engine::ui {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/render/landscape/water.h"
 
+#include <algorithm>
+
 #include "engine/render/landscape/noise.h"
 #include "engine/render/mesh_builder.h"
 
