@@ -64,6 +64,8 @@ class ADManager : public engine::Component, public engine::HostMessageReceiver {
   void DelayShowInsert(float time);
   void DelayShowInsertID(std::string id, float time);
   void OPPODelayShowInsert(float time);
+  /// The OPPO build, and the Mi build under `kAskBeforeVideos`, ask the player before a rewarded video.
+  bool AsksBeforeVideos() const { return isOPPO || (isMi && ggtype == kAskBeforeVideos); }
   /// What most panels do as they open: in the OPPO build, the interstitial of `commonInsertId` after 0.8 s.
   void DelayShowCommonInsertOnOppo();
   /// What most panels do as they close: `autoInsert` on and `bannertimejg` back to normal.

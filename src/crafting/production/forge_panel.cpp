@@ -152,10 +152,9 @@ void ForgePanel::OnAddForgePos(int index) {
   });
   const engine::Callback<> watch(this, [unlock] { NativeBridge::Instance->ShowVideoAd(unlock); });
 
-  const ADManager& adverts = *ADManager::_instance;
   if (!GameManager::instance->isOpenAd) {
     unlock();
-  } else if (adverts.isOPPO || (adverts.isMi && adverts.ggtype == ADManager::kAskBeforeVideos)) {
+  } else if (ADManager::_instance->AsksBeforeVideos()) {
     UI().ShowPopUpPanel(PopUpType::RADIO, "是否观看视频，解锁制造栏", {}, watch);
   } else {
     watch();

@@ -255,7 +255,7 @@ void GamePanel::UseQuickItem() {
 
 void GamePanel::WatchVideoToAddProperty(const std::string& type) {
   const auto watch = [this, type] { NativeBridge::Instance->ShowVideoAd({this, [this, type] { RefillStat(type); }}); };
-  if (Adverts().isOPPO || (Adverts().isMi && Adverts().ggtype == ADManager::kAskBeforeVideos)) {
+  if (Adverts().AsksBeforeVideos()) {
     UI().ShowPopUpPanel(PopUpType::RADIO, "是否观看视频，恢复状态", {}, {this, watch});
   } else {
     watch();
