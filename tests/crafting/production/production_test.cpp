@@ -1,3 +1,4 @@
+#include "adbridge/gateway/ad_manager.h"
 #include "crafting/camp_test.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
@@ -181,6 +182,37 @@ TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
   EXPECT_TRUE(Saved().buildData[0]->AutoYieldDataArr[2].isUnlock);
   EXPECT_FALSE(furnace.AutoYieldDataArr[2].isUnlock);
   EXPECT_EQ(player.Find("forgeList")->Require<KnapsackList>().SelectedEntry()->propID, M_IronSmall);
+}
+
+TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {
+  const AutoYieldData& slot = Place(B_WorkBench).AutoYieldDataArr[3];
+  ADManager& adverts = *ADManager::_instance;
+  struct Case {
+    bool isOPPO, isMi;
+    int strategy;
+    bool asks;
+  };
+  for (const auto& [isOPPO, isMi, strategy, asks] :
+       {Case{false, false, 1, false}, {true, false, 2, true}, {false, true, 1, true}, {false, true, 2, false}}) {
+    SCOPED_TRACE(fmt::format("OPPO {}, Mi {}, strategy {}", isOPPO, isMi, strategy));
+    adverts.isOPPO = isOPPO;
+    adverts.isMi = isMi;
+    adverts.ggtype = strategy;
+    Open();
+    player.Tap("slot3/add");
+    EXPECT_EQ(player.IsActive("PopUpPanel"), asks);
+    if (asks) {
+      player.Tap("PopUpPanel/cancel_bt");
+      EndVideo("onVideoComplete");
+      EXPECT_FALSE(slot.isUnlock);
+      player.Tap("slot3/add");
+      player.Tap("PopUpPanel/ok_bt");
+    }
+    EndVideo("onVideoComplete");
+    EXPECT_TRUE(slot.isUnlock);
+    player.Tap("ForgePanel/close_bt");
+    Progress().buildData[0]->AutoYieldDataArr[3].isUnlock = false;
+  }
 }
 
 TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
