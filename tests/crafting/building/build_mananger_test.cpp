@@ -107,7 +107,7 @@ TEST_F(BuildingTest, APieceCostsFiveWoodAndIsDeletedForGood) {
   Builder().DeleteBuild();
   player.Step();
   Builder().DeleteBuild();
-  EXPECT_EQ(std::tuple(Saved().buildData.size(), Placed().ChildCount(), Count(M_Wood)), std::tuple(0U, 0, 4));
+  EXPECT_EQ(std::tuple(SavedProgress().buildData.size(), Placed().ChildCount(), Count(M_Wood)), std::tuple(0U, 0, 4));
 }
 
 TEST_F(BuildingTest, ALargeCampStandsWholeInTheFirstFrame) {

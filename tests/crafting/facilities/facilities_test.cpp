@@ -37,7 +37,7 @@ TEST_F(FacilitiesTest, APlotIsBoughtOnceAndKeepsItsRecordAndCrop) {
   Carry(B_Bed);
   for (const int index : {3, 3, -1, 6}) Builder().UnLockCropland(index);
   Builder().CancelClick();
-  EXPECT_EQ(Saved().gold, 350);
+  EXPECT_EQ(SavedProgress().gold, 350);
   EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(B_Cropland, PropGetType::Build), 1);
 
   Put(1, M_CarrotSeed);
@@ -78,7 +78,7 @@ TEST_F(FacilitiesTest, APenUpgradeIsWholeAtThePressAndRisesOneLevel) {
     Click("upgrade_bt");
     Click("upgrade_bt");
 
-    const SaveModuleData saved = Saved();
+    const SaveModuleData saved = SavedProgress();
     EXPECT_EQ(std::pair(saved.nativeBuildList[0].count, saved.mountListCount), std::pair(level, level * 3));
     EXPECT_EQ(Count(row.propIDArr[0], *saved.saveKnapsackDataList[0]), row.countArr[0]);
     level == 2 ? player.Wait(4.6) : Restart();

@@ -195,7 +195,7 @@ TEST_F(KnapsackTest, AfterADeletionUseActsOnWhatIsThenSelected) {
   player.Tap("delete_bt");
   Click("PopUpPanel/ok_bt");
   Click("PopUpPanel/ok_bt");
-  EXPECT_EQ(Count(W_Rock_Axe, *Saved().saveKnapsackDataList[0]), 0);
+  EXPECT_EQ(Count(W_Rock_Axe, *SavedProgress().saveKnapsackDataList[0]), 0);
 
   // The packed view unpacks on the first bite, and the second must still be of the apples.
   player.Tap("use_bt");
@@ -295,7 +295,7 @@ TEST_F(KnapsackTest, InTheMenuItEquipsButPlacesNothing) {
   TapCell("pocketList", 1);
   EXPECT_FALSE(IsLive("use_bt"));
   player.Tap("KnapsackPanel/close_bt");
-  EXPECT_EQ(Saved().saveKnapsackDataList[1]->Slot(0)->propID, W_Rock_Axe);
+  EXPECT_EQ(SavedProgress().saveKnapsackDataList[1]->Slot(0)->propID, W_Rock_Axe);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_P(RunningTotalTest, RandomActionsKeepTheTotals) {
       player.Wait(0.35);
     }
     ASSERT_EQ(Tally(Progress()), expected) << "after action " << action;
-    ASSERT_EQ(Tally(Saved()), expected) << "on disk after action " << action;
+    ASSERT_EQ(Tally(SavedProgress()), expected) << "on disk after action " << action;
     ASSERT_EQ(Progress().gold, 0);
   }
 }

@@ -17,7 +17,7 @@ class TransferTest : public CampTest {
   }
   /// In the saved pocket and in the saved box.
   std::pair<int, int> OnDisk(PropID id) const {
-    const SaveModuleData saved = Saved();
+    const SaveModuleData saved = SavedProgress();
     return {Count(id, *saved.saveKnapsackDataList[0]), Count(id, *saved.buildData[0]->knapsackData)};
   }
 

@@ -51,7 +51,7 @@ TEST_F(HandCraftingTest, TheProductComesEvenWhenItsOkNeverDoes) {
   MakeAxe();
   engine::World::Current().LoadScene("MenuScene");
   player.Step();
-  EXPECT_EQ(Count(W_Rock_Axe, *Saved().saveKnapsackDataList[0]), 1);
+  EXPECT_EQ(Count(W_Rock_Axe, *SavedProgress().saveKnapsackDataList[0]), 1);
 }
 
 TEST_F(HandCraftingTest, OnlyTheProductNeedsRoom) {
@@ -179,7 +179,7 @@ TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
   Builder().currentObj = furnaceObject;
   Open();
   EndVideo("onVideoComplete");
-  EXPECT_TRUE(Saved().buildData[0]->AutoYieldDataArr[2].isUnlock);
+  EXPECT_TRUE(SavedProgress().buildData[0]->AutoYieldDataArr[2].isUnlock);
   EXPECT_FALSE(furnace.AutoYieldDataArr[2].isUnlock);
   EXPECT_EQ(player.Find("forgeList")->Require<KnapsackList>().SelectedEntry()->propID, M_IronSmall);
 }
