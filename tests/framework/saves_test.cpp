@@ -151,7 +151,10 @@ TEST_F(Saves, TwoHundredKillsWhileSavingLeaveAFileThatLoads) {
   for (int kill = 0; kill < 200; ++kill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    while (child == 0) Data().UpdateGold(1);
+    // The child saves until it is killed.
+    if (child == 0) {
+      for (;;) Data().UpdateGold(1);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 8000)));
     ::kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

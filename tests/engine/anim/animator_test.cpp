@@ -66,7 +66,12 @@ TEST_F(AnimatorTest, EventsFireOncePerPassWhateverTheFrameLength) {
   for (const float frame : {0.001F, 0.016F, 0.4F, 1.1F}) {
     animator.Restart();
     puppeteer.notes.clear();
-    for (float left = 1.1F; left > 0; left -= frame) World::Current().Step(std::min(frame, left));
+    // The last frame is cut short, so that every length ends the same 1.1 s after the start.
+    for (float left = 1.1F; left > 0;) {
+      const float step = std::min(frame, left);
+      World::Current().Step(step);
+      left -= step;
+    }
     EXPECT_THAT(puppeteer.notes, ElementsAre("left", "right", "left", "right", "left")) << frame;
   }
 }

@@ -184,8 +184,8 @@ TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {
   EXPECT_NEAR(glm::distance(camera.LocalPosition(), CameraControls::kFreeOffset), 0, 0.05F);
 
   player.Touch(TouchPhase::Began, 0, {640, 100});
-  for (float y = 140; y < 700; y += 40) {
-    player.Touch(TouchPhase::Moved, 0, {640, y});
+  for (int y = 140; y < 700; y += 40) {
+    player.Touch(TouchPhase::Moved, 0, {640, static_cast<float>(y)});
     EXPECT_GT(camera.Position().y, yard.y + 0.15F) << y;
   }
   EXPECT_NEAR(CameraControls::GetInpectorEulers(*Rig().CameraPivot).x, -45, 5);
