@@ -13,7 +13,6 @@
 namespace playtest {
 namespace {
 
-using engine::TouchPhase;
 using engine::Vec2;
 
 /// The names of the buttons by which a person expects to get on, or back to the island.

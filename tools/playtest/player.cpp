@@ -1,5 +1,6 @@
 #include "playtest/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/components.h"

@@ -17,7 +17,6 @@ namespace {
 
 using game::BuildMananger;
 using game::KnapsackManager;
-using game::PropID;
 using game::PropName;
 
 constexpr std::string_view kRecipeTabs[] = {"tab_food", "tab_materials", "tab_weapons", "tab_buildings"};
