@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adbridge/gateway/ad_manager.h"
 #include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
 #include "engine/scene/scene.h"
@@ -23,6 +24,26 @@ class CampTest : public GameTest {
   explicit CampTest(int strategy = 0) : GameTest(kAfterTutorial, strategy) { player.Wait(0.2); }
 
   static BuildMananger& Builder() { return *BuildMananger::instance; }
+
+  /// A store and advertising strategy of the build, and whether it asks the player before a video.
+  struct Store {
+    bool isOPPO, isMi;
+    int strategy;
+    bool asks;
+  };
+  static constexpr Store kStores[] = {
+      {false, false, 1, false}, {true, false, 2, true}, {false, true, 1, true}, {false, true, 2, false}};
+  static void BuildFor(const Store& store) {
+    ADManager& adverts = *ADManager::_instance;
+    adverts.isOPPO = store.isOPPO;
+    adverts.isMi = store.isMi;
+    adverts.ggtype = store.strategy;
+  }
+  /// The Java side's answer to the video asked for last.
+  void EndVideo(const char* answer) {
+    player.Host().Post({"ADManager", answer, std::nullopt});
+    player.Wait(0.1);
+  }
 
   void OpenKnapsack() { player.Tap("GamePanel/knapsack_bt"); }
   void TapCell(std::string_view list, int index) { player.Tap(fmt::format("{}/#0/#{}", list, index)); }

@@ -276,6 +276,35 @@ TEST(TooltipTest, OpensTowardsTheMiddleAndStaysOnScreen) {
   EXPECT_EQ(place({100, 250}, 400), Vec2(200, 400));
 }
 
+/// Videos are on, so each waits for the Java side's answer.
+class RefillTest : public CampTest {
+ protected:
+  RefillTest() : CampTest(2) {}
+};
+
+TEST_F(RefillTest, AVideoFillsTheNeedThatAskedAndTheStoresThatAskDoSoFirst) {
+  SaveModuleData& progress = Progress();
+  for (const Store& store : kStores) {
+    SCOPED_TRACE(fmt::format("OPPO {}, Mi {}, strategy {}", store.isOPPO, store.isMi, store.strategy));
+    BuildFor(store);
+    progress.foodFullValue = progress.moistureValue = 30;
+    OpenKnapsack();
+    player.Tap("KnapsackPanel/foodProgress/refill_bt");
+    EXPECT_EQ(player.IsActive("PopUpPanel"), store.asks);
+    if (store.asks) {
+      player.Tap("PopUpPanel/cancel_bt");
+      EndVideo("onVideoComplete");
+      EXPECT_EQ(progress.foodFullValue, 30);
+      player.Tap("KnapsackPanel/foodProgress/refill_bt");
+      player.Tap("PopUpPanel/ok_bt");
+    }
+    EndVideo("onVideoComplete");
+    EXPECT_EQ(SavedProgress().foodFullValue, progress.maxFoodFullValue);
+    EXPECT_EQ(progress.moistureValue, 30);
+    player.Tap("CoreSystemPanel/close_bt");
+  }
+}
+
 TEST_F(KnapsackTest, ARiderWhoWasThrownBehindTheScreenIsNotLockedInTheSaddle) {
   ThePlayer().currentState = PlayerState::Ride;
   UI().ShowCoreSystemPanel("KnapsackPanel");

@@ -1,4 +1,3 @@
-#include "adbridge/gateway/ad_manager.h"
 #include "crafting/camp_test.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
@@ -128,10 +127,6 @@ class ForgeTest : public CampTest {
   ForgeTest() : CampTest(2) {}
 
   void Open() { UI().ShowUIPanel("ForgePanel"); }
-  void EndVideo(const char* answer) {
-    player.Host().Post({"ADManager", answer, std::nullopt});
-    player.Wait(0.1);
-  }
 };
 
 TEST_F(ForgeTest, ASlotIsLoadedCountsDownUnwatchedAndIsTakenOnce) {
@@ -186,22 +181,13 @@ TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
 
 TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {
   const AutoYieldData& slot = Place(B_WorkBench).AutoYieldDataArr[3];
-  ADManager& adverts = *ADManager::_instance;
-  struct Case {
-    bool isOPPO, isMi;
-    int strategy;
-    bool asks;
-  };
-  for (const auto& [isOPPO, isMi, strategy, asks] :
-       {Case{false, false, 1, false}, {true, false, 2, true}, {false, true, 1, true}, {false, true, 2, false}}) {
-    SCOPED_TRACE(fmt::format("OPPO {}, Mi {}, strategy {}", isOPPO, isMi, strategy));
-    adverts.isOPPO = isOPPO;
-    adverts.isMi = isMi;
-    adverts.ggtype = strategy;
+  for (const Store& store : kStores) {
+    SCOPED_TRACE(fmt::format("OPPO {}, Mi {}, strategy {}", store.isOPPO, store.isMi, store.strategy));
+    BuildFor(store);
     Open();
     player.Tap("slot3/add");
-    EXPECT_EQ(player.IsActive("PopUpPanel"), asks);
-    if (asks) {
+    EXPECT_EQ(player.IsActive("PopUpPanel"), store.asks);
+    if (store.asks) {
       player.Tap("PopUpPanel/cancel_bt");
       EndVideo("onVideoComplete");
       EXPECT_FALSE(slot.isUnlock);
