@@ -34,6 +34,14 @@ std::error_code WriteThrough(const std::filesystem::path& path, std::string_view
   return fdatasync(file.descriptor) == 0 ? std::error_code() : LastError();
 }
 
+/// A rename lives in the folder, so the folder is flushed too: otherwise a power cut can bring back the old file.
+/// The new file is in place whether or not this succeeds, so a failure here is not reported.
+void SyncFolderOf(const std::filesystem::path& path) {
+  const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const OpenFile handle(folder, O_RDONLY | O_DIRECTORY);
+  if (handle.descriptor >= 0) fsync(handle.descriptor);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -52,7 +60,11 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
   const auto temporary = std::filesystem::path(path) += ".tmp";
   std::error_code error = WriteThrough(temporary, contents);
   if (!error) std::filesystem::rename(temporary, path, error);
-  if (error) unlink(temporary.c_str());
+  if (error) {
+    unlink(temporary.c_str());
+  } else {
+    SyncFolderOf(path);
+  }
   return error;
 }
 
