@@ -155,6 +155,15 @@ void Repeat(Request& request) {
   }
 }
 
+void ExpectUnhurt(Request& request) {
+  const int before = game::Progress().hpValue;
+  engine::JsonWriter ignored;
+  Execute(request.player, request.arguments, ignored);
+  if (const int lost = before - game::Progress().hpValue; lost > 0) {
+    throw PlayError(fmt::format("the player lost {} hit points", lost));
+  }
+}
+
 void Restart(Request& request) {
   constexpr double kCentury = 100 * 365.25 * 24 * 3600;
   request.player.Restart(
@@ -208,6 +217,8 @@ constexpr Command kCommands[] = {
      [](Request& r) { Survivor(r.player).Travel(r.arguments[0]); }},
     {"expect-mission", "ID", "claim the main missions up to that one, which must be done; answers the time and the purse",
      ExpectMission},
+    {"expect-unhurt", "COMMAND...", "carry out a command, and fail if the player has fewer hit points after it",
+     ExpectUnhurt},
     {"dump", "PATH [DEPTH]", "describe a node; / is the whole scene", Dump},
     {"expect-text", "PATH TEXT [SECONDS]", "wait until a label at or below the node shows the text", ExpectText},
     {"expect-above", "PATH OTHER [SECONDS]", "wait until a node is higher in the world than another", ExpectAbove},

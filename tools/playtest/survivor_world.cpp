@@ -245,7 +245,11 @@ void Survivor::Tame(PropID creature, PropID food) {
     Obtain({food}, {kTamingFeeds});
     if (!StandOver(Fell([creature](PropID kind) { return kind == creature; }), "GamePanel/tame_bt")) continue;
     screens.Open("GamePanel/tame_bt", "TameZooPanel");
-    for (int feeds = 0; feeds < kTamingFeeds && Gained(creature, game::PropGetType::Tame) == before; ++feeds) {
+    // The panel closes by itself when the creature gets up or is finished in the meantime.
+    const auto isFeeding = [&] {
+      return Gained(creature, game::PropGetType::Tame) == before && screens.IsShown("TameZooPanel");
+    };
+    for (int feeds = 0; feeds < kTamingFeeds && isFeeding(); ++feeds) {
       screens.Select("TameZooPanel/KnapsackList", food);
       screens.Tap("TameZooPanel/cancel_bt");
       screens.Tap("TameZooPanel/okButton");
