@@ -38,6 +38,8 @@ constexpr float kPixelsPerDegree = 4.5F;
 constexpr float kLongestDragPixels = 150;
 constexpr float kFacingDegrees = 25;
 constexpr int kMostDragsToLook = 20;
+/// Blows that land nothing for this long are stopped by something in the way, such as a trunk in the line of fire.
+constexpr double kFruitlessSeconds = 8;
 
 /// The living and the fallen.
 std::vector<EnemyAI*> CreaturesNamed(std::string_view name) {
@@ -117,8 +119,12 @@ void Hunter::Approach(float metres) {
 void Hunter::Hunt(int mostHits) {
   const double deadline = engine::GameTime() + kLongestHuntSeconds;
   const game::PlayerCtrl& hero = ThePlayer();
-  for (int hits = 0, hp = prey->hp;; player.Step()) {
-    if (prey->hp < std::exchange(hp, prey->hp)) ++hits;
+  double lastHit = engine::GameTime();
+  for (int hits = 0, hp = prey->hp, detours = 0;; player.Step()) {
+    if (prey->hp < std::exchange(hp, prey->hp)) {
+      ++hits;
+      lastHit = engine::GameTime();
+    }
     if (prey->IsFallen() || hits >= mostHits) return;
     if (hero.IsDead()) Fail(fmt::format("the player died, leaving it {} hit points", prey->hp));
     if (engine::GameTime() > deadline) Fail(fmt::format("it still has {} hit points", prey->hp));
@@ -135,6 +141,11 @@ void Hunter::Hunt(int mostHits) {
                             glm::distance(prey->GetNode().Position(), hero.GetNode().Position()) > kBitingMetres;
     if ((isAiming && !Aim()) || isBusy) continue;
     const float reach = isOverhead ? kShootingMetres : Reach();
+    if (!isOverhead && engine::GameTime() - lastHit > kFruitlessSeconds) {
+      player.StepAside(detours++);
+      lastHit = engine::GameTime();
+      continue;
+    }
     const bool wasFar = Gap() > reach;
     if (wasFar) Approach(reach);
     // A body in the way may keep him a little short, where a blow can still land.

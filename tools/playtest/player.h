@@ -86,6 +86,8 @@ class Player {
   void WalkTo(std::string_view name);
   /// The same for one node, stopping early once `until` holds.
   void WalkTowards(engine::Node& target, std::function<bool()> until);
+  /// Walks a few steps, in another direction at each attempt, to get round what stands in the way.
+  void StepAside(int attempt);
 
   void Shot(const std::filesystem::path& file);
 

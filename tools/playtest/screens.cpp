@@ -29,10 +29,18 @@ std::string OnCanvas(std::string_view path) { return fmt::format("Canvas/{}", pa
 bool Screens::IsShown(std::string_view path) const { return player.IsActive(OnCanvas(path)); }
 
 bool Screens::IsInterrupted() const {
-  return std::ranges::any_of(player.Find("Canvas")->Children(), [this](const engine::Node* panel) {
-    if (!panel->IsActiveSelf()) return false;
-    return panel->Name() == kQuestion ? !isAsking : std::ranges::count(kPopUps, panel->Name()) > 0;
-  });
+  // While he answers a question, what came up beneath it waits until after the answer.
+  bool isBeneathQuestion = isAsking && IsShown(kQuestion);
+  for (const engine::Node* panel : player.Find("Canvas")->Children()) {
+    if (!panel->IsActiveSelf()) continue;
+    if (panel->Name() == kQuestion) {
+      if (!isAsking) return true;
+      isBeneathQuestion = false;
+    } else if (!isBeneathQuestion && std::ranges::count(kPopUps, panel->Name()) > 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Screens::Dismiss() {

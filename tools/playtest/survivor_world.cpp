@@ -1,6 +1,5 @@
 // The survivor out on the island: walking, gathering, fighting and taming.
 #include <algorithm>
-#include <cmath>
 
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/spawning/enemy_born.h"
@@ -11,7 +10,6 @@
 #include "playtest/survivor.h"
 #include "progression/missions/candidates.h"
 #include "world/hud/game_panel.h"
-#include "world/player/move_joystick.h"
 #include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
 #include "world/scene/game_scene.h"
@@ -86,14 +84,8 @@ void Survivor::GoTo(Node& target, const Condition& arrived) {
 }
 
 void Survivor::StepAside(int attempt) {
-  constexpr float kPushPixels = 200;
-  constexpr double kSeconds = 2.5;
-  // Such a turn never comes back to a direction that has been tried.
-  constexpr float kTurnRadians = 2.4F;
   screens.Dismiss();
-  const engine::Vec2 stick = CenterOf(ThePlayer().joystick->GetNode());
-  const float angle = kTurnRadians * static_cast<float>(attempt);
-  player.Drag(stick, stick + kPushPixels * engine::Vec2(std::cos(angle), std::sin(angle)), kSeconds);
+  player.StepAside(attempt);
 }
 
 void Survivor::Travel(std::string_view pad) {
@@ -128,10 +120,17 @@ void Survivor::Gather(PropID item, int count) {
       ++looks;
       continue;
     }
+    // Without the tool, he would first have to make it, and so must not need this very item for it.
+    const auto canWork = [&](const Prop3D* object) {
+      const auto& tools = object->mapAssetsGoData->getTool;
+      if (object->IsPickedByHand() || std::ranges::any_of(tools, Owned)) return true;
+      const game::MakeData* recipe = game::PropData::GetMakeData(tools.front());
+      return recipe && !Has(recipe->propArr, item);
+    };
     // The time that a piece costs: the walk and the work, shared among all that the object holds.
     const auto cost = [&](const Prop3D* object) {
       constexpr float kWorkMetres = 15;
-      if (!yields(object) || !object->IsAvailable() || std::ranges::count(shunned, object) > 0)
+      if (!yields(object) || !object->IsAvailable() || std::ranges::count(shunned, object) > 0 || !canWork(object))
         return engine::kInfinity;
       const auto& row = *object->mapAssetsGoData;
       const int pieces = row.countArr[std::ranges::find(row.propArr, item) - row.propArr.begin()];

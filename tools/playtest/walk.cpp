@@ -193,4 +193,16 @@ void Player::WalkTo(std::string_view name) { Walk(*this, name).Run(); }
 
 void Player::WalkTowards(Node& target, std::function<bool()> until) { Walk(*this, target, std::move(until)).Run(); }
 
+void Player::StepAside(int attempt) {
+  constexpr float kPushPixels = 200;
+  constexpr double kSeconds = 2.5;
+  // Such a turn never comes back to a direction that has been tried.
+  constexpr float kTurnRadians = 2.4F;
+  const TouchStick* stick = FindStick();
+  if (!stick) throw PlayError("there is no stick on the screen");
+  const Vec2 centre = CenterOf(PressedNodeOf(*stick));
+  const float angle = kTurnRadians * static_cast<float>(attempt);
+  Drag(centre, centre + kPushPixels * Vec2(std::cos(angle), std::sin(angle)), kSeconds);
+}
+
 }  // namespace playtest
