@@ -99,7 +99,8 @@ TEST_F(MountsTest, DiesAndGetsUpAtThirtyPercent) {
 }
 
 TEST_F(MountsTest, ARestartSendsOutOnlyHealthyMountsThatHaveABody) {
-  Tame(Z_Wolf).SetHp(-170);
+  MountAI& wolf = Tame(Z_Wolf);
+  wolf.SetHp(10 - wolf.maxHp);
   Tame(Z_Bat).SetHp(-30);
   Tame(Z_CrabMonster).SetHp(-10);
   auto& owned = Progress().MountSaveDataList;
