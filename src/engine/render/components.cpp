@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "engine/render/projector.h"
+#include "engine/render/renderer.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/world.h"
 
@@ -31,6 +32,9 @@ void RegisterRenderComponents() {
   RegisterComponent<Terrain>("Terrain");
   RegisterComponent<Water>("Water");
   RegisterPreloader("Models", [](std::string_view path) { Model::Find(path); });
+  RegisterPreloader("", [](std::string_view path) {
+    if (const Asset<Texture> picture = Texture::Find(path)) Renderer::Current().Prepare(picture);
+  });
 }
 
 }  // namespace engine

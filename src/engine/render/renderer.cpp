@@ -59,7 +59,14 @@ bool Renderer::HasShadows() const { return shadows; }
 void Renderer::SetRenderScale(float scale) { renderScale = std::clamp(scale, kLeastRenderScale, 1.0F); }
 float Renderer::RenderScale() const { return renderScale; }
 void Renderer::AddQuadSource(QuadSource& source) { quadSources.push_back(&source); }
-void Renderer::SetDrawing(bool draw) { drawing = draw; }
+void Renderer::SetDrawing(bool draw) {
+  drawing = draw;
+  if (!drawing) unprepared.clear();
+}
+
+void Renderer::Prepare(Asset<Texture> picture) {
+  if (drawing) unprepared.push_back(std::move(picture));
+}
 
 Renderer::Statistics Renderer::LastFrame() const {
   return ownPainter ? Statistics{ownPainter->device.triangles, ownPainter->device.drawCalls} : Statistics{};
@@ -96,6 +103,12 @@ void Renderer::DrawInto(Painter& painter, bool window) {
   std::ranges::stable_sort(cameras, {}, &Camera::order);
 
   painter.BeginFrame();
+  // About as much as one large picture; decoding it takes a good part of a frame.
+  constexpr int kPreparedPixelsPerFrame = 1 << 20;
+  for (int pixels = 0; pixels < kPreparedPixelsPerFrame && !unprepared.empty(); unprepared.pop_front()) {
+    pixels += unprepared.front()->Size().x * unprepared.front()->Size().y;
+    painter.device.Bind(unprepared.front());
+  }
   for (const Camera* camera : cameras) {
     if (camera->target.empty()) continue;
     painter.UseCameraView(camera->target, camera->targetSize);

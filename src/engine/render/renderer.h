@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/image.h"
 #include "engine/render/quad_batch.h"
 #include "engine/scene/world.h"
@@ -33,6 +35,9 @@ class Renderer final : public System {
 
   /// While set, every frame is drawn in its drawing phase.
   void SetDrawing(bool draw);
+  /// Has the picture reach the graphics card in one of the next frames drawn, a few at a time, so that the frame
+  /// that first shows it need not decode it.
+  void Prepare(Asset<Texture> picture);
   /// Draws the scene as it stands into the window, at the screen's size.
   void Draw();
   /// Waits until all that was drawn is complete.
@@ -52,6 +57,7 @@ class Renderer final : public System {
 
   std::unique_ptr<Painter> ownPainter;
   std::vector<QuadSource*> quadSources;
+  std::deque<Asset<Texture>> unprepared;
   float renderScale = 1;
   bool shadows = true;
   bool drawing = false;

@@ -21,7 +21,7 @@ Preloaders& RegisteredPreloaders() {
 
 void RegisterPreloader(std::string_view folder, void (*load)(std::string_view path)) {
   auto& preloaders = RegisteredPreloaders();
-  const Preloaders::value_type entry{std::string(folder) + "/", load};
+  const Preloaders::value_type entry{folder.empty() ? "" : std::string(folder) + "/", load};
   if (std::ranges::find(preloaders, entry) == preloaders.end()) preloaders.push_back(entry);
 }
 
@@ -55,9 +55,7 @@ void SceneLoad::DiscoverIn(const Value& value) {
 
 void SceneLoad::ReadNextDocument() {
   const std::string path = documents[read++];
-  const Value* document = content::FindDocument(path);
-  if (!document) return;
-  DiscoverIn(*document);
+  if (const Value* document = content::FindDocument(path)) DiscoverIn(*document);
   for (const auto& [folder, load] : RegisteredPreloaders()) {
     if (path.starts_with(folder)) load(path);
   }

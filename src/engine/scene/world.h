@@ -83,6 +83,7 @@ class SceneLoad {
 };
 
 /// Lets a background load prepare the assets under `folder` that the scene names, instead of only parsing them.
+/// With an empty `folder` it is offered every path that the scene names, whether or not it is a document.
 void RegisterPreloader(std::string_view folder, void (*load)(std::string_view path));
 
 /// The scene with its clock and frame loop. One exists at a time.

@@ -227,5 +227,19 @@ TEST_F(SceneTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
   EXPECT_FALSE(oldOwnerCalled);
 }
 
+std::vector<std::string> offered;
+
+TEST_F(SceneTest, ABackgroundLoadOffersWhatTheSceneNamesToItsPreloaders) {
+  offered.clear();
+  RegisterPreloader("", [](std::string_view path) { offered.push_back("any " + std::string(path)); });
+  RegisterPreloader("Test", [](std::string_view path) { offered.push_back("test " + std::string(path)); });
+  const auto load = World::Current().LoadSceneInBackground("TestSign");
+  load->allowActivation = false;
+  RunFrames(10);
+  // The picture is no document, but a catch-all preloader still hears of it; the lamp's own template comes after it.
+  EXPECT_THAT(offered, ElementsAre("any Scenes/TestSign", "any Test/TallLamp", "test Test/TallLamp",
+                                   "any Signs/painted", "any Test/Lamp", "test Test/Lamp"));
+}
+
 }  // namespace
 }  // namespace engine
