@@ -61,6 +61,36 @@ TEST(Model, TheFarMeshIsSimplerAndLacksSmallParts) {
   EXPECT_FLOAT_EQ(model->farMesh->bounds.max.y, 1);
 }
 
+TEST(Model, OpenSidesAreLeftOutInTheShapesOwnSpace) {
+  struct Case {
+    const char* yaml;
+    std::size_t triangles;
+    /// No triangle is left wholly in either plane at this distance from the middle along this axis.
+    int axis;
+    float gone;
+  };
+  // The second box is turned and mirrored, and keeps its own top open: both lose the faces towards the middle.
+  const Case cases[] = {
+      {"{box: 1, open: [left, right]}", 8, 0, 0.5F},
+      {"{box: 1, open: [top], turn: [0, 0, 90], at: [1, 0, 0], mirror: x}", 20, 0, 0.5F},
+      {"{extrude: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], open: [front, back]}", 12, 2, 0.05F},
+  };
+  for (const auto& [yaml, triangles, axis, gone] : cases) {
+    SCOPED_TRACE(yaml);
+    const auto model = Build(yaml);
+    const Mesh& mesh = *model->mesh;
+    EXPECT_EQ(mesh.indices.size(), triangles * 3);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      for (const float plane : {-gone, gone}) {
+        const auto there = [&](std::size_t k) {
+          return std::abs(mesh.vertices[mesh.indices[i + k]].position[axis] - plane) < 1e-4F;
+        };
+        EXPECT_FALSE(there(0) && there(1) && there(2));
+      }
+    }
+  }
+}
+
 TEST(Model, AMistakeIsReportedWithItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"{boxx: 1}", "boxx"},

@@ -138,6 +138,25 @@ class Paint {
   std::vector<Color> gradient, bands, stripes, top, belly;
 };
 
+/// Whether the face looks straight towards one of the part's open sides.
+bool IsOpen(const Part& part, const Surface& surface, const Surface::Face& face) {
+  constexpr float kStraight = 0.99F;
+  if (part.open.empty()) return false;
+  // The sum over its edges holds for a concave face too.
+  Vec3 normal = kZero;
+  for (std::size_t i = 0; i < face.corners.size(); ++i) {
+    const Vec3& corner = surface.points[face.corners[i]].position;
+    normal += glm::cross(corner, surface.points[face.corners[(i + 1) % face.corners.size()]].position);
+  }
+  normal = Normalized(normal);
+  return std::ranges::any_of(part.open, [&](Side side) {
+    const auto index = static_cast<int>(side);
+    Vec3 outwards = kZero;
+    outwards[index / 2] = index % 2 == 0 ? -1.0F : 1.0F;
+    return glm::dot(normal, outwards) > kStraight;
+  });
+}
+
 }  // namespace
 
 Assembler::Assembler(const Skeleton& skeleton, Detail detail, float leastSize)
@@ -213,6 +232,7 @@ void Assembler::AddShape(const Part& part, const Context& context) {
   const bool mirrored = glm::determinant(glm::mat3(context.matrix)) < 0;
   for (const Surface::Face& face : surface.faces) {
     const float brightness = 1 + style.vary.value_or(kUsualVariation) * random.Float(-1, 1);
+    if (IsOpen(part, surface, face)) continue;
     for (auto [a, b, c] : surface.Triangulate(face)) {
       if (mirrored) std::swap(a, b);
       const Vec3 origin = corners[a].position;

@@ -38,7 +38,7 @@ void Part::Describe(Fields<Part>& fields) {
   fields.Add("parts", &Part::parts).Add("model", &Part::model).Add("with", &Part::with);
 
   fields.Add("taper", &Part::taper).Add("bevel", &Part::bevel).Add("depth", &Part::depth).Add("flat", &Part::flat);
-  fields.Add("arc", &Part::arc).Add("round", &Part::round).Add("rings", &Part::rings);
+  fields.Add("arc", &Part::arc).Add("round", &Part::round).Add("rings", &Part::rings).Add("open", &Part::open);
   fields.Add("sides", &Part::sides).Add("rough", &Part::rough);
 
   fields.Add("color", &Part::color).Add("top", &Part::top).Add("belly", &Part::belly).Add("bands", &Part::bands);

@@ -49,6 +49,9 @@ struct Jitter {
   float scale = 0;
 };
 
+/// A side of a shape, in its own space before it is placed.
+enum class Side { left, right, bottom, top, back, front };
+
 /// A shape, a group of parts or another model, with its place and copies.
 struct Part : Style {
   enum class Axis { x, y, z };
@@ -66,6 +69,8 @@ struct Part : Style {
   float flat = 1;
   float arc = 360;
   bool round = false;
+  /// Its faces that look this way are left out, where other parts cover them.
+  std::vector<Side> open;
   int rings = 0;
   Value bands;
   Value stripes;
