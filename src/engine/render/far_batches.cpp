@@ -12,6 +12,8 @@ constexpr float kSquareMetres = 32;
 constexpr float kLeastRadius = 1.7F;
 /// From here on nothing has a shadow or its near mesh.
 constexpr float kStandsInFrom = 52;
+/// Joining meshes is dear, so a frame joins no more than this; the members of the rest are drawn one by one meanwhile.
+constexpr std::size_t kMostJoinedPerFrame = 24000;
 
 Asset<Mesh> Combine(const std::vector<const MeshRenderer*>& members) {
   std::vector<Mesh::Piece> pieces;
@@ -45,6 +47,7 @@ void FarBatches::Leave(Batch& batch, const MeshRenderer& renderer) {
 
 void FarBatches::Submit(DrawList& list) {
   std::erase_if(batches, [](const auto& entry) { return entry.second.members.empty(); });
+  std::size_t joined = 0;
   for (auto& [key, batch] : batches) {
     const Vec3 nearest = glm::clamp(list.view.eye, batch.bounds.min, batch.bounds.max);
     batch.standsIn = glm::distance(nearest, list.view.eye) > kStandsInFrom * list.magnification;
@@ -52,7 +55,12 @@ void FarBatches::Submit(DrawList& list) {
     Sighting sighting = list.Sight(Sphere::Around(batch.bounds), Layer{std::get<0>(key)}, false);
     if (!sighting.seen) continue;
     sighting.amongShadows = false;
-    if (!batch.mesh) batch.mesh = Combine(batch.members);
+    if (!batch.mesh) {
+      batch.standsIn = joined < kMostJoinedPerFrame;
+      if (!batch.standsIn) continue;
+      batch.mesh = Combine(batch.members);
+      joined += batch.mesh->vertices.size();
+    }
     list.Add(batch.mesh, *Material::Default(), sighting);
   }
 }

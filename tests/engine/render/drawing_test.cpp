@@ -81,6 +81,16 @@ TEST_F(Drawing, DistantThingsShareADrawCallYetStillMoveChangeAndVanishOneByOne) 
   EXPECT_EQ(ColorAt({22, 0, 110}), kRed);
 }
 
+TEST_F(Drawing, AFrameJoinsFewDistantBatchesAndDrawsTheRestOneByOne) {
+  for (int i = 0; i < 8; ++i) Put("Dome", {4 + 3 * i, 0, 110});
+  for (const float x : {36.0F, 44.0F}) Put("Tower", {x, 0, 110});
+  // The domes' batch takes the first frame's whole share: the towers of the next square wait, drawn one by one.
+  EXPECT_EQ(ColorAt({44, 0, 110}), kRed);
+  EXPECT_EQ(Renderer::Current().LastFrame().drawCalls, 3);
+  EXPECT_EQ(ColorAt({44, 0, 110}), kRed);
+  EXPECT_EQ(Renderer::Current().LastFrame().drawCalls, 2);
+}
+
 TEST_F(Drawing, TheSunOfHighestPriorityThrowsShadowsThatCanBeSwitchedOff) {
   camera.GetNode().SetLocal({{0, 4, -8}, FromEuler({25, 0, 0})});
   Make("Cave",
