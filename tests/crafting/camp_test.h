@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "adbridge/gateway/ad_manager.h"
 #include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
@@ -43,6 +45,21 @@ class CampTest : public GameTest {
   void EndVideo(const char* answer) {
     player.Host().Post({"ADManager", answer, std::nullopt});
     player.Wait(0.1);
+  }
+
+  /// Taps the button that asks for a video under the store's rules, and has the video end well. Where the store puts
+  /// its question first, a refusal is tried before: even with a video answer arriving, `isUnpaid` must then hold.
+  void WatchVideoFor(const Store& store, const std::string& button, const std::function<bool()>& isUnpaid) {
+    player.Tap(button);
+    EXPECT_EQ(player.IsActive("PopUpPanel"), store.asks);
+    if (store.asks) {
+      player.Tap("PopUpPanel/cancel_bt");
+      EndVideo("onVideoComplete");
+      EXPECT_TRUE(isUnpaid());
+      player.Tap(button);
+      player.Tap("PopUpPanel/ok_bt");
+    }
+    EndVideo("onVideoComplete");
   }
 
   void OpenKnapsack() { player.Tap("GamePanel/knapsack_bt"); }

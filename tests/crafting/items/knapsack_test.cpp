@@ -289,16 +289,7 @@ TEST_F(RefillTest, AVideoFillsTheNeedThatAskedAndTheStoresThatAskDoSoFirst) {
     BuildFor(store);
     progress.foodFullValue = progress.moistureValue = 30;
     OpenKnapsack();
-    player.Tap("KnapsackPanel/foodProgress/refill_bt");
-    EXPECT_EQ(player.IsActive("PopUpPanel"), store.asks);
-    if (store.asks) {
-      player.Tap("PopUpPanel/cancel_bt");
-      EndVideo("onVideoComplete");
-      EXPECT_EQ(progress.foodFullValue, 30);
-      player.Tap("KnapsackPanel/foodProgress/refill_bt");
-      player.Tap("PopUpPanel/ok_bt");
-    }
-    EndVideo("onVideoComplete");
+    WatchVideoFor(store, "KnapsackPanel/foodProgress/refill_bt", [&] { return progress.foodFullValue == 30; });
     EXPECT_EQ(SavedProgress().foodFullValue, progress.maxFoodFullValue);
     EXPECT_EQ(progress.moistureValue, 30);
     player.Tap("CoreSystemPanel/close_bt");

@@ -185,16 +185,7 @@ TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {
     SCOPED_TRACE(fmt::format("OPPO {}, Mi {}, strategy {}", store.isOPPO, store.isMi, store.strategy));
     BuildFor(store);
     Open();
-    player.Tap("slot3/add");
-    EXPECT_EQ(player.IsActive("PopUpPanel"), store.asks);
-    if (store.asks) {
-      player.Tap("PopUpPanel/cancel_bt");
-      EndVideo("onVideoComplete");
-      EXPECT_FALSE(slot.isUnlock);
-      player.Tap("slot3/add");
-      player.Tap("PopUpPanel/ok_bt");
-    }
-    EndVideo("onVideoComplete");
+    WatchVideoFor(store, "slot3/add", [&] { return !slot.isUnlock; });
     EXPECT_TRUE(slot.isUnlock);
     player.Tap("ForgePanel/close_bt");
     Progress().buildData[0]->AutoYieldDataArr[3].isUnlock = false;
