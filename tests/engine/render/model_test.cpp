@@ -75,7 +75,9 @@ TEST(Model, OpenSidesAreLeftOutInTheShapesOwnSpace) {
       {"{box: 1, open: [top], turn: [0, 0, 90], at: [1, 0, 0], mirror: x}", 20, 0, 0.5F},
       {"{extrude: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], open: [front, back]}", 12, 2, 0.05F},
   };
-  for (const auto& [yaml, triangles, axis, gone] : cases) {
+  for (const auto& [yaml, triangles, axisIndex, gone] : cases) {
+    // A lambda may not capture a structured binding in every compiler.
+    const int axis = axisIndex;
     SCOPED_TRACE(yaml);
     const auto model = Build(yaml);
     const Mesh& mesh = *model->mesh;
