@@ -107,7 +107,10 @@ TEST_F(AxeStepTest, ADeathBehindTheMaskCanBeAnswered) {
   player.Tap("ResurgencePanel/giveUp_bt");
   player.Wait(2);
   EXPECT_FALSE(ThePlayer().IsDead());
-  EXPECT_FALSE(IsMaskUp());
+  // The tap was the death panel's alone; the step goes on at its own target.
+  EXPECT_EQ(Director().currentStep, 1);
+  player.Tap("tab_weapons");
+  EXPECT_EQ(Director().currentStep, 2);
 }
 
 TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {

@@ -63,8 +63,12 @@ void ExpectCreature(Request& request) {
 
 void Hold(Request& request) {
   Player& player = request.player;
-  const engine::Vec2 pixel = CenterOf(player.WaitFor(request.arguments[0]));
-  if (const auto hindrance = player.WhyUntouchable(request.arguments[0])) throw PlayError(*hindrance);
+  const std::string& path = request.arguments[0];
+  constexpr double kPatienceSeconds = 10;
+  const engine::Vec2 pixel = CenterOf(player.WaitFor(path));
+  if (!player.WaitUntil([&] { return !player.WhyUntouchable(path); }, kPatienceSeconds)) {
+    throw PlayError(player.WhyUntouchable(path).value_or("keeps moving"));
+  }
   const int finger = player.FreeFinger();
   player.Touch(engine::TouchPhase::Began, finger, pixel);
   player.Wait(request.Number(1));
@@ -225,6 +229,8 @@ constexpr Command kCommands[] = {
     {"expect-near", "PATH X Z METRES", "check a node's place on the ground", ExpectNear},
     {"expect-player", "CONDITION [SECONDS]", "wait until he is in a state such as Run, is rolling, or holds a weapon such as W_Fist",
      ExpectPlayer},
+    {"expect-orderly", "COMMAND...", "carry out a command, and fail at any frame with two modal panels or a toast on one's title or buttons",
+     ExpectOrderly},
     {"expect-tidy", "[PATH]", "check the screen, or what is at and below the node, at 4:3, 16:9 and 21:9", ExpectTidy},
     {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
      ExpectSaved},

@@ -13,5 +13,8 @@ void ExpectPlayer(Request& request);
 /// Looks at the screen at 4:3, 16:9 and 21:9 for controls and labels that leave it, controls that overlap or are
 /// too small to touch, and labels that do not fit.
 void ExpectTidy(Request& request);
+/// Carries out a command, and fails at the first frame that shows two modal panels at once or a toast on a modal
+/// panel's title or buttons.
+void ExpectOrderly(Request& request);
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include "app/components.h"
 #include "engine/core/text.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_system.h"
 
 namespace playtest {
 namespace {
@@ -78,6 +79,7 @@ void Player::Step() {
   runtime->Step();
   ++framesPlayed;
   CheckFaults();
+  if (everyFrame) everyFrame();
 }
 
 void Player::Wait(double seconds) {
@@ -119,6 +121,7 @@ std::optional<std::string> Player::WhyUntouchable(std::string_view path) const {
   if (!node->IsActiveInScene()) return "is hidden";
   const Vec2 center = CenterOf(*node);
   if (!engine::Box2{Vec2(0), engine::ScreenSize()}.Contains(center)) return "is off the screen";
+  if (engine::ui::UiSystem::Current().AreTouchesHeld()) return "is held back, since a panel has just gone";
   const Node* reached = engine::ui::NodeAt(center);
   if (!reached) return "takes no touches";
   if (!reached->IsUnder(*node)) return "is covered by " + reached->Path();

@@ -60,6 +60,8 @@ class Player {
   bool IsRunning() const { return runtime != nullptr; }
 
   void Step();
+  /// Runs after every frame, and may throw `PlayError`, while it is set.
+  std::function<void()> everyFrame;
   void Wait(double seconds);
   /// Lets frames pass until `done` holds; false when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& done, double seconds);

@@ -60,7 +60,7 @@ float DragThreshold(const Node& target) {
 
 }  // namespace
 
-void TouchRouter::Route(std::span<const TouchEvent> events) {
+void TouchRouter::Route(std::span<const TouchEvent> events, double now, double heldUntil) {
   for (const TouchEvent& touch : events) {
     if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
       Finger& finger = found->second;
@@ -72,15 +72,25 @@ void TouchRouter::Route(std::span<const TouchEvent> events) {
         finger.moved = true;
       }
       if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended) {
-        Release(finger);
+        if (!finger.isHeld) {
+          Release(finger);
+          lastLiftedOver = finger.event.over;
+          lastLiftTime = now;
+        }
         fingers.erase(found);
       }
     }
-    if (touch.phase == TouchPhase::Began) fingers[touch.fingerId] = Press(touch);
+    if (touch.phase != TouchPhase::Began) continue;
+    // Not even the screen's touch filters hear of a held touch: they may act on a release.
+    fingers[touch.fingerId] = now < heldUntil ? Finger{.isHeld = true} : Press(touch);
   }
   for (auto& [id, finger] : fingers) {
-    if (finger.moved) Move(finger);
+    if (finger.moved && !finger.isHeld) Move(finger);
   }
+}
+
+bool TouchRouter::WasLastLiftedOver(const Node& node, double now, double seconds) const {
+  return lastLiftedOver && lastLiftedOver->IsUnder(node) && now - lastLiftTime <= seconds;
 }
 
 TouchRouter::Finger TouchRouter::Press(const TouchEvent& touch) {

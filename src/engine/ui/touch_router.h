@@ -11,7 +11,10 @@ namespace engine::ui {
 /// Turns what each finger does into presses, clicks and drags.
 class TouchRouter {
  public:
-  void Route(std::span<const TouchEvent> events);
+  /// A touch that begins before `heldUntil` (real seconds) reaches nothing, from its press to its release.
+  void Route(std::span<const TouchEvent> events, double now, double heldUntil);
+  /// Whether the last touch to end was lifted over `node` or a node below it, no longer than `seconds` ago.
+  bool WasLastLiftedOver(const Node& node, double now, double seconds) const;
 
  private:
   struct Finger {
@@ -25,6 +28,8 @@ class TouchRouter {
     bool moved = false;
     bool dragging = false;
     bool inside = true;
+    /// It began while touches were held: it has no targets and its release asks nothing of the screen.
+    bool isHeld = false;
   };
 
   static Finger Press(const TouchEvent& touch);
@@ -33,6 +38,8 @@ class TouchRouter {
   static void Release(Finger& finger);
 
   std::map<int, Finger> fingers;
+  Handle<Node> lastLiftedOver;
+  double lastLiftTime = 0;
 };
 
 }  // namespace engine::ui

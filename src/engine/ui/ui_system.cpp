@@ -77,8 +77,12 @@ void UiSystem::Run(Phase phase) {
   if (phase != Phase::Input) return;
   const auto& events = GetInput().TouchEvents();
   if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) focus = nullptr;
-  router.Route(events);
+  router.Route(events, RealTime(), touchesHeldUntil);
 }
+
+void UiSystem::HoldTouches(double seconds) { touchesHeldUntil = std::max(touchesHeldUntil, RealTime() + seconds); }
+
+bool UiSystem::AreTouchesHeld() const { return RealTime() < touchesHeldUntil; }
 
 void UiSystem::CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) {
   UpdateLayouts();

@@ -26,6 +26,14 @@ class UiSystem final : public System, public QuadSource {
 
   GlyphAtlas& Glyphs() { return glyphs; }
 
+  /// Touches that begin in the next `seconds` of real time reach nothing, however long they last.
+  void HoldTouches(double seconds);
+  bool AreTouchesHeld() const;
+  /// Whether the last touch to end was lifted over `node` or below it, no longer than `seconds` of real time ago.
+  bool WasLastLiftedOver(const Node& node, double seconds) const {
+    return router.WasLastLiftedOver(node, RealTime(), seconds);
+  }
+
   void Run(Phase phase) override;
   void CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) override;
   void CollectScreenQuads(std::vector<QuadBatch>& batches) override;
@@ -41,6 +49,7 @@ class UiSystem final : public System, public QuadSource {
   bool arranging = false;
   Vec2 screenSize{0};
   TouchRouter router;
+  double touchesHeldUntil = 0;
   GlyphAtlas glyphs;
 };
 

@@ -12,9 +12,6 @@ using engine::ui::Rect;
 
 constexpr float kShownSeconds = 2.5F;
 constexpr float kMoveSeconds = 0.15F;
-constexpr float kLineHeight = 54;
-/// Any more would run off the top of the screen.
-constexpr int kVisibleLines = 4;
 
 }  // namespace
 
@@ -26,18 +23,19 @@ void Toast::OnEnable() {
   GetNode().Require<Rect>().SetAnchoredPosition(restingPlace);
   Group& group = GetNode().Require<Group>();
   group.alpha = 0;
-  motion = engine::Tween(*this, kMoveSeconds, [&group](float t) { group.alpha = t; });
+  fade = engine::Tween(*this, kMoveSeconds, [&group](float t) { group.alpha = t; });
   CallLater("Hide", kShownSeconds, [this] { GetNode().SetActive(false); });
 }
 
-void Toast::MakeWay() {
-  ++line;
-  motion.Stop();
-  GetNode().Require<Group>().alpha = line < kVisibleLines ? 1 : 0;
+void Toast::Stand(Vec2 base, bool glides) {
   Rect& rect = GetNode().Require<Rect>();
-  motion =
-      engine::TweenValue(*this, rect.AnchoredPosition(), restingPlace + Vec2(0, kLineHeight * static_cast<float>(line)),
-                         kMoveSeconds, [&rect](Vec2 place) { rect.SetAnchoredPosition(place); });
+  const Vec2 place = base + Vec2(0, kLineHeight * static_cast<float>(line));
+  motion.Stop();
+  if (!glides) return rect.SetAnchoredPosition(place);
+  motion = engine::TweenValue(*this, rect.AnchoredPosition(), place, kMoveSeconds,
+                              [&rect](Vec2 at) { rect.SetAnchoredPosition(at); });
 }
+
+float Toast::Height() const { return GetNode().Require<Rect>().Size().y; }
 
 }  // namespace game

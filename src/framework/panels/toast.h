@@ -5,18 +5,28 @@
 
 namespace game {
 
-/// One line over everything, for two and a half seconds. Later ones push it up the screen.
+/// One line over everything, for two and a half seconds. Later ones push it up its column, and it stays readable
+/// until it hides.
 class Toast : public engine::Component {
  public:
+  /// From one line of a column to the next, in canvas units.
+  static constexpr float kLineHeight = 54;
+
   void OnCreate() override;
   void OnEnable() override;
 
   /// Rises by one line to leave its place to a newer toast.
-  void MakeWay();
+  void MakeWay() { ++line; }
+  /// Goes to its line of the column whose lowest line is `base`, gliding there when `glides`.
+  void Stand(engine::Vec2 base, bool glides);
+  /// Where the template puts it.
+  engine::Vec2 RestingPlace() const { return restingPlace; }
+  float Height() const;
 
  private:
   engine::Vec2 restingPlace{0};
   int line = 0;
+  engine::Tween fade;
   engine::Tween motion;
 };
 

@@ -1,6 +1,9 @@
 #include "framework/ui/ui_ctrl.h"
 
+#include <algorithm>
+
 #include "adbridge/gateway/ad_manager.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "framework/ui/ui_manager.h"
 #include "world/hud/game_panel.h"
@@ -30,7 +33,7 @@ void DimChildren(const Node& button, bool dim) {
 }  // namespace
 
 void UI_Ctrl::Describe(engine::Fields<UI_Ctrl>& fields) {
-  fields.Add("panel", &UI_Ctrl::panel).Add("scaleImg", &UI_Ctrl::scaleImg);
+  fields.Add("panel", &UI_Ctrl::panel).Add("scaleImg", &UI_Ctrl::scaleImg).Add("modal", &UI_Ctrl::modal);
   fields.Method("Close", &UI_Ctrl::PlayUICloseAnim).Method("Hide", &UI_Ctrl::Hide);
 }
 
@@ -41,7 +44,14 @@ void UI_Ctrl::Init() {
 }
 
 void UI_Ctrl::OnPanelHidden() {
-  if (GameScene::instance) GameScene::instance->otherPanelShow = false;
+  if (!GameScene::instance) return;
+  // The flag holds back the timed gift bag, which must not open over a panel that is still up.
+  const auto isOtherPanel = [this](const Node* node) {
+    const auto* ctrl = node->IsActiveSelf() ? node->Get<UI_Ctrl>() : nullptr;
+    return ctrl && ctrl != this && !dynamic_cast<const GamePanel*>(ctrl);
+  };
+  const Node* canvas = UIManager::instance ? engine::FindNode("Canvas") : nullptr;
+  GameScene::instance->otherPanelShow = canvas && std::ranges::any_of(canvas->Children(), isOtherPanel);
 }
 
 void UI_Ctrl::SetTopHierarchy() { GetNode().MoveToLast(); }

@@ -53,6 +53,9 @@ class UI_Ctrl : public engine::Component {
   engine::Handle<engine::ui::Image> panel;
   /// The window that grows and shrinks; may be empty.
   engine::Handle<engine::Node> scaleImg;
+  /// A window that interrupts play and asks for one answer: a reward, the story, a gift bag, a discovery, a question.
+  /// Only one is shown at a time; those that come by themselves wait for it (`UIManager::OpenInTurn`).
+  bool modal = false;
 
  protected:
   /// Raises the panel and, unless it is the HUD, sets the game scene's other-panel flag.

@@ -7,9 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_system.h"
 #include "framework/config/path_data.h"
-#include "framework/panels/toast.h"
 #include "framework/time/time_manager.h"
+#include "framework/ui/ui_ctrl.h"
 #include "framework/ui/widgets.h"
 #include "world/hud/game_panel.h"
 #include "world/scene/game_scene.h"
@@ -19,16 +20,31 @@ namespace {
 
 using engine::Node;
 
-// How long a toast keeps the next one waiting.
-constexpr float kStrictToastTurn = 0.8F;
-constexpr float kToastTurn = 0.3F;
 constexpr float kSpeechSecondsPerCharacter = 0.4F;
 
 GamePanel* FindHud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
 
+/// A panel closes at most this long after the touch that closed it, at the end of its close animation.
+constexpr double kLongestClosing = 1;
+
+/// On a panel of the canvas: holds back the touches that begin just after the player has closed it. A panel that
+/// goes by itself, such as the loading screen, holds back nothing.
+class TouchesAfterPanel : public engine::Component {
+ public:
+  void OnDisable() override {
+    const Node* parent = GetNode().Parent();
+    auto& ui = engine::ui::UiSystem::Current();
+    if (parent && parent->Get<engine::ui::Canvas>() && ui.WasLastLiftedOver(GetNode(), kLongestClosing)) {
+      ui.HoldTouches(UIManager::kTouchesHeldAfterPanel);
+    }
+  }
+};
+
 Node& MakePanel(std::string_view panelName, Node& parent) {
   const auto pattern = engine::Load<engine::Template>(fmt::format("UIPanel/{}", panelName));
-  return pattern->Instantiate(&parent, [&](Node& panel) { panel.SetName(std::string(panelName)); });
+  Node& panel = pattern->Instantiate(&parent, [&](Node& made) { made.SetName(std::string(panelName)); });
+  panel.Add<TouchesAfterPanel>();
+  return panel;
 }
 
 }  // namespace
@@ -44,6 +60,7 @@ void UIManager::OnCreate() {
 
 void UIManager::ForgetScene() {
   toastList.clear();
+  turns.clear();
   traceUIList.clear();
   dialogTimer.Stop();
 }
@@ -91,40 +108,40 @@ Node* UIManager::HidePnael(std::string_view panelName) {
   return panel;
 }
 
+UI_Ctrl* UIManager::TopModal() const {
+  if (!canvas) return nullptr;
+  const auto& panels = canvas->Children();
+  for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
+    auto* ctrl = (*panel)->IsActiveSelf() ? (*panel)->Get<UI_Ctrl>() : nullptr;
+    if (ctrl && ctrl->modal) return ctrl;
+  }
+  return nullptr;
+}
+
+bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
+
+void UIManager::OpenInTurn(EventCallBack open, std::string key) {
+  if (!key.empty() && IsWaitingTurn(key)) return;
+  if (turns.empty() && !IsModalOpen()) return open();
+  turns.push_back({std::move(open), std::move(key)});
+}
+
+bool UIManager::IsWaitingTurn(std::string_view key) const {
+  return std::ranges::any_of(turns, [&](const Turn& turn) { return turn.key == key; });
+}
+
+void UIManager::OnFrame() {
+  // One a frame, so that the panel that a turn opens counts before the next turn is asked.
+  if (turns.empty() || IsModalOpen()) return;
+  const EventCallBack open = std::move(turns.front().open);
+  turns.pop_front();
+  open();
+}
+
 void UIManager::KeepOutAllPanel(bool isKeepOut) {
   Node& cover = ShowUIPanel(PathData::UIPanel_KeepOutPanel);
   cover.SetActive(isKeepOut);
   cover.MoveToLast();
-}
-
-void UIManager::ShowToast(std::string str, bool isAstrict) {
-  if (!isShowToast) {
-    if (!isAstrict) toastCallList.push_back(std::move(str));
-    return;
-  }
-  isShowToast = false;
-  CallLater("TakeShowToast", isAstrict ? kStrictToastTurn : kToastTurn, [this] { TakeShowToast(); });
-
-  for (const auto& earlier : toastList) {
-    if (earlier->IsActiveSelf()) earlier->Require<Toast>().MakeWay();
-  }
-  Node& toast = TakeToast();
-  toast.MoveToLast();
-  SetLabel(toast, "Text", std::move(str));
-  toast.SetActive(true);
-}
-
-Node& UIManager::TakeToast() {
-  const auto idle = std::find_if(toastList.rbegin(), toastList.rend(), [](Node* one) { return !one->IsActiveSelf(); });
-  return idle != toastList.rend() ? **idle : *toastList.emplace_back(&engine::Instantiate("UI/toast", &Canvas()));
-}
-
-void UIManager::TakeShowToast() {
-  isShowToast = true;
-  if (toastCallList.empty()) return;
-  std::string newest = std::move(toastCallList.back());
-  toastCallList.pop_back();
-  ShowToast(std::move(newest), false);
 }
 
 void UIManager::ShowDialog(std::string text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace game {
 
 class GiftBagPanel;
 class KnapsackList;
+class Toast;
+class UI_Ctrl;
 class Prop;
 struct LotteryData;
 enum class RewardType;
@@ -40,8 +43,14 @@ class UIManager : public engine::Component {
 
   static inline engine::Handle<UIManager> instance;
 
+  /// A touch that begins this soon after a panel has gone was aimed at the panel, and reaches nothing beneath it.
+  /// People take about a quarter of a second to react to what they see, so no tap meant for what the panel uncovered
+  /// can begin sooner, and a quick player never waits for this.
+  static constexpr double kTouchesHeldAfterPanel = 0.25;
+
   static void Describe(engine::Fields<UIManager>& fields);
   void OnCreate() override;
+  void OnFrame() override;
 
   // Panels
 
@@ -62,6 +71,16 @@ class UIManager : public engine::Component {
   /// Covers the screen so that nothing can be touched.
   void KeepOutAllPanel(bool isKeepOut);
 
+  /// Whether a modal panel (`UI_Ctrl::modal`) is on the screen, closing ones included.
+  bool IsModalOpen() const;
+  /// The modal panel drawn on top, or null.
+  UI_Ctrl* TopModal() const;
+  /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
+  /// otherwise when the modal panels before it have closed, one at a time, in the order asked. A request whose
+  /// `key` is waiting already is dropped.
+  void OpenInTurn(EventCallBack open, std::string key = {});
+  bool IsWaitingTurn(std::string_view key) const;
+
   /// Opens the tabbed frame with that screen in it. `payPanelName` is the page of "TopUpPanel".
   engine::Node& ShowCoreSystemPanel(std::string_view panelName, std::string_view payPanelName = {});
   void HideCoreSystemPanel();
@@ -76,7 +95,7 @@ class UIManager : public engine::Component {
   /// The HUD's speech bubble.
   void ShowDialog(std::string text);
   void ShowRamdonDialog(const std::vector<std::string>& textArr);
-  /// The story dialog, a page for each text.
+  /// The story dialog, a page for each text, in its turn.
   void ShowDialogPanel(std::vector<std::string> textArr);
 
   // Other screens
@@ -93,6 +112,7 @@ class UIManager : public engine::Component {
   void ShowUpgradePanel();
   void ShowUpgradeProgressPanel(PropID propID, std::string msg, EventCallBack callBack);
   void ShowJackpotPanel(const std::vector<LotteryData>& lotterData);
+  /// The card of a creature, in its turn.
   void ShowZooMsgPanel(PropID propID, bool isNew);
 
   /// Scrolls so that cell `posIndex`, counted from 1, of a grid with `row` cells in a row comes into view.
@@ -114,11 +134,24 @@ class UIManager : public engine::Component {
   engine::Handle<KnapsackList> currentKnapsackList;
 
  private:
+  /// Where toasts stand: lines upwards from `base`, in canvas units.
+  struct ToastColumn {
+    engine::Vec2 base{0};
+    int lines = 0;
+  };
+
   void ForgetScene();
   void TakeShowToast();
   engine::Node& TakeToast();
+  ToastColumn FindToastColumn(const Toast& toast);
+
+  struct Turn {
+    EventCallBack open;
+    std::string key;
+  };
 
   engine::Handle<engine::Node> canvas;
+  std::deque<Turn> turns;
   std::vector<engine::Handle<engine::Node>> toastList;
   /// Whether the next toast may show.
   bool isShowToast = true;

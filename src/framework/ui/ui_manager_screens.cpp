@@ -48,7 +48,10 @@ void UIManager::ShowPopUpPanel(PopUpType popUIType, std::string_view skin, int c
 }
 
 void UIManager::ShowDialogPanel(std::vector<std::string> textArr) {
-  if (!textArr.empty()) ShowUIPanel<DialogPanel>(PathData::DialogPanel).ShowDialog(std::move(textArr));
+  if (textArr.empty()) return;
+  OpenInTurn({&Canvas(), [this, pages = std::move(textArr)] {
+                ShowUIPanel<DialogPanel>(PathData::DialogPanel).ShowDialog(pages);
+              }});
 }
 
 void UIManager::ShowRewardPanel(std::vector<PropID> propIDArr, std::vector<int> countArr, EventCallBack getSucceedCall,
@@ -97,7 +100,8 @@ void UIManager::ShowJackpotPanel(const std::vector<LotteryData>& lotterData) {
 }
 
 void UIManager::ShowZooMsgPanel(PropID propID, bool isNew) {
-  ShowUIPanel<ZooMsgPanel>(PathData::ZooMsgPanel).InitView(propID, isNew);
+  OpenInTurn(
+      {&Canvas(), [this, propID, isNew] { ShowUIPanel<ZooMsgPanel>(PathData::ZooMsgPanel).InitView(propID, isNew); }});
 }
 
 }  // namespace game

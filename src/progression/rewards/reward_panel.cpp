@@ -57,37 +57,32 @@ void RewardPanel::OnEnable() {
 void RewardPanel::OnDisable() {
   OnPanelHidden();
   PutAdvertsAway();
-  if (!waiting.empty()) CallLater("ShowNext", 0, [this] { ShowNext(); });
 }
 
 void RewardPanel::Request(RewardRequest request) {
   if (IsPaid(request)) return;
-  engine::Node* node = UI().GetExistUIPanel(PathData::UIPanel_RewardPanel);
-  if (!node) node = &UI().ShowUIPanel(PathData::UIPanel_RewardPanel);
-  node->Require<RewardPanel>().Accept(std::move(request));
-}
-
-void RewardPanel::Accept(RewardRequest request) {
-  const auto isSameMission = [&](const RewardRequest& other) {
-    return request.missionID && other.missionID == request.missionID;
+  std::string key;
+  if (request.missionID) {
+    const engine::Node* node = UI().GetExistUIPanel(PathData::UIPanel_RewardPanel);
+    if (node && node->Require<RewardPanel>().IsOffering(*request.missionID)) return;
+    key = fmt::format("mission reward {}", *request.missionID);
+  }
+  const auto present = [request = std::move(request)] {
+    // The mission may have been claimed on the mission screen while its reward waited.
+    if (!IsPaid(request)) UI().ShowUIPanel<RewardPanel>(PathData::UIPanel_RewardPanel).Present(request);
   };
-  const bool isOffering = isUnclaimed && GetNode().IsActiveSelf();
-  if ((isOffering && isSameMission(shown)) || std::ranges::any_of(waiting, isSameMission)) return;
-
-  const bool mustWait = isOffering || IsClosing() || !waiting.empty();
-  waiting.push_back(std::move(request));
-  if (!mustWait) ShowNext();
+  UI().OpenInTurn({&UI().Canvas(), present}, std::move(key));
 }
 
-void RewardPanel::ShowNext() {
-  std::erase_if(waiting, IsPaid);
-  if (waiting.empty()) return;
-  shown = std::move(waiting.front());
-  waiting.pop_front();
+bool RewardPanel::IsOffering(int missionID) const {
+  return isUnclaimed && GetNode().IsActiveSelf() && shown.missionID == missionID;
+}
+
+void RewardPanel::Present(RewardRequest request) {
+  shown = std::move(request);
   ++listNumber;
   isUnclaimed = shown.isShowMty;
 
-  Show();
   if (ADManager::_instance->isOPPO) ShowOppoAdverts();
   title->sprite = shown.isShowMty ? misson : prop;
   ShowClaimButtons(shown.isShowMty);

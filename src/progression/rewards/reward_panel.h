@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -24,7 +23,7 @@ struct RewardRequest {
 };
 
 /// The reward dialog. Each list is claimed at most once, and none is lost: a request that meets
-/// an unclaimed list or a closing dialog waits its turn.
+/// another modal panel, this one included, waits its turn.
 class RewardPanel : public UI_Ctrl {
  public:
   static void Describe(engine::Fields<RewardPanel>& fields);
@@ -36,8 +35,8 @@ class RewardPanel : public UI_Ctrl {
   void OnButtonClick(std::string_view bt_name);
 
  private:
-  void Accept(RewardRequest request);
-  void ShowNext();
+  bool IsOffering(int missionID) const;
+  void Present(RewardRequest request);
   void UpdateView();
   void ShowOppoAdverts();
   void ShowCounts(int multiple);
@@ -54,7 +53,6 @@ class RewardPanel : public UI_Ctrl {
   bool isUnclaimed = false;
   /// Counts the lists shown, so that a late video cannot claim a later one.
   int listNumber = 0;
-  std::deque<RewardRequest> waiting;
 };
 
 }  // namespace game

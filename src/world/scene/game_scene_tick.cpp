@@ -67,7 +67,7 @@ void GameScene::TickGiftBag() {
   autoGoldTime = 0;
   // The bag has to lie over the tutorial's mask to be closed.
   if (GuidanceMananger::instance) GuidanceMananger::instance->isUpper = false;
-  UI().ShowGiftBag(static_cast<RewardType>(rewardTypeNum));
+  UI().OpenInTurn({this, [kind = static_cast<RewardType>(rewardTypeNum)] { UI().ShowGiftBag(kind); }});
   if (ADManager::_instance->isGuoNei) rewardTypeNum = (rewardTypeNum + 1) % kTimedBagKinds;
 }
 

@@ -1,0 +1,118 @@
+// UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up.
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/rect.h"
+#include "framework/panels/toast.h"
+#include "framework/ui/ui_ctrl.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/widgets.h"
+#include "framework/util/rotators.h"
+
+namespace game {
+namespace {
+
+using engine::Box2;
+using engine::Node;
+using engine::Vec2;
+
+// How long a toast keeps the next one waiting.
+constexpr float kStrictToastTurn = 0.8F;
+constexpr float kToastTurn = 0.3F;
+/// Between a toast and the edge of the screen or of a window.
+constexpr float kToastMargin = 8;
+
+Box2 LocalBoxAt(const Node& node, Vec2 origin) {
+  const Box2 box = node.Require<engine::ui::Rect>().LocalBox();
+  const Vec2 at = origin + Vec2(node.LocalPosition());
+  return {box.min + at, box.max + at};
+}
+
+/// The window of a panel as it stands when fully open, in canvas units: its board and whatever sticks out of it
+/// (ribbon, close button), but not the light that turns behind it. Null for a panel without a window.
+std::optional<Box2> WindowBox(const UI_Ctrl& panel) {
+  const Node* window = panel.scaleImg.Get();
+  if (!window || !window->Get<engine::ui::Rect>()) return std::nullopt;
+  // A panel fills the canvas, so its pivot is the canvas's centre.
+  const Vec2 origin = window->Parent() == &panel.GetNode() ? Vec2(0) : Vec2(window->Parent()->LocalPosition());
+  Box2 box = LocalBoxAt(*window, origin);
+  const Vec2 windowAt = origin + Vec2(window->LocalPosition());
+  for (const Node* part : window->Children()) {
+    if (!part->IsActiveSelf() || !part->Get<engine::ui::Rect>() || part->Get<SelfRotate>()) continue;
+    const Box2 partBox = LocalBoxAt(*part, windowAt);
+    box = {glm::min(box.min, partBox.min), glm::max(box.max, partBox.max)};
+  }
+  return box;
+}
+
+/// How many toasts of that height fit between two heights.
+int LinesBetween(float low, float high, float toastHeight) {
+  const float room = high - low - toastHeight;
+  return room < 0 ? 0 : 1 + static_cast<int>(room / Toast::kLineHeight);
+}
+
+}  // namespace
+
+void UIManager::ShowToast(std::string str, bool isAstrict) {
+  if (!isShowToast) {
+    if (!isAstrict) toastCallList.push_back(std::move(str));
+    return;
+  }
+  isShowToast = false;
+  std::vector<Toast*> shown;
+  for (Node* earlier : toastList) {
+    if (earlier->IsActiveSelf()) shown.push_back(&earlier->Require<Toast>());
+  }
+  Node& toast = TakeToast();
+  const ToastColumn column = FindToastColumn(toast.Require<Toast>());
+  if (std::ssize(shown) >= column.lines) {
+    // Every line holds a toast that is still being read: this one waits as if it had met another's turn.
+    if (!isAstrict) toastCallList.push_back(std::move(str));
+    CallLater("TakeShowToast", kToastTurn, [this] { TakeShowToast(); });
+    return;
+  }
+  CallLater("TakeShowToast", isAstrict ? kStrictToastTurn : kToastTurn, [this] { TakeShowToast(); });
+
+  for (Toast* earlier : shown) {
+    earlier->MakeWay();
+    earlier->Stand(column.base, true);
+  }
+  toast.MoveToLast();
+  SetLabel(toast, "Text", std::move(str));
+  toast.SetActive(true);
+  toast.Require<Toast>().Stand(column.base, false);
+}
+
+UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
+  const float height = toast.Height();
+  const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin;
+  const ToastColumn usual{toast.RestingPlace(), LinesBetween(toast.RestingPlace().y - height / 2, top, height)};
+  const UI_Ctrl* modal = TopModal();
+  const auto window = modal ? WindowBox(*modal) : std::nullopt;
+  if (!window || window->max.y + kToastMargin <= usual.base.y - height / 2) return usual;
+
+  // Above the window or below it, wherever more lines fit; over it only when neither has room for one.
+  const float above = window->max.y + kToastMargin;
+  const float below = -top;
+  const int linesAbove = LinesBetween(above, top, height);
+  const int linesBelow = LinesBetween(below, window->min.y - kToastMargin, height);
+  if (linesAbove == 0 && linesBelow == 0) return usual;
+  const float x = usual.base.x;
+  if (linesAbove >= linesBelow) return {{x, above + height / 2}, linesAbove};
+  return {{x, below + height / 2}, linesBelow};
+}
+
+Node& UIManager::TakeToast() {
+  const auto idle = std::find_if(toastList.rbegin(), toastList.rend(), [](Node* one) { return !one->IsActiveSelf(); });
+  return idle != toastList.rend() ? **idle : *toastList.emplace_back(&engine::Instantiate("UI/toast", &Canvas()));
+}
+
+void UIManager::TakeShowToast() {
+  isShowToast = true;
+  if (toastCallList.empty()) return;
+  std::string newest = std::move(toastCallList.back());
+  toastCallList.pop_back();
+  ShowToast(std::move(newest), false);
+}
+
+}  // namespace game
