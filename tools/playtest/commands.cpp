@@ -97,6 +97,22 @@ void TapAway(Request& request) {
   }
 }
 
+void TapHastily(Request& request) {
+  // About twelve taps a second, and the last within a sixth of a second of the other's going.
+  constexpr double kSecondsBetweenTaps = 0.05;
+  constexpr int kTapsAfter = 2;
+  constexpr int kMostTaps = 300;
+  Player& player = request.player;
+  const engine::Vec2 pixel = CenterOf(player.WaitFor(request.arguments[0]));
+  int after = 0;
+  for (int taps = 0; after < kTapsAfter; ++taps) {
+    if (taps == kMostTaps) throw PlayError(request.arguments[1] + " does not go away");
+    if (!player.IsActive(request.arguments[1])) ++after;
+    player.TapAt(pixel);
+    player.Wait(kSecondsBetweenTaps);
+  }
+}
+
 void Touch(Request& request) {
   constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
   const TouchPhase phase = kPhases[request.Choice(0, {"down", "move", "up"})];
@@ -186,6 +202,8 @@ constexpr Command kCommands[] = {
     {"hold", "PATH SECONDS", "keep a finger on the node's centre", Hold},
     {"tap-until", "PATH OTHER", "tap the node, once a second, until another is active", TapUntil},
     {"tap-away", "PATH", "tap the node for as long as it is active, as one does a dialog", TapAway},
+    {"tap-hastily", "PATH OTHER", "tap the node's centre, whatever covers it, twelve times a second while the other is active and twice after",
+     TapHastily},
     {"follow-tutorial", "STEP [SECONDS]", "do only what the finger, the marker and dialogs ask, until that step begins",
      [](Request& r) { Follower(r.player).ReachStep(static_cast<int>(std::clamp(r.Number(0), 0.0, 99.0)), r.Number(1, 240)); }},
     {"follow-marker", "", "walk to what the mission's marker points at",

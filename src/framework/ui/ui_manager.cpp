@@ -130,6 +130,8 @@ bool UIManager::IsWaitingTurn(std::string_view key) const {
   return std::ranges::any_of(turns, [&](const Turn& turn) { return turn.key == key; });
 }
 
+void UIManager::OnAfterFrame() { KeepToastsClear(); }
+
 void UIManager::OnFrame() {
   // One a frame, so that the panel that a turn opens counts before the next turn is asked.
   if (turns.empty() || IsModalOpen()) return;

@@ -51,6 +51,7 @@ class UIManager : public engine::Component {
   static void Describe(engine::Fields<UIManager>& fields);
   void OnCreate() override;
   void OnFrame() override;
+  void OnAfterFrame() override;
 
   // Panels
 
@@ -144,6 +145,8 @@ class UIManager : public engine::Component {
   void TakeShowToast();
   engine::Node& TakeToast();
   ToastColumn FindToastColumn(const Toast& toast);
+  std::vector<Toast*> ShownToasts() const;
+  void KeepToastsClear();
 
   struct Turn {
     EventCallBack open;
@@ -157,6 +160,8 @@ class UIManager : public engine::Component {
   bool isShowToast = true;
   /// The toasts that wait, oldest first.
   std::vector<std::string> toastCallList;
+  /// The lowest line of the column that the toasts on the screen stand in.
+  engine::Vec2 toastBase{0};
   engine::TaskHandle dialogTimer;
 };
 

@@ -59,10 +59,7 @@ void UIManager::ShowToast(std::string str, bool isAstrict) {
     return;
   }
   isShowToast = false;
-  std::vector<Toast*> shown;
-  for (Node* earlier : toastList) {
-    if (earlier->IsActiveSelf()) shown.push_back(&earlier->Require<Toast>());
-  }
+  const std::vector<Toast*> shown = ShownToasts();
   Node& toast = TakeToast();
   const ToastColumn column = FindToastColumn(toast.Require<Toast>());
   if (std::ssize(shown) >= column.lines) {
@@ -81,6 +78,25 @@ void UIManager::ShowToast(std::string str, bool isAstrict) {
   SetLabel(toast, "Text", std::move(str));
   toast.SetActive(true);
   toast.Require<Toast>().Stand(column.base, false);
+  toastBase = column.base;
+}
+
+std::vector<Toast*> UIManager::ShownToasts() const {
+  std::vector<Toast*> shown;
+  for (Node* toast : toastList) {
+    if (toast && toast->IsActiveSelf()) shown.push_back(&toast->Require<Toast>());
+  }
+  return shown;
+}
+
+void UIManager::KeepToastsClear() {
+  const std::vector<Toast*> shown = ShownToasts();
+  if (shown.empty()) return;
+  // A modal panel that opens or closes under the toasts moves their column.
+  const engine::Vec2 base = FindToastColumn(*shown.front()).base;
+  if (base == toastBase) return;
+  toastBase = base;
+  for (Toast* toast : shown) toast->Stand(base, true);
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
