@@ -15,12 +15,16 @@ constexpr float kMoveSeconds = 0.15F;
 
 }  // namespace
 
-void Toast::OnCreate() { restingPlace = GetNode().Require<Rect>().AnchoredPosition(); }
+Vec2 Toast::RestingPlace() const {
+  // Read before the toast first moves; it is made inactive, so it may not have been woken yet.
+  if (!restingPlace) restingPlace = GetNode().Require<Rect>().AnchoredPosition();
+  return *restingPlace;
+}
 
 void Toast::OnEnable() {
   line = 0;
   motion.Stop();
-  GetNode().Require<Rect>().SetAnchoredPosition(restingPlace);
+  GetNode().Require<Rect>().SetAnchoredPosition(RestingPlace());
   Group& group = GetNode().Require<Group>();
   group.alpha = 0;
   fade = engine::Tween(*this, kMoveSeconds, [&group](float t) { group.alpha = t; });

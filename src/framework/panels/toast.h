@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 
@@ -12,7 +14,6 @@ class Toast : public engine::Component {
   /// From one line of a column to the next, in canvas units.
   static constexpr float kLineHeight = 54;
 
-  void OnCreate() override;
   void OnEnable() override;
 
   /// Rises by one line to leave its place to a newer toast.
@@ -20,11 +21,11 @@ class Toast : public engine::Component {
   /// Goes to its line of the column whose lowest line is `base`, gliding there when `glides`.
   void Stand(engine::Vec2 base, bool glides);
   /// Where the template puts it.
-  engine::Vec2 RestingPlace() const { return restingPlace; }
+  engine::Vec2 RestingPlace() const;
   float Height() const;
 
  private:
-  engine::Vec2 restingPlace{0};
+  mutable std::optional<engine::Vec2> restingPlace;
   int line = 0;
   engine::Tween fade;
   engine::Tween motion;

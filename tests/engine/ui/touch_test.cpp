@@ -179,6 +179,40 @@ TEST_F(UiTouch, AStickKeepsItsFingerWhileAnotherTaps) {
   EXPECT_THAT(Edges(stick.GetNode()), AreAt(0, 0, 100, 100));
 }
 
+TEST_F(UiTouch, ATouchThatBeginsWhileTouchesAreHeldReachesNothingEvenAFilterUntilItEnds) {
+  Node& button = AddButton();
+  auto& filter = Add("{Rect: {anchor: Fill}, Image: {}}");
+  int asked = 0;
+  class Counter : public Component, public TouchFilter {
+   public:
+    int* asked = nullptr;
+    bool TakesTouch(Vec2 /*pixel*/) const override { return ++*asked, false; }
+  };
+  filter.Add<Counter>().asked = &asked;
+
+  Touch(Began, kMiddle, 1);
+  UiSystem::Current().HoldTouches(0.25);
+  EXPECT_TRUE(UiSystem::Current().AreTouchesHeld());
+  Push(TouchEvent{Began, 0, kMiddle});
+  Touch(Ended, kMiddle);
+  Touch(Ended, kMiddle, 1);
+  EXPECT_EQ(Heard(), "press release click ") << "a touch that began before the hold goes on";
+  asked = 0;
+  Touch(Began, kMiddle);
+  RunFrames(20);
+  EXPECT_FALSE(UiSystem::Current().AreTouchesHeld());
+  Touch(Moved, kMiddle + 5.0F);
+  Touch(Ended, kMiddle);
+  EXPECT_EQ(Heard(), "");
+  EXPECT_EQ(asked, 0);
+
+  TapAt(kMiddle);
+  EXPECT_EQ(Heard(), "press release click ");
+  EXPECT_TRUE(UiSystem::Current().WasLastLiftedOver(button, 0.1));
+  RunFrames(10);
+  EXPECT_FALSE(UiSystem::Current().WasLastLiftedOver(button, 0.1));
+}
+
 TEST_F(UiTouch, KeysMoveAStickThatNoFingerHolds) {
   const auto& stick = Add("{Rect: {}, Image: {}, TouchStick: {radius: 50}}").Require<TouchStick>();
   Push(KeyEvent{Key::W, true});

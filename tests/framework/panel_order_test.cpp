@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "engine/ui/rect.h"
+#include "framework/scene_fixtures.h"
+#include "framework/ui/ui_ctrl.h"
+#include "world/scene/game_scene.h"
+
+namespace game {
+namespace {
+
+using engine::Box2;
+using engine::Node;
+
+class PanelOrder : public IslandTest {
+ protected:
+  /// The modal panels on the screen, from the bottom up.
+  static std::vector<std::string> Modals() {
+    std::vector<std::string> names;
+    for (const Node* panel : UI().Canvas().Children()) {
+      const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+      if (ctrl && ctrl->modal) names.push_back(panel->Name());
+    }
+    return names;
+  }
+  /// Waits for the only modal panel, and answers its name.
+  std::string NextModal() {
+    player.WaitUntil([] { return !Modals().empty(); }, 3);
+    player.Wait(0.5);
+    const std::vector<std::string> shown = Modals();
+    return shown.size() == 1 ? shown[0] : fmt::format("{} panels", shown.size());
+  }
+  static Box2 BoxOf(const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); }
+  static bool Overlap(const Box2& a, const Box2& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  }
+  std::vector<const Node*> ShownToasts() const {
+    std::vector<const Node*> shown;
+    for (const Toast* toast : UI().Canvas().GetAllInChildren<Toast>()) {
+      if (toast->GetNode().IsActiveInScene()) shown.push_back(&toast->GetNode());
+    }
+    return shown;
+  }
+};
+
+TEST_F(PanelOrder, WhatComesByItselfWaitsForTheModalPanelAndComesInTheOrderAsked) {
+  UI().ShowDialogPanel({"first"});
+  UI().ShowRewardPanel({PropID::M_Wood}, {3}, nullptr, false, true);
+  player.Step();  // A reward is asked for once its delay is over, on the next frame at the earliest.
+  UI().ShowZooMsgPanel(PropID::Z_Bat, true);
+  UI().ShowDialogPanel({"last"});
+
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "RewardPanel");
+  player.Tap("RewardPanel/ok_bt");
+  EXPECT_EQ(NextModal(), "ZooMsgPanel");
+  player.Tap("ZooMsgPanel/close_bt");
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  EXPECT_EQ(TextAt("DialogPanel/msg"), "last");
+}
+
+TEST_F(PanelOrder, TheTimedGiftBagWaitsUntilNoPanelIsLeftOpen) {
+  UI().ShowDialogPanel({"story"});
+  UI().ShowUIPanel("SigninPanel");
+  UI().HidePnael("SigninPanel");
+  GameScene::instance->goldInsertTime = 1;
+  player.Wait(2);
+  EXPECT_THAT(Modals(), testing::ElementsAre("DialogPanel")) << "another panel's closing leaves the story open";
+
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
+TEST_F(PanelOrder, EveryToastOfABurstStaysReadableForItsWholeTime) {
+  for (int i = 0; i < 8; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
+  const Box2 screen{engine::Vec2(0), engine::ScreenSize()};
+  // Once it has faded in and glided to its line, a toast is on the screen, opaque and clear of the others, until it
+  // hides.
+  constexpr double kSettling = 0.2;
+  std::map<std::string, double> firstSeen;
+  const auto hasSettled = [&](const Node& toast) {
+    const std::string& text = toast.Require<engine::ui::Text>("Text").GetText();
+    return engine::GameTime() - firstSeen.emplace(text, engine::GameTime()).first->second > kSettling;
+  };
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    player.Step();
+    const auto shown = ShownToasts();
+    for (const Node* toast : shown) {
+      const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
+      const Box2 box = BoxOf(*toast);
+      ASSERT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << text << " has left the screen";
+      if (!hasSettled(*toast)) continue;
+      ASSERT_EQ(toast->Require<engine::ui::Group>().alpha, 1) << text << " has faded";
+      for (const Node* other : shown) {
+        ASSERT_TRUE(other == toast || !hasSettled(*other) || !Overlap(BoxOf(*other), box)) << text << " is covered";
+      }
+    }
+  }
+  EXPECT_EQ(firstSeen.size(), 8U);
+}
+
+TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
+  UI().ShowToast("before", false);
+  UI().ShowRewardPanel({PropID::M_Wood}, {3}, nullptr, true, true);
+  player.Wait(1.2);
+  UI().ShowToast("after", false);
+  player.Wait(0.5);
+  const std::vector<const Node*> parts = {player.Find("RewardPanel/ribbon"), player.Find("RewardPanel/single_bt"),
+                                          player.Find("RewardPanel/double_bt")};
+  ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
+  const auto shown = ShownToasts();
+  ASSERT_EQ(shown.size(), 2U);
+  for (const Node* toast : shown) {
+    for (const Node* part : parts) EXPECT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
+  }
+}
+
+}  // namespace
+}  // namespace game
