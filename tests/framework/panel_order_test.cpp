@@ -60,6 +60,7 @@ TEST_F(PanelOrder, WhatComesByItselfWaitsForTheModalPanelAndComesInTheOrderAsked
 }
 
 TEST_F(PanelOrder, TheTimedGiftBagWaitsUntilNoPanelIsLeftOpen) {
+  UI().ShowCoreSystemPanel("KnapsackPanel");
   UI().ShowDialogPanel({"story"});
   UI().ShowUIPanel("SigninPanel");
   UI().HidePnael("SigninPanel");
@@ -68,6 +69,9 @@ TEST_F(PanelOrder, TheTimedGiftBagWaitsUntilNoPanelIsLeftOpen) {
   EXPECT_THAT(Modals(), testing::ElementsAre("DialogPanel")) << "another panel's closing leaves the story open";
 
   player.Tap("DialogPanel");
+  player.Wait(2);
+  EXPECT_FALSE(player.IsActive("GiftBagPanel")) << "the knapsack is still open";
+  player.Tap("CoreSystemPanel/close_bt");
   EXPECT_EQ(NextModal(), "GiftBagPanel");
 }
 
