@@ -2,11 +2,13 @@
 
 #include "creatures/bosses/boss_ai.h"
 #include "creatures/mounts/mount_ai.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "framework/assets/assets_manager.h"
 #include "world/camera/camera_controls.h"
 #include "world/display/damage_display.h"
+#include "world/display/screen_room.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -36,6 +38,7 @@ void HeadHPPanel::Describe(engine::Fields<HeadHPPanel>& fields) {
 
 void HeadHPPanel::OnCreate() {
   naturalScale = GetNode().LocalScale();
+  naturalPlace = GetNode().LocalPosition();
   if (GetNode().Tag() == "Mount") bar->color = blueBg;
 }
 
@@ -47,6 +50,24 @@ void HeadHPPanel::OnAfterFrame() {
   const float growth = glm::distance(camera.Position(), node.Position()) / kNaturalDistance;
   // A mount's panel is always up, and should not be read across the whole island.
   node.SetLocalScale(naturalScale * (node.Tag() == "Mount" ? std::min(growth, 1.0F) : growth));
+  KeepInView();
+}
+
+void HeadHPPanel::KeepInView() {
+  engine::Node& node = GetNode();
+  node.SetLocalPosition(naturalPlace);
+  const engine::Camera* camera = engine::Camera::Main();
+  const auto box = camera ? ScreenBoxOfWorldLabel(node, *camera, damagePoint.Get()) : std::nullopt;
+  if (!box) return;
+  const engine::Vec2 by = RoomOnScreen(*box);
+  if (by == engine::Vec2(0)) return;
+  const float depth = camera->WorldToScreen(node.Position()).z;
+  const float metresInView = camera->orthographicSize > 0
+                                 ? 2 * camera->orthographicSize
+                                 : 2 * depth * std::tan(camera->fieldOfView / 2 * engine::kDegToRad);
+  const float metresPerPixel = metresInView / static_cast<float>(camera->PictureSize().y);
+  const engine::Node& eye = camera->GetNode();
+  node.SetPosition(node.Position() + (eye.Right() * by.x + eye.Up() * by.y) * metresPerPixel);
 }
 
 void HeadHPPanel::UpdateHeadPanel(EnemyAI& creature, bool isDeley) {

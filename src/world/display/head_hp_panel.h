@@ -42,6 +42,8 @@ class HeadHPPanel : public engine::Component {
 
  private:
   void ShowValues(int level, const std::string& name, int hp, int maxHp);
+  /// Moves the panel, in the camera's view, onto the screen and out from under the HUD's buttons.
+  void KeepInView();
   void HideSoon();
   void ShowTimeLeft(int seconds);
   engine::Task CountDown();
@@ -54,6 +56,8 @@ class HeadHPPanel : public engine::Component {
   /// The colour of the bar on a panel tagged "Mount".
   engine::Color blueBg;
   engine::Vec3 naturalScale = engine::kOne;
+  /// Over the creature's head, where the panel stands unless that is off the screen or under a button.
+  engine::Vec3 naturalPlace{0};
   engine::Handle<engine::Node> damagePoint;
   engine::Handle<EnemyAI> currentEnemyAI;
   engine::TaskHandle countdown;
