@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "engine/ui/controls.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
+#include "progression/rewards/reward_type.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -117,6 +120,29 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
   for (const Node* toast : shown) {
     for (const Node* part : parts) EXPECT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
   }
+}
+
+TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBeneathIt) {
+  Node& mission = *player.Find("GamePanel/task_bt");
+  int clicks = 0;
+  mission.Require<engine::ui::Button>().onClick.Add({&mission, [&] { ++clicks; }});
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Wait(0.5);
+  // The bag's close button, which hides it at once, laid over the mission button.
+  Node& close = *player.Find("GoldGiftBag/close_bt");
+  const engine::Vec2 pixel = playtest::CenterOf(mission);
+  close.SetPosition(close.Position() + engine::Vec3(pixel - playtest::CenterOf(close), 0));
+  if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
+  ASSERT_EQ(player.WhyUntouchable("GoldGiftBag/close_bt"), std::nullopt);
+
+  player.TapAt(pixel);
+  ASSERT_FALSE(player.IsActive("GiftBagPanel"));
+  player.Wait(0.1);
+  player.TapAt(pixel);
+  EXPECT_EQ(clicks, 0);
+  player.Wait(0.3);
+  player.TapAt(pixel);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ float DragThreshold(const Node& target) {
 }  // namespace
 
 void TouchRouter::Route(std::span<const TouchEvent> events, double now, double heldUntil) {
+  routeTime = now;
   for (const TouchEvent& touch : events) {
     if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
       Finger& finger = found->second;
@@ -72,11 +73,7 @@ void TouchRouter::Route(std::span<const TouchEvent> events, double now, double h
         finger.moved = true;
       }
       if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended) {
-        if (!finger.isHeld) {
-          Release(finger);
-          lastLiftedOver = finger.event.over;
-          lastLiftTime = now;
-        }
+        if (!finger.isHeld) Release(finger);
         fingers.erase(found);
       }
     }
@@ -140,6 +137,8 @@ void TouchRouter::Release(Finger& finger) {
   } else {
     finger.event.over = NodeAt(finger.event.position);
   }
+  lastLiftedOver = finger.event.over;
+  lastLiftTime = routeTime;
   const bool clicked = finger.clickTarget.Get() == TargetFor<ClickHandler>(finger.event.over);
   Send(finger.pressTarget, &PressHandler::OnPointerUp, finger.event);
   if (clicked) Send(finger.clickTarget, &ClickHandler::OnPointerClick, finger.event);

@@ -35,11 +35,14 @@ class TouchRouter {
   static Finger Press(const TouchEvent& touch);
   static void Move(Finger& finger);
   static void Drag(Finger& finger);
-  static void Release(Finger& finger);
+  /// Notes where the finger was lifted before any handler hears of it, since one may close the panel under it.
+  void Release(Finger& finger);
 
   std::map<int, Finger> fingers;
   Handle<Node> lastLiftedOver;
   double lastLiftTime = 0;
+  /// When the events being routed happened, in real seconds.
+  double routeTime = 0;
 };
 
 }  // namespace engine::ui
