@@ -249,6 +249,8 @@ constexpr Command kCommands[] = {
      ExpectPlayer},
     {"expect-orderly", "COMMAND...", "carry out a command, and fail at any frame with two modal panels or a toast on one's title or buttons",
      ExpectOrderly},
+    {"panel-shots", "DIR|off", "while expect-orderly watches, draw each modal panel that opens into a picture in DIR",
+     PanelShots},
     {"expect-tidy", "[PATH]", "check the screen, or what is at and below the node, at 4:3, 16:9 and 21:9", ExpectTidy},
     {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
      ExpectSaved},

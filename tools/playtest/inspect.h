@@ -16,5 +16,7 @@ void ExpectTidy(Request& request);
 /// Carries out a command, and fails at the first frame that shows two modal panels at once or a toast on a modal
 /// panel's title or buttons.
 void ExpectOrderly(Request& request);
+/// While a folder is named, `expect-orderly` draws a picture into it of each modal panel that has opened.
+void PanelShots(Request& request);
 
 }  // namespace playtest

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "engine/ui/controls.h"
 #include "engine/ui/rect.h"
@@ -13,6 +15,27 @@ namespace {
 using engine::Box2;
 using engine::Node;
 
+/// Where `panel-shots` puts its pictures, and how many it has taken.
+std::optional<std::filesystem::path> shotFolder;
+int shotsTaken = 0;
+/// The modal panel on the screen and when it came.
+const Node* shownModal = nullptr;
+double shownSince = 0;
+bool isShot = false;
+
+/// A picture of each modal panel once its opening is over.
+void ShootPanel(Player& player, const Node* modal) {
+  constexpr double kOpeningSeconds = 0.3;
+  if (modal != shownModal) {
+    shownModal = modal;
+    shownSince = engine::GameTime();
+    isShot = false;
+  }
+  if (!modal || isShot || !shotFolder || engine::GameTime() - shownSince < kOpeningSeconds) return;
+  isShot = true;
+  player.Shot(*shotFolder / fmt::format("{:03}_{}.png", ++shotsTaken, modal->Name()));
+}
+
 bool Overlap(const Box2& a, const Box2& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -26,7 +49,7 @@ void CollectParts(const Node& node, std::vector<const Node*>& parts) {
   for (const Node* child : node.Children()) CollectParts(*child, parts);
 }
 
-void CheckPanels() {
+void CheckPanels(Player& player) {
   std::vector<const Node*> modals;
   for (const Node* panel : game::UI().Canvas().Children()) {
     const auto* ctrl = panel->IsActiveSelf() ? panel->Get<game::UI_Ctrl>() : nullptr;
@@ -35,6 +58,7 @@ void CheckPanels() {
   if (modals.size() > 1) {
     throw PlayError(fmt::format("{} and {} are on the screen together", modals[0]->Name(), modals[1]->Name()));
   }
+  ShootPanel(player, modals.empty() ? nullptr : modals[0]);
   if (modals.empty()) return;
   std::vector<const Node*> parts;
   CollectParts(*modals[0], parts);
@@ -54,7 +78,7 @@ void CheckPanels() {
 
 void ExpectOrderly(Request& request) {
   Player& player = request.player;
-  player.everyFrame = CheckPanels;
+  player.everyFrame = [&player] { CheckPanels(player); };
   try {
     engine::JsonWriter ignored;
     Execute(player, request.arguments, ignored);
@@ -63,6 +87,11 @@ void ExpectOrderly(Request& request) {
     throw;
   }
   player.everyFrame = nullptr;
+}
+
+void PanelShots(Request& request) {
+  const std::string& folder = request.arguments[0];
+  shotFolder = folder == "off" ? std::nullopt : std::optional<std::filesystem::path>(folder);
 }
 
 }  // namespace playtest

@@ -60,7 +60,7 @@ float DragThreshold(const Node& target) {
 
 }  // namespace
 
-void TouchRouter::Route(std::span<const TouchEvent> events, double now, double heldUntil) {
+void TouchRouter::Route(std::span<const TouchEvent> events, double now, bool areHeld) {
   routeTime = now;
   for (const TouchEvent& touch : events) {
     if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
@@ -79,7 +79,7 @@ void TouchRouter::Route(std::span<const TouchEvent> events, double now, double h
     }
     if (touch.phase != TouchPhase::Began) continue;
     // Not even the screen's touch filters hear of a held touch: they may act on a release.
-    fingers[touch.fingerId] = now < heldUntil ? Finger{.isHeld = true} : Press(touch);
+    fingers[touch.fingerId] = areHeld ? Finger{.isHeld = true} : Press(touch);
   }
   for (auto& [id, finger] : fingers) {
     if (finger.moved && !finger.isHeld) Move(finger);

@@ -11,8 +11,8 @@ namespace engine::ui {
 /// Turns what each finger does into presses, clicks and drags.
 class TouchRouter {
  public:
-  /// A touch that begins before `heldUntil` (real seconds) reaches nothing, from its press to its release.
-  void Route(std::span<const TouchEvent> events, double now, double heldUntil);
+  /// `now` is in real seconds. While `areHeld`, a touch that begins reaches nothing, from its press to its release.
+  void Route(std::span<const TouchEvent> events, double now, bool areHeld);
   /// Whether the last touch to end was lifted over `node` or a node below it, no longer than `seconds` ago.
   bool WasLastLiftedOver(const Node& node, double now, double seconds) const;
 

@@ -77,12 +77,17 @@ void UiSystem::Run(Phase phase) {
   if (phase != Phase::Input) return;
   const auto& events = GetInput().TouchEvents();
   if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) focus = nullptr;
-  router.Route(events, RealTime(), touchesHeldUntil);
+  router.Route(events, RealTime(), AreTouchesHeld());
 }
 
-void UiSystem::HoldTouches(double seconds) { touchesHeldUntil = std::max(touchesHeldUntil, RealTime() + seconds); }
+void UiSystem::HoldTouches(double seconds) {
+  touchesHeldUntil = std::max(touchesHeldUntil, RealTime() + seconds);
+  touchesHeldThroughFrame = World::Current().GetTime().frame + 1;
+}
 
-bool UiSystem::AreTouchesHeld() const { return RealTime() < touchesHeldUntil; }
+bool UiSystem::AreTouchesHeld() const {
+  return RealTime() < touchesHeldUntil || World::Current().GetTime().frame <= touchesHeldThroughFrame;
+}
 
 void UiSystem::CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) {
   UpdateLayouts();

@@ -26,7 +26,8 @@ class UiSystem final : public System, public QuadSource {
 
   GlyphAtlas& Glyphs() { return glyphs; }
 
-  /// Touches that begin in the next `seconds` of real time reach nothing, however long they last.
+  /// Touches that begin in the next `seconds` of real time, or arrive with the next frame, reach nothing, however long
+  /// they last. Touches come a frame at a time: on a slow frame, those of the next one may have begun long before it.
   void HoldTouches(double seconds);
   bool AreTouchesHeld() const;
   /// Whether the last touch to end was lifted over `node` or below it, no longer than `seconds` of real time ago.
@@ -50,6 +51,7 @@ class UiSystem final : public System, public QuadSource {
   Vec2 screenSize{0};
   TouchRouter router;
   double touchesHeldUntil = 0;
+  std::int64_t touchesHeldThroughFrame = -1;
   GlyphAtlas glyphs;
 };
 

@@ -206,6 +206,10 @@ TEST_F(UiTouch, ATouchThatBeginsWhileTouchesAreHeldReachesNothingEvenAFilterUnti
   EXPECT_EQ(Heard(), "");
   EXPECT_EQ(asked, 0);
 
+  // On a slow frame the touches that come with the next one may have begun long before it.
+  UiSystem::Current().HoldTouches(0);
+  TapAt(kMiddle);
+  EXPECT_EQ(Heard(), "");
   TapAt(kMiddle);
   EXPECT_EQ(Heard(), "press release click ");
   EXPECT_TRUE(UiSystem::Current().WasLastLiftedOver(button, 0.1));
