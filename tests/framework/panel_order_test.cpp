@@ -138,7 +138,7 @@ TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBe
   player.TapAt(pixel);
   ASSERT_FALSE(player.IsActive("GiftBagPanel"));
   player.Wait(0.1);
-  player.TapAt(pixel);
+  player.TapHastilyAt(pixel);
   EXPECT_EQ(clicks, 0);
   player.Wait(0.3);
   player.TapAt(pixel);

@@ -108,7 +108,7 @@ void TapHastily(Request& request) {
   for (int taps = 0; after < kTapsAfter; ++taps) {
     if (taps == kMostTaps) throw PlayError(request.arguments[1] + " does not go away");
     if (!player.IsActive(request.arguments[1])) ++after;
-    player.TapAt(pixel);
+    player.TapHastilyAt(pixel);
     player.Wait(kSecondsBetweenTaps);
   }
 }

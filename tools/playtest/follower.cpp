@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 
@@ -108,6 +109,8 @@ void Follower::FollowDrag() {
 
 void Follower::WalkToMarker() {
   if (!player.WaitUntil([] { return MarkedTarget() != nullptr; }, 1)) throw PlayError("there is no marker");
+  // Until the moment after a closed screen is over, the HUD seems covered, which would end the walk at once.
+  player.WaitUntil([] { return !engine::ui::UiSystem::Current().AreTouchesHeld(); }, 1);
   const engine::Handle<Node> target = MarkedTarget();
   int frames = 0;
   player.WalkTowards(*target, [&] {

@@ -177,7 +177,19 @@ int Player::FreeFinger() const {
   return finger;
 }
 
-void Player::Touch(TouchPhase phase, int finger, Vec2 pixel) { Send(engine::TouchEvent{phase, finger, pixel}); }
+void Player::Touch(TouchPhase phase, int finger, Vec2 pixel) {
+  constexpr double kLongestHold = 1;
+  if (phase == TouchPhase::Began) {
+    WaitUntil([] { return !engine::ui::UiSystem::Current().AreTouchesHeld(); }, kLongestHold);
+  }
+  Send(engine::TouchEvent{phase, finger, pixel});
+}
+
+void Player::TapHastilyAt(Vec2 pixel) {
+  const int finger = FreeFinger();
+  Send(engine::TouchEvent{TouchPhase::Began, finger, pixel});
+  Send(engine::TouchEvent{TouchPhase::Ended, finger, pixel});
+}
 
 void Player::Key(engine::Key key, bool down) { Send(engine::KeyEvent{key, down}); }
 

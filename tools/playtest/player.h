@@ -77,9 +77,12 @@ class Player {
   std::optional<std::string> WhyUntouchable(std::string_view path) const;
   // These use the lowest finger that is not down.
   void TapAt(engine::Vec2 pixel);
+  /// A tap at once, even in the moment after a panel has gone, when the game holds new touches back.
+  void TapHastilyAt(engine::Vec2 pixel);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
   int FreeFinger() const;
-  /// Each is one raw event, then one frame.
+  /// Each is one raw event, then one frame. A finger comes down only once the moment after a panel's going is over,
+  /// as a person's does who sees the panel go.
   void Touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
   void Key(engine::Key key, bool down);
   void Type(std::string text);
