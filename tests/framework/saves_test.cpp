@@ -68,6 +68,21 @@ TEST_F(Saves, WhatAFileLacksIsMadeUp) {
   EXPECT_TRUE(Progress().buildData.empty());
 }
 
+TEST_F(Saves, APocketSavedShortOfItsRowsGetsItsEmptySlotsBack) {
+  for (const char* slots : {"", R"({"propID":1001,"count":3,"index":0,"rawIndex":0})"}) {
+    SCOPED_TRACE(slots);
+    const std::string pocket =
+        fmt::format(R"({{"saveKnapsackDataList":[{{"knapsackType":2,"id":1,"name":"\u80CC\u5305","row":2,"maxRow":4,)"
+                    R"("lineNum":5,"propDataList":[{}]}}]}})",
+                    slots);
+    ASSERT_FALSE(engine::ReplaceFile(File(), pocket));
+    ASSERT_TRUE(Data().InitGameModuleData(false));
+    ASSERT_EQ(Pocket().SlotCount(), 10);
+    EXPECT_EQ(Pocket().Slot(9)->rawIndex, 9);
+    EXPECT_NE(Inventory().AddProp(Pocket(), PropID::M_Rock, 2, false, PropGetType::Gether), nullptr);
+  }
+}
+
 TEST_F(Saves, ContainerIdsAtTheLimitLeaveRoomForTheContainersThatALoadAdds) {
   const auto withIDs = [](int counter, int id) {
     return fmt::format(R"({{"saveKnapsackSoleID":{},"saveKnapsackDataList":[{{"id":{}}}]}})", counter, id);

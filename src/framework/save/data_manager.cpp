@@ -66,6 +66,11 @@ void PadStates(std::vector<int>& states, std::size_t tableLength) {
   states.resize(std::max(states.size(), tableLength), RewardState::kOpen);
 }
 
+/// A pocket saved with fewer slots than its rows hold would refuse every pick-up as full.
+void PadToRows(KnapsackData& container) {
+  container.AppendEmptySlots(container.row * container.lineNum - container.SlotCount());
+}
+
 }  // namespace
 
 void DataManager::OnCreate() {
@@ -135,6 +140,7 @@ bool DataManager::InitGameModuleData(bool isReset) {
 void DataManager::CompleteProgress() {
   SaveModuleData& progress = saveModuleData;
   Inventory().InitKnapsackData();
+  PadToRows(Pocket());
   if (progress.everyDayMissionList.empty() || progress.achievementMissionList.empty()) {
     MissionManager::instance->InitMissionData();
   }
