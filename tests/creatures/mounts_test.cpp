@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "creature_test.h"
+#include "engine/ui/graphic.h"
+#include "world/display/head_hp_panel.h"
 #include "world/player/move_joystick.h"
 
 namespace game {
@@ -66,6 +68,19 @@ TEST_F(MountsTest, AFollowerWhoseTargetVanishesMidAttackFollowsAgain) {
     EXPECT_TRUE(mount.canShowHurt);
     kMounts.MountRest(mount.soloID);
   }
+}
+
+TEST_F(MountsTest, AMountsBarAndItsTrailShowTheBluePicture) {
+  const auto sprites = [](const engine::Node& panel) {
+    return std::pair(panel.Require<engine::ui::Image>("bar/value").sprite,
+                     panel.Require<engine::ui::Image>("bar/trail").sprite);
+  };
+  const auto blue = engine::Sprite::Find("Kit/bar_fill_blue");
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(sprites(*Tame(Z_Wolf).hpPanel), std::pair(blue, blue));
+  const auto [bar, trail] = sprites(Place(Z_CubsWolf, {-4, 0, 0}).hpPanel->GetNode());
+  EXPECT_NE(bar, blue);
+  EXPECT_NE(trail, blue);
 }
 
 TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {
