@@ -1,5 +1,7 @@
+#include "creatures/bosses/boss_ai.h"
 #include "engine/ui/graphic.h"
 #include "world/display/head_hp_panel.h"
+#include "world/projectiles/rocket.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -46,6 +48,38 @@ TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin");
   player.Wait(3);
   EXPECT_FALSE(wolf.hpPanel->GetNode().IsActiveSelf());
+}
+
+TEST_F(CombatTest, AFallenBossIsLeftAloneByShotsWhirlwindsFireAndBlasts) {
+  BossAI& knight = Place<BossAI>(Z_BlackKnight, {0.4F, 0, 6});
+  player.Step();
+  knight.SetEnabled(false);
+  knight.SetHp(-knight.hp - 1);
+  ASSERT_TRUE(knight.IsFallen() && knight.isDying);
+  const int hp = knight.hp;
+  const auto isUntouched = [&] {
+    player.Wait(2);
+    return knight.isDying && knight.hp == hp && !knight.isBorn && !knight.GetNode().Find("Tornado_FX (1)");
+  };
+
+  Equip(W_Hand_Gun);
+  Act("atk_bt");
+  for (int step = 0; step < 30 && !ThePlayer().hasTarget; ++step) {
+    Rig().CameraPivot->SetEuler({static_cast<float>(step), 0, 0});
+    player.Wait(0.05);
+  }
+  ASSERT_EQ(ThePlayer().targetObj, &knight);
+  EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin");
+  Act("atk_bt");
+  EXPECT_TRUE(isUntouched()) << "shot";
+
+  for (const PropID weapon : {W_Stun_Gun, W_Flamethrower}) {
+    Hold(weapon);
+    knight.EnterDizzyState();
+    EXPECT_TRUE(isUntouched()) << PropName(weapon);
+  }
+  Make("{}", {}).Add<RpgBoomCheck>().OnParticleCollision(knight.GetNode());
+  EXPECT_TRUE(isUntouched()) << "blast";
 }
 
 TEST_F(CombatTest, TheFlamethrowerWearsWithEachBurst) {
