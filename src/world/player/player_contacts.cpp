@@ -91,12 +91,18 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
   if (other.IsTrigger()) StayAtBuilding(other.GetNode());
-  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
-  if (currentProp3D || isWaitAnimFinish || !other.IsTrigger()) return;
-  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) ReachProp(*prop);
+  if (isWaitAnimFinish || !other.IsTrigger()) return;
   auto* body = Tagged<EnemyAI>(other.GetNode(), "Enemy");
   const bool canLoot = body && body->CheckZooKnapsack() && !IsRiding() && currentViewState != ViewState::BulidingHalf;
-  if (canLoot && !GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) ReachCreature(*body);
+  // Loot that has come about within reach, as that of a creature felled here, is reached like a body walked up to.
+  if (canLoot && body != lootOffered) return ReachCreature(*body);
+  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
+  if (currentProp3D || GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) return;
+  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) {
+    ReachProp(*prop);
+  } else if (canLoot) {
+    ReachCreature(*body);
+  }
 }
 
 void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
@@ -136,11 +142,22 @@ void PlayerCtrl::ReachCreature(EnemyAI& creature) {
   MaterialUtils::instance->Add3DOutline(ModelOf(creature.GetNode()));
   if (creature.tamePoint > 0 && creature.isDying)
     EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
-  if (creature.CheckZooKnapsack() && !currentProp3D) ShowPickButton(true);
+  if (creature.CheckZooKnapsack()) OfferLoot(creature);
   TellTutorialOf(creature.prop);
 }
 
+// The pick button serves what was reached last, and serves a world object only while no loot is on it: the loot
+// takes the button from the object, which is let go as if left.
+void PlayerCtrl::OfferLoot(EnemyAI& creature) {
+  // A swing under way keeps its object; the loot is offered when it is over.
+  if (currentProp3D && currentState == PlayerState::Pickup) return;
+  lootOffered = &creature;
+  if (currentProp3D) LeaveProp(*currentProp3D);
+  ShowPickButton(true);
+}
+
 void PlayerCtrl::LeaveCreature(EnemyAI& creature) {
+  if (lootOffered == &creature) lootOffered = nullptr;
   MaterialUtils::instance->Remove3DOutline(ModelOf(creature.GetNode()));
   if (currentEnemy && currentEnemy != &creature) return;
   EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);

@@ -129,6 +129,7 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void ReachProp(Prop3D& prop);
   void LeaveProp(Prop3D& prop);
   void ReachCreature(EnemyAI& creature);
+  void OfferLoot(EnemyAI& creature);
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
 
@@ -165,6 +166,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool startRoll = false;
   /// The roll's push, in metres per second.
   float rollDis = 7;
+  /// The body in reach whose loot was last put on the pick button.
+  engine::Handle<EnemyAI> lootOffered;
 };
 
 }  // namespace game
