@@ -1,6 +1,8 @@
 #include "creatures/bosses/boss_ai.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/graphic.h"
 #include "world/display/head_hp_panel.h"
+#include "world/projectiles/projectile_script.h"
 #include "world/projectiles/rocket.h"
 #include "world/world_test.h"
 
@@ -50,7 +52,7 @@ TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   EXPECT_FALSE(wolf.hpPanel->GetNode().IsActiveSelf());
 }
 
-TEST_F(CombatTest, AFallenBossIsLeftAloneByShotsWhirlwindsFireAndBlasts) {
+TEST_F(CombatTest, AFallenBossIsLeftAloneByShotsBlastsBlowsWhirlwindsAndFire) {
   BossAI& knight = Place<BossAI>(Z_BlackKnight, {0.4F, 0, 6});
   player.Step();
   knight.SetEnabled(false);
@@ -80,6 +82,19 @@ TEST_F(CombatTest, AFallenBossIsLeftAloneByShotsWhirlwindsFireAndBlasts) {
   }
   Make("{}", {}).Add<RpgBoomCheck>().OnParticleCollision(knight.GetNode());
   EXPECT_TRUE(isUntouched()) << "blast";
+  Node& bullet = Assets().GetEffect("FireBullet", nullptr, knight.GetNode().Position() + Vec3(0, 0.5F, -3));
+  bullet.SetLayer(engine::Layer::Named("MountBullet"));
+  bullet.Require<ProjectileScript>().damageValue = 10;
+  bullet.Require<engine::RigidBody>().SetVelocity({0, 0, 10});
+  EXPECT_TRUE(isUntouched()) << "bullet";
+  EXPECT_FALSE(bullet.IsActiveSelf());
+  MountAI& wolf = Tame(Z_Wolf);
+  wolf.SetEnabled(false);
+  wolf.navMeshAgent->Warp(knight.GetNode().Position());
+  player.Step();
+  wolf.target = &knight.GetNode();
+  wolf.AttackEvent();
+  EXPECT_TRUE(isUntouched()) << "mount";
 }
 
 TEST_F(CombatTest, TheFlamethrowerWearsWithEachBurst) {
