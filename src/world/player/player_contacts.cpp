@@ -1,5 +1,7 @@
 // What comes within the player's reach, and the buttons that it brings up.
 
+#include <algorithm>
+
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
@@ -95,7 +97,7 @@ void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
   auto* body = Tagged<EnemyAI>(other.GetNode(), "Enemy");
   const bool canLoot = body && body->CheckZooKnapsack() && !IsRiding() && currentViewState != ViewState::BulidingHalf;
   // Loot that has come about within reach, as that of a creature felled here, is reached like a body walked up to.
-  if (canLoot && body != lootOffered) return ReachCreature(*body);
+  if (canLoot && !IsLootOffered(*body)) return ReachCreature(*body);
   // When one thing is taken or left, the next within reach takes its place without a step back and forth.
   if (currentProp3D || GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) return;
   if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) {
@@ -151,13 +153,17 @@ void PlayerCtrl::ReachCreature(EnemyAI& creature) {
 void PlayerCtrl::OfferLoot(EnemyAI& creature) {
   // A swing under way keeps its object; the loot is offered when it is over.
   if (currentProp3D && currentState == PlayerState::Pickup) return;
-  lootOffered = &creature;
+  if (!IsLootOffered(creature)) lootOffered.emplace_back(&creature);
   if (currentProp3D) LeaveProp(*currentProp3D);
   ShowPickButton(true);
 }
 
+bool PlayerCtrl::IsLootOffered(const EnemyAI& body) const {
+  return std::ranges::count(lootOffered, &body, &engine::Handle<EnemyAI>::Get) > 0;
+}
+
 void PlayerCtrl::LeaveCreature(EnemyAI& creature) {
-  if (lootOffered == &creature) lootOffered = nullptr;
+  std::erase_if(lootOffered, [&](const auto& body) { return !body || body == &creature; });
   MaterialUtils::instance->Remove3DOutline(ModelOf(creature.GetNode()));
   if (currentEnemy && currentEnemy != &creature) return;
   EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);

@@ -130,6 +130,7 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void LeaveProp(Prop3D& prop);
   void ReachCreature(EnemyAI& creature);
   void OfferLoot(EnemyAI& creature);
+  bool IsLootOffered(const EnemyAI& body) const;
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
 
@@ -166,8 +167,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool startRoll = false;
   /// The roll's push, in metres per second.
   float rollDis = 7;
-  /// The body in reach whose loot was last put on the pick button.
-  engine::Handle<EnemyAI> lootOffered;
+  /// The bodies in reach whose loot has been put on the pick button since they came within reach.
+  std::vector<engine::Handle<EnemyAI>> lootOffered;
 };
 
 }  // namespace game

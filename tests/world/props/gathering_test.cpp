@@ -141,10 +141,16 @@ TEST_F(GatheringTest, LootThatComesWithinReachTakesThePickButtonFromAWorldObject
   const Prop3D& rock = Reach(D_Rock_M, {{M_Rock, 10}});
   ASSERT_EQ(ThePlayer().currentProp3D, &rock);
   EnemyAI& cub = Dummy({1, 0, 0}, 1);
+  EnemyAI& other = Dummy({-1, 0, 0}, 1);
   cub.SetHp(-1);
+  other.SetHp(-1);
   player.Wait(0.2);
-  ASSERT_TRUE(cub.CheckZooKnapsack());
+  ASSERT_TRUE(cub.CheckZooKnapsack() && other.CheckZooKnapsack());
   EXPECT_EQ(ThePlayer().currentProp3D, nullptr);
+  // Two bodies side by side do not take the button from each other at every step.
+  const EnemyAI* served = ThePlayer().currentEnemy;
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentEnemy, served);
   EXPECT_EQ(player.WaitFor("GamePanel/pickup_bt/Text").Require<engine::ui::Text>().GetText(), "拿取");
   Act("pickup_bt");
   EXPECT_TRUE(player.IsActive("PickupAssetsPanel"));
