@@ -27,6 +27,12 @@ class Window {
 
   /// Passes input and size changes on. False once the player or the system asks the program to end.
   bool PumpEvents(Platform& platform);
+  /// Whether anybody can see the game: the window is shown and not minimised, and the app is not in the background.
+  bool IsSeen() const;
+  /// Whether the picture in the window was lost, or the window changed its size, since the last call.
+  bool TakeDamage();
+  /// Sleeps until an event comes, or for at most `seconds`, without using the processor.
+  void AwaitEvent(float seconds) const;
   void Present();
   void Vibrate();
 
