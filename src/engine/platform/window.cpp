@@ -211,6 +211,38 @@ bool Window::TakeDamage() { return std::exchange(native->damaged, false); }
 
 void Window::AwaitEvent(float seconds) const { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
 
+void Announce(WindowNews news) {
+  SDL_Event event{};
+  const auto window = [&](SDL_WindowEventID change) {
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+  };
+  switch (news) {
+    case WindowNews::Hidden:
+      window(SDL_WINDOWEVENT_HIDDEN);
+      break;
+    case WindowNews::Shown:
+      window(SDL_WINDOWEVENT_SHOWN);
+      break;
+    case WindowNews::Minimised:
+      window(SDL_WINDOWEVENT_MINIMIZED);
+      break;
+    case WindowNews::Restored:
+      window(SDL_WINDOWEVENT_RESTORED);
+      break;
+    case WindowNews::Background:
+      event.type = SDL_APP_DIDENTERBACKGROUND;
+      break;
+    case WindowNews::Foreground:
+      event.type = SDL_APP_DIDENTERFOREGROUND;
+      break;
+    case WindowNews::Quit:
+      event.type = SDL_QUIT;
+      break;
+  }
+  SDL_PushEvent(&event);
+}
+
 void AllowAnyOrientation() {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
 }

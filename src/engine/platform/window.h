@@ -44,4 +44,9 @@ class Window {
 /// Lets a phone turn the picture whichever way it is held, instead of keeping it in landscape.
 void AllowAnyOrientation();
 
+/// What the system tells the game about its window and its app.
+enum class WindowNews { Hidden, Shown, Minimised, Restored, Background, Foreground, Quit };
+/// Tells the window as the system would, from any thread; it hears of it when it next looks at its events.
+void Announce(WindowNews news);
+
 }  // namespace engine
