@@ -19,9 +19,6 @@ namespace {
 constexpr float kLongestFrameSeconds = 0.1F;
 /// Out of sight, the game looks this often whether it was asked to quit by a signal, which brings no event.
 constexpr float kSleepingLookSeconds = 0.25F;
-/// A picture in which only plants sway and water moves is drawn this often a second; the game's rules still run
-/// at the full rate.
-constexpr int kRestingFrameRate = 15;
 
 /// A software renderer frees and takes large buffers in every frame.
 /// Handing them back to the system each time doubles the time a frame takes.

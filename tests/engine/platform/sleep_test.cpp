@@ -10,8 +10,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Notes every frame in real time, and counts a repeating call once a game second, as the survival tick does.
-class Witness : public Component {
+/// Notes every frame in real time, counts a repeating call once a game second, as the survival tick does, and notes
+/// when answers from the Java side arrive.
+class Witness : public Component, public HostMessageReceiver {
  public:
   struct Frame {
     Clock::time_point at;
@@ -24,8 +25,12 @@ class Witness : public Component {
 
   std::vector<Frame> frames;
   int ticks = 0;
+  std::vector<Clock::time_point> answers;
 
  private:
+  void OnHostMessage(std::string_view /*method*/, const std::optional<std::string>& /*text*/) override {
+    answers.push_back(Clock::now());
+  }
   void OnFirstFrame() override {
     CallRepeatedly("tick", 1, 1, [this] { ++ticks; });
   }
@@ -46,13 +51,19 @@ class SleepTest : public EngineTest {
     witness = &Node::Create("witness").Add<Witness>();
   }
 
-  /// Plays in real time while `news` arrives, the first after `seconds[0]`, the next `seconds[1]` later and so on.
+  /// Plays in real time while `news` arrives, each after so many seconds after the one before. An answer of the Java
+  /// side comes halfway through the first absence.
   void Play(const std::vector<std::pair<double, WindowNews>>& news) {
+    HostLink& host = Platform::Current().Host();
     std::thread system([&] {
       for (const auto& [seconds, what] : news) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         told.push_back(Clock::now());
         Announce(what);
+        if (told.size() == 1) {
+          std::this_thread::sleep_for(std::chrono::duration<double>(news[1].first / 2));
+          host.Post({"witness", "onVideoComplete", std::nullopt});
+        }
       }
     });
     runtime->RunUntilQuit();
@@ -100,6 +111,8 @@ TEST_F(SleepTest, OutOfSightNoGameTimePassesAndTheGameGoesOnWithoutAJump) {
   EXPECT_LE(witness->ticks, gameTime + 0.01);
   EXPECT_GE(witness->ticks, gameTime - 1);
   EXPECT_FALSE(GetInput().IsKeyHeld(Key::W)) << "a key held when the game left the screen is let go";
+  ASSERT_EQ(witness->answers.size(), 1U) << "an answer that came out of sight waits for the game's return";
+  EXPECT_GT(witness->answers[0], told[1]);
 }
 
 TEST_F(SleepTest, QuittingOutOfSightStillTellsTheQuitListeners) {
