@@ -25,7 +25,7 @@ constexpr Color kFlash{1, 0.9F, 0.75F, 1};
 constexpr float kFlashWash = 0.6F;
 
 /// What is left of a body that stands in the camera's way, and how fast it fades to that.
-constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.3F);
+constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.45F);
 constexpr float kSeeThroughSeconds = 0.2F;
 
 constexpr float kFreezeSeconds = 5;
