@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "crafting/building/build_data.h"
+#include "engine/core/value.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/save_records.h"
@@ -20,6 +21,16 @@ constexpr int kLastSigninDay = 6;
 
 void RequireWithin(std::string_view field, int value, int least, int most = kLargestCount) {
   if (value < least || value > most) throw engine::DataError(fmt::format("{} cannot be {}", field, value));
+}
+
+void RequireShort(const engine::Value* list, int most) {
+  if (!list || !list->IsList() || std::ssize(list->Items()) <= most) return;
+  list->Fail(
+      fmt::format("the list holds {} entries, more than the {} that a game can have", list->Items().size(), most));
+}
+
+void RequireShortSlots(const engine::Value& container) {
+  if (container.IsMap()) RequireShort(container.Find("propDataList"), kMostSlots);
 }
 
 void Check(KnapsackData& container) {
@@ -37,6 +48,30 @@ void Check(KnapsackData& container) {
 }
 
 }  // namespace
+
+void CheckListLengths(const engine::Value& progress) {
+  for (const auto& [name, most] : {std::pair("saveKnapsackDataList", kMostContainers),
+                                   {"MountSaveDataList", kMostMounts},
+                                   {"buildData", kMostBuildings},
+                                   {"CurrentMounts", kMostMounts},
+                                   {"propTypeDataList", kMostEntries},
+                                   {"currentMissionList", kMostEntries},
+                                   {"everyDayMissionList", kMostEntries},
+                                   {"achievementMissionList", kMostEntries},
+                                   {"nativeBuildList", kMostEntries},
+                                   {"zooItemBookList", kMostEntries}}) {
+    RequireShort(progress.Find(name), most);
+  }
+  if (const engine::Value* containers = progress.Find("saveKnapsackDataList"); containers && containers->IsList()) {
+    for (const engine::Value& container : containers->Items()) RequireShortSlots(container);
+  }
+  if (const engine::Value* buildings = progress.Find("buildData"); buildings && buildings->IsList()) {
+    for (const engine::Value& building : buildings->Items()) {
+      if (const engine::Value* box = building.IsMap() ? building.Find("knapsackData") : nullptr)
+        RequireShortSlots(*box);
+    }
+  }
+}
 
 int AddWithin(int value, int change, int maximum) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, maximum));
