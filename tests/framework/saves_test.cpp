@@ -263,7 +263,8 @@ TEST_F(Saves, ListsLongerThanAnyGameHasAreRefused) {
     ASSERT_FALSE(engine::ReplaceFile(File(), text(most + 1)));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Data().InitGameModuleData(false));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(fmt::format("more than the {}", most)));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(fmt::format("holds {} entries, more than the {}", most + 1, most)));
   }
 }
 

@@ -23,14 +23,11 @@ void RequireWithin(std::string_view field, int value, int least, int most = kLar
   if (value < least || value > most) throw engine::DataError(fmt::format("{} cannot be {}", field, value));
 }
 
-void RequireShort(const engine::Value* list, int most) {
+void RequireShort(const engine::Value& record, std::string_view name, int most) {
+  const engine::Value* list = record.IsMap() ? record.Find(name) : nullptr;
   if (!list || !list->IsList() || std::ssize(list->Items()) <= most) return;
   list->Fail(
-      fmt::format("the list holds {} entries, more than the {} that a game can have", list->Items().size(), most));
-}
-
-void RequireShortSlots(const engine::Value& container) {
-  if (container.IsMap()) RequireShort(container.Find("propDataList"), kMostSlots);
+      fmt::format("{} holds {} entries, more than the {} that a game can have", name, list->Items().size(), most));
 }
 
 void Check(KnapsackData& container) {
@@ -60,15 +57,15 @@ void CheckListLengths(const engine::Value& progress) {
                                    {"achievementMissionList", kMostEntries},
                                    {"nativeBuildList", kMostEntries},
                                    {"zooItemBookList", kMostEntries}}) {
-    RequireShort(progress.Find(name), most);
+    RequireShort(progress, name, most);
   }
   if (const engine::Value* containers = progress.Find("saveKnapsackDataList"); containers && containers->IsList()) {
-    for (const engine::Value& container : containers->Items()) RequireShortSlots(container);
+    for (const engine::Value& container : containers->Items()) RequireShort(container, "propDataList", kMostSlots);
   }
   if (const engine::Value* buildings = progress.Find("buildData"); buildings && buildings->IsList()) {
     for (const engine::Value& building : buildings->Items()) {
-      if (const engine::Value* box = building.IsMap() ? building.Find("knapsackData") : nullptr)
-        RequireShortSlots(*box);
+      const engine::Value* box = building.IsMap() ? building.Find("knapsackData") : nullptr;
+      if (box) RequireShort(*box, "propDataList", kMostSlots);
     }
   }
 }
