@@ -2,6 +2,7 @@
 #include <functional>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -270,21 +271,29 @@ TEST_F(Saves, ListsLongerThanAnyGameHasAreRefused) {
 
 TEST_F(Saves, AFailedWriteKeepsTheOldFileAndTellsThePlayerWhatToDo) {
   const auto temporary = File("json_saveModuleData.json.tmp");
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::pair<std::function<void()>, std::string> failures[] = {
-      {[&] { std::filesystem::create_symlink("/dev/full", temporary); }, "存档失败，请检查存储空间"},
+      // As on a full disk, the file can grow no further.
+      {[&] {
+         const rlimit tight{1000, before.rlim_max};
+         setrlimit(RLIMIT_FSIZE, &tight);
+       },
+       "存档失败，请检查存储空间"},
       // Whatever else fails, the player cannot mend it by making room.
       {[&] { std::filesystem::create_directory(temporary); }, "存档失败"}};
   for (const auto& [fail, toast] : failures) {
     SCOPED_TRACE(toast);
     Start();
-    std::filesystem::remove(temporary);
+    const auto old = engine::ReadFile(File());
     fail();
-    const auto before = engine::ReadFile(File());
     testing::internal::CaptureStderr();
     EXPECT_TRUE(Data().UpdateGold(7));
+    setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 HasSubstr(fmt::format("The save json_saveModuleData cannot be written to {}: ", File().string())));
-    EXPECT_EQ(engine::ReadFile(File()), before);
+    EXPECT_EQ(engine::ReadFile(File()), old);
     EXPECT_EQ(player->WaitFor("toast(Clone)/Text").Require<engine::ui::Text>().GetText(), toast);
   }
   std::filesystem::remove(temporary);

@@ -29,7 +29,10 @@ class OpenFile {
 };
 
 std::error_code WriteThrough(const std::filesystem::path& path, std::string_view contents) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  // Whatever lies under the temporary name goes first, so that the bytes go to a new file of their own: a pipe there
+  // would make the open wait, and a link would send them elsewhere. A folder there stays, and the open fails.
+  unlink(path.c_str());
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (file.descriptor < 0) return LastError();
   while (!contents.empty()) {
     const auto written = write(file.descriptor, contents.data(), contents.size());

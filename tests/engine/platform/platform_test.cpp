@@ -36,6 +36,23 @@ TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(PlatformTest, AWriteGoesToAFileOfItsOwnWhateverHasTakenTheTemporaryName) {
+  const auto file = dataFolder.Path() / "save.json";
+  const auto temporary = dataFolder.Path() / "save.json.tmp";
+  const auto elsewhere = dataFolder.Path() / "elsewhere";
+  ASSERT_FALSE(ReplaceFile(elsewhere, "kept"));
+  ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+  EXPECT_FALSE(ReplaceFile(file, "one")) << "a pipe in its way";
+  std::filesystem::create_symlink(elsewhere, temporary);
+  EXPECT_FALSE(ReplaceFile(file, "two")) << "a link in its way";
+  EXPECT_EQ(ReadFile(file), "two");
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(ReadFile(elsewhere), "kept");
+  std::filesystem::create_directory(temporary);
+  EXPECT_TRUE(ReplaceFile(file, "three"));
+  EXPECT_EQ(ReadFile(file), "two");
+}
+
 // tests/app/data_folder_test.sh starts the game twice on one folder.
 TEST_F(PlatformTest, TheDataFolderStaysLockedWhileTheGameRuns) {
   const auto lockFile = dataFolder.Path() / Platform::kLockFile;
