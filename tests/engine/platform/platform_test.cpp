@@ -89,7 +89,8 @@ TEST_F(PlatformTest, FilesAreReadOnlyWhenTheyAreSmallRegularFiles) {
                                      {"pipe", "it is a named pipe, not a file"},
                                      {"zero", "it is a device, not a file"},
                                      {"", "it is a folder, not a file"}}) {
-    EXPECT_THAT([&] { ReadFile(folder / name); }, ThrowsMessage<DataError>(HasSubstr(reason))) << name;
+    const auto path = folder / name;
+    EXPECT_THAT([&] { ReadFile(path); }, ThrowsMessage<DataError>(HasSubstr(reason))) << name;
   }
 }
 
