@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "crafting/building/build_data.h"
+#include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/prop_data.h"
 #include "framework/framework_test.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using Saves = FrameworkTest;
 
@@ -61,8 +63,15 @@ TEST_F(Saves, AFileThatCannotBeReadIsNeverOverwritten) {
 }
 
 TEST_F(Saves, WhatAFileLacksIsMadeUp) {
-  ASSERT_FALSE(engine::ReplaceFile(File(), R"({"zooItemBookList":[2],"buildData":[null],"currentMissionList":[999]})"));
+  const std::string text = R"({"zooItemBookList":[2],"buildData":[null],"currentMissionList":[999]})";
+  ASSERT_FALSE(engine::ReplaceFile(File(), text));
+  engine::SetLogEnabled(true);
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(Data().InitGameModuleData(false));
+  const std::string log = testing::internal::GetCapturedStderr();
+  engine::SetLogEnabled(false);
+  EXPECT_THAT(log, HasSubstr(fmt::format("读档成功！json_saveModuleData.json, {} bytes", text.size())));
+  EXPECT_THAT(log, Not(HasSubstr("zooItemBookList"))) << "the log holds no record";
   EXPECT_EQ(Progress().gold, 1000);
   EXPECT_GT(Pocket().SlotCount(), 0);
   EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(0));
