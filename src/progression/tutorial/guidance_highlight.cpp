@@ -62,23 +62,22 @@ void GuidanceMananger::FollowTarget() {
   const Vec2 topRight = WorldToCanvasPos(corners[2]);
   const Vec2 center = (bottomLeft + topRight) / 2.0F;
   _radius = glm::distance(bottomLeft, topRight) * pointedRadiusShare;
-  _image->material->SetVector("_Center", {center, 0, 0});
-  FixTextPos(center, topRight.y - center.y);
+  // The finger alone leaves the hole where it is.
+  if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
+  FixTextPos(center);
 
   const auto beat = static_cast<float>(std::sin(engine::GameTime() * kFingerBeatsPerSecond * 2 * engine::kPi));
   fingerImg->GetNode().SetLocalScale(Vec3(1 + kFingerBeatScale * beat));
 }
 
 // The tip box is turned towards the middle of the screen, and its text is turned back.
-void GuidanceMananger::FixTextPos(Vec2 pos, float halfHeight) {
+void GuidanceMananger::FixTextPos(Vec2 pos) {
   const bool isRight = pos.x > 0;
   const float yaw = isRight ? 0 : kHalfTurn;
   const Vec3 turn{pos.y > 0 ? kHalfTurn : 0, yaw, 0};
 
   Node& finger = fingerImg->GetNode();
-  // The fingertip must not slip off a wide, low button.
-  const Vec2 offset{(isRight ? _radius : -_radius) / 2, -std::min(_radius / 2, halfHeight)};
-  finger.SetLocalPosition({pos + offset, 0});
+  finger.SetLocalPosition({pos + Vec2{isRight ? _radius : -_radius, -_radius} / 2.0F, 0});
   finger.SetLocalEuler({0, yaw, 0});
 
   Node& text = tipsText->GetNode();

@@ -54,8 +54,7 @@ void GuidanceMananger::OnCreate() {
 void GuidanceMananger::OnFirstFrame() {
   props = Candidates::FindWorldObjects();
   // A game that was left between a claim and the end of its step goes on with the mission that is current.
-  const std::vector<int>& current = Progress().currentMissionList;
-  StartStep(current.empty() ? Progress().guideStep : current.front());
+  StartStep(StepOfCurrentMission());
 }
 
 void GuidanceMananger::OnFrame() {

@@ -107,7 +107,7 @@ class GuidanceMananger : public engine::Component {
   void ShowCircleGuide(Image& target);
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
-  void FixTextPos(engine::Vec2 pos, float halfHeight);
+  void FixTextPos(engine::Vec2 pos);
   void AnimateHole();
   void ShowTipBox(bool shown);
   void Raise();
@@ -116,6 +116,8 @@ class GuidanceMananger : public engine::Component {
   engine::Task HideTextTime();
 
   // guidance_recovery.cpp
+  /// The step of the first current mission, unless the present step has yet to end by its own rule.
+  int StepOfCurrentMission() const;
   void CatchUpWithMissions();
   void WatchHighlight();
   bool IsHighlightLive() const;
