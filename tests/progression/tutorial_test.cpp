@@ -98,6 +98,20 @@ TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
   EXPECT_EQ(Director().currentStep, 2);
 }
 
+TEST_F(AxeStepTest, APressThatTheMaskHoldsBackIsAnswered) {
+  OpenTheMask();
+  const engine::Node& finger = *player.Find("Guidance/finger");
+  const auto largestBeat = [&] {
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame, player.Step()) largest = std::max(largest, finger.LocalScale().x);
+    return largest;
+  };
+  const float calm = largestBeat();
+  player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
+  EXPECT_GT(largestBeat(), calm + 0.1F);
+  EXPECT_EQ(Director().currentStep, 1);
+}
+
 TEST_F(AxeStepTest, TheMaskGivesWayToWhateverCoversItsTarget) {
   OpenTheMask();
   UI().ShowGiftBag(RewardType::GoldGiftBag);

@@ -30,9 +30,52 @@ constexpr float kPulseStep = 0.4F;
 constexpr float kDragSeconds = 3;
 constexpr float kFingerBeatsPerSecond = 1.4F;
 constexpr float kFingerBeatScale = 0.08F;
+/// A press that the mask holds back makes the finger beat harder for a moment.
+constexpr double kNudgeSeconds = 0.8;
+constexpr float kNudgeBeatsPerSecond = 4;
+constexpr float kNudgeBeatScale = 0.25F;
 constexpr float kHalfTurn = 180;
+/// The hand leans in towards what it points at from below and to the side, and less where the screen ends.
+constexpr float kFingerLean = 50;
+constexpr float kHandReach = 90;
+constexpr float kHandHalfWidth = 30;
+/// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
+constexpr Vec2 kFingertip{0.41F, 0.92F};
+constexpr float kFingertipInset = 12;
+/// Between the tip box and the side of its target.
+constexpr float kTipBoxGap = 24;
 
 }  // namespace
+
+// The finger's place can lie outside a wide, low target, so the hand is drawn from there with its fingertip just
+// inside the target's edge, and leans in from outside it.
+void GuidanceMananger::LayHand(const engine::Box2& target) {
+  Node& finger = fingerImg->GetNode();
+  const Vec2 place{finger.LocalPosition()};
+  const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
+  const Vec2 fingertip = glm::clamp(place, target.min + inset, target.max - inset);
+  const bool isRight = place.x > target.Center().x;
+  const float lean = HandLean(fingertip, isRight);
+  finger.SetLocalEuler({0, isRight ? 0 : kHalfTurn, lean});
+
+  // From the place to the fingertip in the hand's own turned and mirrored frame.
+  Vec2 reach = fingertip - place;
+  if (!isRight) reach.x = -reach.x;
+  const float turn = -glm::radians(lean);
+  reach = {reach.x * std::cos(turn) - reach.y * std::sin(turn), reach.x * std::sin(turn) + reach.y * std::cos(turn)};
+  auto& rect = finger.Require<engine::ui::Rect>();
+  rect.SetPivot(kFingertip - reach / rect.Size());
+}
+
+float GuidanceMananger::HandLean(Vec2 fingertip, bool isRight) const {
+  const engine::Box2 canvas = _image->GetRect().LocalBox();
+  const float below = fingertip.y - canvas.min.y - kHandHalfWidth;
+  const float beside = (isRight ? canvas.max.x - fingertip.x : fingertip.x - canvas.min.x) - kHandHalfWidth;
+  float lean = glm::radians(kFingerLean);
+  if (kHandReach * std::cos(lean) > below) lean = std::acos(std::clamp(below / kHandReach, 0.0F, 1.0F));
+  if (kHandReach * std::sin(lean) > beside) lean = std::asin(std::clamp(beside / kHandReach, 0.0F, 1.0F));
+  return glm::degrees(lean);
+}
 
 Vec2 GuidanceMananger::WorldToCanvasPos(Vec3 world) const { return _image->GetRect().ScreenToLocal(world); }
 
@@ -65,9 +108,15 @@ void GuidanceMananger::FollowTarget() {
   // The finger alone leaves the hole where it is.
   if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
   FixTextPos(center);
+  LayHand({bottomLeft, topRight});
+  // The box stands beside its target, level with it, where it hides neither the target nor what lies above it.
+  auto& box = tipsText->GetNode().Parent()->Require<engine::ui::Rect>();
+  box.SetAnchoredPosition({-((topRight.x - bottomLeft.x) / 2 + kTipBoxGap), 0});
 
-  const auto beat = static_cast<float>(std::sin(engine::GameTime() * kFingerBeatsPerSecond * 2 * engine::kPi));
-  fingerImg->GetNode().SetLocalScale(Vec3(1 + kFingerBeatScale * beat));
+  const bool isNudging = engine::GameTime() < nudgeUntil;
+  const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;
+  const auto beat = static_cast<float>(std::sin(engine::GameTime() * beatsPerSecond * 2 * engine::kPi));
+  fingerImg->GetNode().SetLocalScale(Vec3(1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat));
 }
 
 // The tip box is turned towards the middle of the screen, and its text is turned back.
@@ -131,6 +180,13 @@ void GuidanceMananger::ShowFinger(Image* target) {
   isUpper = false;
 }
 
+void GuidanceMananger::NudgeFinger() {
+  if (!pointed) return;
+  nudgeUntil = engine::GameTime() + kNudgeSeconds;
+  fingerImg->GetNode().SetActive(true);
+  ShowTipBox(true);
+}
+
 void GuidanceMananger::HideFinger() {
   moveFinger.Stop();
   fingerImg->GetNode().SetActive(false);
@@ -144,6 +200,7 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
 
   Node& finger = fingerImg->GetNode();
   finger.SetActive(true);
+  finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
   moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
   moveFinger.SetLoops(engine::Tween::kForever);

@@ -61,6 +61,7 @@ void GuidanceMananger::OnFrame() {
   GetNearProp();
   if (!Running()) return;
   CatchUpWithMissions();
+  AnswerRefusedPresses();
   WatchHighlight();
   if (isUpper) Raise();
   tipsText->SetText(Hud().missionItems->Child(0).Child(0).Require<engine::ui::Text>().GetText());

@@ -108,6 +108,11 @@ class GuidanceMananger : public engine::Component {
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
   void FixTextPos(engine::Vec2 pos);
+  void LayHand(const engine::Box2& target);
+  /// How far the hand leans from upright, in degrees, to stay on the screen.
+  float HandLean(engine::Vec2 fingertip, bool isRight) const;
+  /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
+  void NudgeFinger();
   void AnimateHole();
   void ShowTipBox(bool shown);
   void Raise();
@@ -119,6 +124,7 @@ class GuidanceMananger : public engine::Component {
   /// The step of the first current mission, unless the present step has yet to end by its own rule.
   int StepOfCurrentMission() const;
   void CatchUpWithMissions();
+  void AnswerRefusedPresses();
   void WatchHighlight();
   bool IsHighlightLive() const;
   void ReplaceHighlight();
@@ -140,6 +146,8 @@ class GuidanceMananger : public engine::Component {
   /// The player has pressed it since, or nothing but the state of the game suggested it.
   bool isPointedSpent = false;
   float secondsWithoutHighlight = 0;
+  /// Game time until which the finger calls attention to its target.
+  double nudgeUntil = 0;
 
   float _radius = 0;
   float _currentRadius = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
 #include "framework/config/path_data.h"
 #include "framework/save/data_manager.h"
 #include "progression/missions/mission_manager.h"
@@ -44,6 +45,15 @@ void GuidanceMananger::CatchUpWithMissions() {
   if (FindOpenScreen(PathData::UIPanel_CoreSystemPanel) || FindOpenScreen(PathData::UIPanel_TaskPanel)) return;
   StartStep(step);
   MissionManager::instance->AddMissionID();
+}
+
+void GuidanceMananger::AnswerRefusedPresses() {
+  if (!_image->IsEnabled()) return;
+  for (const engine::TouchEvent& event : engine::GetInput().TouchEvents()) {
+    if (event.phase == engine::TouchPhase::Began && engine::ui::NodeAt(event.position) == &GetNode()) {
+      NudgeFinger();
+    }
+  }
 }
 
 void GuidanceMananger::WatchHighlight() {
