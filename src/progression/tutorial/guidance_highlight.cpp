@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crafting/items/item_grid.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
+#include "framework/items/prop.h"
+#include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
@@ -42,6 +45,8 @@ constexpr float kHandHalfWidth = 30;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
 constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
+/// A dragged item's icon hangs from the fingertip by its upper corner.
+constexpr Vec3 kCarriedOffset{-20, 20, 0};
 /// Between the tip box and the side of its target.
 constexpr float kTipBoxGap = 24;
 
@@ -198,12 +203,23 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
   Node* source = engine::ui::NodeAt(start);
   PointAt(source ? source->Get<Image>() : nullptr, kFingerRadiusShare);
 
+  // What is dragged goes along under the finger, so that the drag reads as carrying it and not as a sweep.
+  const ItemGrid* cell = source ? source->GetInParents<ItemGrid>() : nullptr;
+  if (const auto item = cell ? cell->GetPropData() : nullptr) ShowIcon(*carried, item->propID);
+
   Node& finger = fingerImg->GetNode();
   finger.SetActive(true);
   finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
   moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
   moveFinger.SetLoops(engine::Tween::kForever);
+}
+
+void GuidanceMananger::CarryAlong() {
+  Node& icon = carried->GetNode();
+  const bool isDragging = moveFinger.IsRunning() && fingerImg->GetNode().IsActiveSelf();
+  if (icon.IsActiveSelf() != isDragging) icon.SetActive(isDragging);
+  if (isDragging) icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() + kCarriedOffset);
 }
 
 void GuidanceMananger::HideGuidePanel() { StartTask(Hide()); }

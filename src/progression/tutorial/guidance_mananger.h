@@ -87,6 +87,8 @@ class GuidanceMananger : public engine::Component {
   bool isUpper = true;
   std::vector<GuideData> guideDatas;
   engine::Handle<Image> fingerImg;
+  /// The icon of the item that the finger's drag carries.
+  engine::Handle<Image> carried;
   /// Repeats the HUD's first mission line. Its parent is the tip box.
   engine::Handle<engine::ui::Text> tipsText;
   engine::Handle<game::MissonGuide> missonGuide;
@@ -113,6 +115,8 @@ class GuidanceMananger : public engine::Component {
   float HandLean(engine::Vec2 fingertip, bool isRight) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
+  /// Keeps the icon of what the finger drags under it.
+  void CarryAlong();
   void AnimateHole();
   void ShowTipBox(bool shown);
   void Raise();
