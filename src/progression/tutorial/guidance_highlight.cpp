@@ -49,6 +49,8 @@ constexpr float kFingertipInset = 12;
 constexpr Vec3 kCarriedOffset{-20, 20, 0};
 /// Between the tip box and the side of its target.
 constexpr float kTipBoxGap = 24;
+/// How far a box over or under its target reaches past the target's middle, away from the screen's.
+constexpr float kTipBoxOverhang = 30;
 
 }  // namespace
 
@@ -89,6 +91,19 @@ void GuidanceMananger::Raise() {
   if (&node.Parent()->LastChild() != &node) node.MoveToLast();
 }
 
+// Beside a target in the lower half, the box keeps off what lies above it, such as the ingredients over the make
+// button; over one in the upper half (under it, once flipped), it keeps off the row of tabs or buttons it is in.
+void GuidanceMananger::PlaceTipBox(const engine::Box2& target) {
+  Node& box = *tipsText->GetNode().Parent();
+  auto& rect = box.Require<engine::ui::Rect>();
+  const bool isBeside = target.Center().y <= 0;
+  const Vec2 half = target.Size() / 2.0F;
+  rect.SetAnchoredPosition(isBeside ? Vec2{-(half.x + kTipBoxGap), 0}
+                                    : Vec2{kTipBoxOverhang, half.y + kTipBoxGap + rect.Size().y / 2});
+  box.Require("sideTail").SetActive(isBeside);
+  box.Require("tail").SetActive(!isBeside);
+}
+
 void GuidanceMananger::ShowTipBox(bool shown) { tipsText->GetNode().Parent()->SetActive(shown); }
 
 void GuidanceMananger::PointAt(Image* target, float radiusShare) {
@@ -114,9 +129,7 @@ void GuidanceMananger::FollowTarget() {
   if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
   FixTextPos(center);
   LayHand({bottomLeft, topRight});
-  // The box stands beside its target, level with it, where it hides neither the target nor what lies above it.
-  auto& box = tipsText->GetNode().Parent()->Require<engine::ui::Rect>();
-  box.SetAnchoredPosition({-((topRight.x - bottomLeft.x) / 2 + kTipBoxGap), 0});
+  PlaceTipBox({bottomLeft, topRight});
 
   const bool isNudging = engine::GameTime() < nudgeUntil;
   const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;

@@ -118,6 +118,7 @@ class GuidanceMananger : public engine::Component {
   /// Keeps the icon of what the finger drags under it.
   void CarryAlong();
   void AnimateHole();
+  void PlaceTipBox(const engine::Box2& target);
   void ShowTipBox(bool shown);
   void Raise();
   engine::Task Hide();
