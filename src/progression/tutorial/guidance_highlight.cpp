@@ -37,6 +37,7 @@ constexpr float kFingerBeatScale = 0.08F;
 constexpr double kNudgeSeconds = 0.8;
 constexpr float kNudgeBeatsPerSecond = 4;
 constexpr float kNudgeBeatScale = 0.25F;
+constexpr float kNudgeHoleWidening = 60;
 constexpr float kHalfTurn = 180;
 /// The hand leans in towards what it points at from below and to the side, and less where the screen ends.
 constexpr float kFingerLean = 50;
@@ -201,6 +202,8 @@ void GuidanceMananger::ShowFinger(Image* target) {
 void GuidanceMananger::NudgeFinger() {
   if (!pointed) return;
   nudgeUntil = engine::GameTime() + kNudgeSeconds;
+  // The hole opens a little and closes on its target again.
+  if (_image->IsEnabled()) _currentRadius = _radius + kNudgeHoleWidening;
   fingerImg->GetNode().SetActive(true);
   ShowTipBox(true);
 }
