@@ -215,6 +215,24 @@ TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
   EXPECT_EQ(mask.GetVector("_Center"), hole);
 }
 
+TEST_F(AxeStepTest, TheHandKeepsOffTheButtonsBesideItsTarget) {
+  player.Tap("GamePanel/knapsack_bt");
+  player.Wait(1);
+  Director().ShowFinger(player.Find("KnapsackPanel/use_bt")->Get<engine::ui::Image>());
+  player.Step();
+  // Points of the hand's picture that lie on its palm, from left to right, bottom to top.
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const auto onHand = [&](float u, float v) {
+    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+  };
+  for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
+    const auto& rect = player.Find(button)->Require<engine::ui::Rect>();
+    for (const engine::Vec2 palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
+      EXPECT_FALSE(rect.ContainsScreenPoint(palm)) << button;
+    }
+  }
+}
+
 class CampfireStepTest : public ProgressionTest {
  protected:
   CampfireStepTest() : ProgressionTest(11) {

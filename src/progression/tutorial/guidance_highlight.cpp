@@ -1,10 +1,12 @@
 // The mask with its hole, the finger and the tip box.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "crafting/items/item_grid.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "framework/items/prop.h"
 #include "framework/ui/widgets.h"
@@ -39,8 +41,8 @@ constexpr float kNudgeBeatsPerSecond = 4;
 constexpr float kNudgeBeatScale = 0.25F;
 constexpr float kNudgeHoleWidening = 60;
 constexpr float kHalfTurn = 180;
-/// The hand leans in towards what it points at from below and to the side, and less where the screen ends.
-constexpr float kFingerLean = 50;
+/// The hand's leans from upright, in degrees, in the order in which they are tried, and its length.
+constexpr std::array kHandLeans{50.0F, 20.0F, 80.0F, 120.0F, 160.0F};
 constexpr float kHandReach = 90;
 constexpr float kHandHalfWidth = 30;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
@@ -75,14 +77,33 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   rect.SetPivot(kFingertip - reach / rect.Size());
 }
 
+// The hand leans in from below and to the side where it can, else from straight below, from the side or from above:
+// it stays on the screen and off every button but its own, such as the knapsack's delete button under its use button.
 float GuidanceMananger::HandLean(Vec2 fingertip, bool isRight) const {
-  const engine::Box2 canvas = _image->GetRect().LocalBox();
-  const float below = fingertip.y - canvas.min.y - kHandHalfWidth;
-  const float beside = (isRight ? canvas.max.x - fingertip.x : fingertip.x - canvas.min.x) - kHandHalfWidth;
-  float lean = glm::radians(kFingerLean);
-  if (kHandReach * std::cos(lean) > below) lean = std::acos(std::clamp(below / kHandReach, 0.0F, 1.0F));
-  if (kHandReach * std::sin(lean) > beside) lean = std::asin(std::clamp(beside / kHandReach, 0.0F, 1.0F));
-  return glm::degrees(lean);
+  const engine::ui::Rect& canvas = _image->GetRect();
+  const engine::Box2 local = canvas.LocalBox();
+  const engine::Box2 screen = canvas.ScreenBox();
+  const Vec2 pixelsPerUnit = screen.Size() / local.Size();
+  const auto isClear = [&](float lean) {
+    const Vec2 along{isRight ? std::sin(lean) : -std::sin(lean), -std::cos(lean)};
+    const Vec2 across{along.y, -along.x};
+    for (const float reach : {0.4F, 1.0F}) {
+      for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 point = fingertip + along * (reach * kHandReach) + across * (side * kHandHalfWidth * reach);
+        if (!local.Contains(point)) return false;
+        const Node* under = engine::ui::NodeAt(screen.min + (point - local.min) * pixelsPerUnit);
+        const bool isButton =
+            under && (under->GetInParents<engine::ui::Button>() || under->GetInParents<engine::ui::Toggle>());
+        if (isButton && !under->IsUnder(pointed->GetNode())) return false;
+      }
+    }
+    return true;
+  };
+  // The mask itself is not in the way.
+  const bool blocked = std::exchange(_image->blocksTouches, false);
+  const auto clear = std::ranges::find_if(kHandLeans, [&](float lean) { return isClear(glm::radians(lean)); });
+  _image->blocksTouches = blocked;
+  return clear == kHandLeans.end() ? kHandLeans.front() : *clear;
 }
 
 Vec2 GuidanceMananger::WorldToCanvasPos(Vec3 world) const { return _image->GetRect().ScreenToLocal(world); }
