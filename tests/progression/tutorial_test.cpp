@@ -227,7 +227,7 @@ TEST_F(AxeStepTest, TheHandKeepsOffTheButtonsBesideItsTarget) {
   };
   for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
     const auto& rect = player.Find(button)->Require<engine::ui::Rect>();
-    for (const engine::Vec2 palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
+    for (const engine::Vec2& palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
       EXPECT_FALSE(rect.ContainsScreenPoint(palm)) << button;
     }
   }
