@@ -36,6 +36,20 @@ TEST_F(PlacementTest, ABuildingNeedsFreeGroundAndSeesItsNeighboursAFrameLate) {
   EXPECT_FALSE(Rules::ItemBuilding(bed, DownOn(4, 0)));
 }
 
+// A plot's soil is no floor to build on, even where a building only overhangs its edge.
+TEST_F(PlacementTest, NoBuildingStandsAcrossAFarmPlotsEdge) {
+  Stand("Plot", {0, 0, 0});
+  for (const auto& [yaw, x] : {std::pair(0.0F, 2.4F), {90, 2.0F}, {45, 2.3F}}) {
+    Node& bench = Carried("B_WorkBench");
+    bench.SetEuler({0, yaw, 0});
+    Rules::ItemBuilding(bench, DownOn(x, 0));
+    EXPECT_FALSE(Rules::ItemBuilding(bench, DownOn(x, 0))) << yaw;
+    Rules::ItemBuilding(bench, DownOn(x + 2.5F, 0));
+    EXPECT_TRUE(Rules::ItemBuilding(bench, DownOn(x + 2.5F, 0))) << yaw;
+    bench.DestroyNow();
+  }
+}
+
 TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {
   Node& slope = engine::Template::FromYaml("slope", "{layer: Terrain, BoxCollider: {size: [8, 0.2, 8]}}")
                     ->Instantiate(kYard + Vec3(0, 3, 0), engine::kNoRotation);
