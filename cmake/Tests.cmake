@@ -39,5 +39,7 @@ endforeach()
 
 add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:bramblekeep>)
 set_tests_properties(window PROPERTIES TIMEOUT 900)
+add_test(NAME data_folder COMMAND ${PROJECT_SOURCE_DIR}/tests/app/data_folder_test.sh $<TARGET_FILE:bramblekeep>)
+set_tests_properties(data_folder PROPERTIES TIMEOUT 600)
 
 add_test(NAME bake.sound COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${BAKE_SOUNDFONT})

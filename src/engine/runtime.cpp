@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <malloc.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 /// After a longer stall the game carries on as if only this much time had passed.
 constexpr float kLongestFrameSeconds = 0.1F;
+/// Out of sight, the game looks this often whether it was asked to quit by a signal, which brings no event.
+constexpr float kSleepingLookSeconds = 0.25F;
 
 /// A software renderer frees and takes large buffers in every frame.
 /// Handing them back to the system each time doubles the time a frame takes.
@@ -50,17 +53,33 @@ void Runtime::OpenWindow(const std::string& title) {
   window = std::make_unique<Window>(Window::Kind::Visible, title, Platform::Current().ScreenSize());
   Platform::Current().vibrator = [this] { window->Vibrate(); };
   Renderer::Current().SetDrawing(true);
+  Renderer::Current().SetRestingRate(kRestingFrameRate);
   if (!Mixer::Current().Open()) WriteLogLine("info", "there is no sound device; playing in silence");
 }
 
 void Runtime::RunUntilQuit() {
   using Clock = std::chrono::steady_clock;
   Platform& platform = Platform::Current();
+  Renderer& renderer = Renderer::Current();
   auto frameStart = Clock::now();
   float frameSeconds = kFrameSeconds;
+  bool asleep = false;
   while (window->PumpEvents(platform) && !world->IsQuitRequested()) {
+    // Out of sight the game stands still, as a phone's app does: no frame, no game time, no sound.
+    if (!window->IsSeen()) {
+      if (!std::exchange(asleep, true)) Mixer::Current().Suspend(true);
+      window->AwaitEvent(kSleepingLookSeconds);
+      continue;
+    }
+    if (std::exchange(asleep, false)) {
+      Mixer::Current().Suspend(false);
+      // It goes on where it stood, with a frame like any other.
+      frameStart = Clock::now();
+      frameSeconds = kFrameSeconds;
+    }
+    if (window->TakeDamage()) renderer.Redraw();
     world->Step(frameSeconds);
-    window->Present();
+    if (renderer.DrewLastFrame()) window->Present();
     // A frame that was on time counts as exactly one period, so that motion is even.
     const auto period = Clock::duration(std::chrono::seconds(1)) / platform.TargetFrameRate();
     const auto nextStart = std::max(frameStart + period, Clock::now());

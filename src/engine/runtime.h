@@ -18,6 +18,9 @@ void RegisterEngineComponents();
 class Runtime {
  public:
   static constexpr float kFrameSeconds = 1.0F / Platform::kMaxFrameRate;
+  /// In the window, a picture in which only plants sway and water moves is drawn this often a second. The motion of
+  /// those is slow enough to look the same, and the game's rules still run at the full rate.
+  static constexpr int kRestingFrameRate = 10;
 
   Runtime(Device device, std::uint64_t seed);
   ~Runtime();

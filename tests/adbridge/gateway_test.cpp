@@ -61,6 +61,17 @@ TEST(Gateway, TheAutomaticInterstitialWaitsUntilTheLastOneIsClosed) {
   EXPECT_EQ(build.Calls(), "showInsert");
 }
 
+TEST(Gateway, AnAutomaticInterstitialThatFailedIsAskedForAgain) {
+  AdvertBuild build(3, kMi);
+  build.Settle();
+  build->Host().failing = {"showInsert"};
+  build->Wait(51);
+  build->Host().failing.clear();
+  build.Calls();
+  build->Wait(51);
+  EXPECT_EQ(build.Calls(), "showInsert");
+}
+
 TEST(Gateway, AVideoPaysAtMostOnceByEitherRoad) {
   using Answers = std::vector<std::pair<const char*, const char*>>;
   const Answers::value_type complete{"ADManager", "onVideoComplete"}, failed{"ADManager", "onVideoFailed"},

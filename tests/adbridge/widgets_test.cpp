@@ -104,7 +104,7 @@ TEST(ChannelButtons, InterstitialWidgetsCountTogether) {
 TEST(ChannelButtons, TheGameCentreIsOfferedOnceADayAndRewardsAreCountedAcrossRestarts) {
   AdvertBuild build(0);
   build.Settle()->Tap("btn1");
-  build->Tap("btn2");
+  build->Tap("btn2/go");
   build.Answer("enterVivoGameCenterSucccess");
   EXPECT_EQ(build.Calls(), "enterVivoGameCenter androidToast(恭喜获得奖励)");
   build->Tap("showVideo");

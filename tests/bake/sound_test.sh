@@ -86,6 +86,23 @@ else
   fail "the tune did not bake"
 fi
 
+# A tune that the game plays at half the usual volume is levelled 6 dB louder, so that both are heard alike; its
+# peaks stay under the ceiling all the same.
+sed 's|^T:Test$|&\n% volume 0.25|' "$work/tune.abc" >"$work/soft.abc"
+if bash "$bake/sound_music.sh" "$work/soft.abc" "$soundfont" "$work/soft.ogg" && [[ -f $work/tune.ogg ]]; then
+  raised=$(awk -v a="$(level "$work/soft.ogg" 0 48)" -v b="$(level "$work/tune.ogg" 0 48)" 'BEGIN { print a - b }')
+  near "$raised" 6 0.5 || fail "a tune played at 0.25 came out $raised dB above one played at 0.5, not 6"
+  below "$(peak "$work/soft.ogg")" -1 || fail "the raised tune peaks at $(peak "$work/soft.ogg") dB"
+else
+  fail "the tune played at 0.25 did not bake"
+fi
+sed 's|^T:Test$|&\n% volume 2|' "$work/tune.abc" >"$work/loud.abc"
+if message=$(bash "$bake/sound_music.sh" "$work/loud.abc" "$soundfont" "$work/loud.ogg" 2>&1); then
+  fail "a tune with the volume 2 was baked"
+elif [[ $message != *"loud.abc: error: a tune's volume is a number above 0 and at most 1, not '2'"* ]]; then
+  fail "for a volume of 2 it said: $message"
+fi
+
 # Without two of its lines the tune lasts 32 s, and is refused.
 sed '9,10d' "$work/tune.abc" >"$work/short.abc"
 if message=$(bash "$bake/sound_music.sh" "$work/short.abc" "$soundfont" "$work/short.ogg" 2>&1); then

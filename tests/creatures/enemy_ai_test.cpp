@@ -273,6 +273,20 @@ TEST_F(EnemyAITest, APauseBeforePatrolEndsInPatrolUnlessAFreezeOrAHurtCallsItOff
   }
 }
 
+TEST_F(EnemyAITest, AHitLightsTheBodyUpBrieflyInsteadOfDarkeningIt) {
+  EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
+  const auto& skin = *wolf.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();
+  player.Wait(3.1);
+  wolf.dissolve->HurtFade();
+  // Bleached towards white and tinted warm, whole and solid: no channel is held down, nothing shows through.
+  EXPECT_GT(skin.GetFloat("_Wash"), 0.3F);
+  EXPECT_GT(std::min({skin.color.r, skin.color.g, skin.color.b}), 0.7F);
+  EXPECT_FALSE(skin.HasKeyword("_ALPHABLEND_ON"));
+  player.Wait(0.3);
+  EXPECT_EQ(skin.GetFloat("_Wash"), 0);
+  EXPECT_EQ(skin.color, engine::kWhite);
+}
+
 TEST_F(EnemyAITest, OnlyTheDodoGoesBackToCutOutFeathersAfterAFlash) {
   EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
   const auto& skin = *wolf.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();

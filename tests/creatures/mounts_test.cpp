@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "creature_test.h"
+#include "engine/ui/graphic.h"
+#include "world/display/head_hp_panel.h"
 #include "world/player/move_joystick.h"
 
 namespace game {
@@ -38,6 +40,28 @@ TEST_F(MountsTest, FollowsFightsAndWalksHomeToRest) {
   EXPECT_TRUE(Progress().CurrentMounts.empty() && ThePlayer().followList.empty());
 }
 
+TEST_F(MountsTest, AFollowerComesToRestJustBeyondItsWholeReachWithoutFlitting) {
+  for (const PropID kind : {Z_Wolf, Z_Bumble, Z_FaerieDragon}) {
+    SCOPED_TRACE(PropName(kind));
+    MountAI& mount = Tame(kind);
+    player.Wait(3);
+    PutPlayerAt(yard + Vec3(0, 0, -25));
+    int changes = 0;
+    MountAIState last = mount.MountAIState;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      player.Step();
+      changes += std::exchange(last, mount.MountAIState) != mount.MountAIState;
+    }
+    EXPECT_EQ(mount.MountAIState, MountAIState::Idle);
+    EXPECT_LE(changes, 2);
+    const float distance = mount.GetDistanceWithTarget(DisUnit::CM, ThePlayer().GetNode(), true);
+    EXPECT_GT(distance, mount.atkDis);
+    EXPECT_LT(distance, mount.atkDis + 200);
+    kMounts.MountRest(mount.soloID);
+    PutPlayerAt(yard);
+  }
+}
+
 TEST_F(MountsTest, EveryKindOfFollowerLandsItsBlows) {
   for (int id = static_cast<int>(Z_CubsWolf); id <= static_cast<int>(Z_Wolf); ++id) {
     MountAI& mount = Tame(static_cast<PropID>(id));
@@ -66,6 +90,19 @@ TEST_F(MountsTest, AFollowerWhoseTargetVanishesMidAttackFollowsAgain) {
     EXPECT_TRUE(mount.canShowHurt);
     kMounts.MountRest(mount.soloID);
   }
+}
+
+TEST_F(MountsTest, AMountsBarAndItsTrailShowTheBluePicture) {
+  const auto sprites = [](const engine::Node& panel) {
+    return std::pair(panel.Require<engine::ui::Image>("bar/value").sprite,
+                     panel.Require<engine::ui::Image>("bar/trail").sprite);
+  };
+  const auto blue = engine::Sprite::Find("Kit/bar_fill_blue");
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(sprites(*Tame(Z_Wolf).hpPanel), std::pair(blue, blue));
+  const auto [bar, trail] = sprites(Place(Z_CubsWolf, {-4, 0, 0}).hpPanel->GetNode());
+  EXPECT_NE(bar, blue);
+  EXPECT_NE(trail, blue);
 }
 
 TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {

@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "framework/assets/assets_manager.h"
@@ -96,6 +97,49 @@ TEST_F(Services, TheClockFollowsTheTimePageAndIgnoresAnUnreadableDate) {
     const auto& clock = Node::Create("clock").Add<NetWorkTime>();
     ASSERT_TRUE(engine::AwaitNetwork([&] { runtime.Step(); }, [&] { return page.Requests() >= 3; }));
     EXPECT_EQ(clock.WebNowTime().IsoDate(), shown);
+  }
+}
+
+/// A time page that never answers, unless the test does.
+struct SilentNetwork final : engine::Network {
+  bool IsReachable() override { return true; }
+  void Get(const std::string& /*url*/, engine::Callback<const engine::HttpResponse&> done) override {
+    waiting.push_back(std::move(done));
+  }
+  void Poll() override {}
+
+  std::vector<engine::Callback<const engine::HttpResponse&>> waiting;
+};
+
+TEST_F(Services, TheClockWaitsForItsAnswerAndAsksNothingOfAPageThatIsNoWebPage) {
+  player.reset();
+  for (const auto& [page, isWebPage] : {std::pair("http://127.0.0.1:9/", true),
+                                        {"ftp://127.0.0.1/", false},
+                                        {"HTTPS://127.0.0.1/", true},
+                                        {"127.0.0.1", false}}) {
+    SCOPED_TRACE(page);
+    auto device = engine::MakeScriptedDevice(folder.Path());
+    auto network = std::make_unique<SilentNetwork>();
+    const SilentNetwork& silent = *network;
+    device.network = std::move(network);
+    device.settings.Set("timePage", engine::Value(page));
+    testing::internal::CaptureStderr();
+    engine::Runtime runtime(std::move(device), 1);
+    Node::Create("clock").Add<NetWorkTime>();
+    const auto runSeconds = [&](int seconds) {
+      for (int frame = 0; frame < seconds * engine::Platform::kMaxFrameRate; ++frame) runtime.Step();
+    };
+    runSeconds(15);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(silent.waiting.size(), isWebPage ? 1U : 0U);
+    const auto warnings = std::ranges::count(engine::Split(said, '\n'), true, [](std::string_view line) {
+      return line.find("is no http or https address") != std::string_view::npos;
+    });
+    EXPECT_EQ(warnings, isWebPage ? 0 : 1) << said;
+    if (!isWebPage) continue;
+    silent.waiting[0](engine::HttpResponse{"timed out"});
+    runSeconds(2);
+    EXPECT_EQ(silent.waiting.size(), 2U) << "an answer, even a failure, lets the next request go";
   }
 }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/codec.h"
 #include "framework/save/json_mangaer.h"
 #include "framework/save/save_checks.h"
+#include "framework/save/save_records.h"
 #include "fuzz/fuzz_world.h"
 
 namespace fuzz {
@@ -22,7 +24,8 @@ void ReadSave(const std::uint8_t* data, std::size_t size, std::string_view fileN
           "cannot write the input");
   std::string written;
   try {
-    std::optional<Record> loaded = game::JsonMangaer::LoadJsonData<Record>(fileName);
+    constexpr auto checkDocument = std::is_same_v<Record, game::SaveModuleData> ? game::CheckListLengths : nullptr;
+    std::optional<Record> loaded = game::JsonMangaer::LoadJsonData<Record>(fileName, checkDocument);
     if (!loaded) return;
     game::CheckLoaded(*loaded);
     written = engine::ToJson(*loaded);

@@ -15,4 +15,7 @@ void Boss();
 void Simulation();
 void Saving();
 
+/// The real window under the display that DISPLAY names: the menu and the camp at rest, and the window hidden.
+void Window();
+
 }  // namespace bench

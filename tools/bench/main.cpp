@@ -12,9 +12,11 @@
 
 namespace {
 
-constexpr std::string_view kUsage = R"(Usage: bench [transitions] [camp] [forest] [boss] [simulation] [saving]
+constexpr std::string_view kUsage =
+    R"(Usage: bench [transitions] [camp] [forest] [boss] [simulation] [saving] [window]
 
 Measures the real game at 1280x720 with shadows, and prints a table. Without a name it runs them all.
+The window benchmark needs a display: it opens a real window on the one that DISPLAY names.
 )";
 
 struct Benchmark {
@@ -28,7 +30,8 @@ constexpr Benchmark kBenchmarks[] = {{"transitions", bench::Transitions},
                                      {"forest", bench::Forest},
                                      {"boss", bench::Boss},
                                      {"simulation", bench::Simulation, false},
-                                     {"saving", bench::Saving, false}};
+                                     {"saving", bench::Saving, false},
+                                     {"window", bench::Window, false}};
 
 int Run(engine::CommandLine& commandLine) {
   const auto names = commandLine.Finish(std::size(kBenchmarks));

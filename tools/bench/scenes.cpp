@@ -1,4 +1,5 @@
 #include "bench/benchmarks.h"
+#include "bench/game.h"
 #include "bench/timing.h"
 #include "crafting/building/build_data.h"
 #include "creatures/mounts/mount_save_data.h"
@@ -25,16 +26,6 @@ using playtest::Player;
 
 constexpr int kFrames = 600;
 
-/// Past the tutorial, and too sturdy to die during a measurement.
-SaveModuleData Veteran() {
-  SaveModuleData save;
-  save.guideStep = 13;
-  save.everyDayMissionList = {2};
-  save.achievementMissionList = {0};
-  save.hpValue = save.maxHpValue = 100000;
-  return save;
-}
-
 /// Huts of a foundation, three walls and a roof, in rows south of where the player starts.
 void AddPieces(SaveModuleData& save, int count) {
   struct Piece {
@@ -56,22 +47,6 @@ void AddPieces(SaveModuleData& save, int count) {
     record->SetPlace(Vec3(228 + hut % kHutsInRow * 3, 1, 258 - hut / kHutsInRow * 3) + piece.offset, {0, piece.yaw, 0});
   }
 }
-
-/// A game that starts from `save`.
-struct Game {
-  explicit Game(const SaveModuleData& save, std::string scene = "GameScene")
-      : player(Prepare(save, std::move(scene))) {}
-
-  playtest::Options Prepare(const SaveModuleData& save, std::string scene) const {
-    if (const auto error = engine::ReplaceFile(folder.Path() / "json_saveModuleData.json", engine::ToJson(save))) {
-      throw std::system_error(error);
-    }
-    return {.dataFolder = folder.Path(), .scene = std::move(scene)};
-  }
-
-  engine::TemporaryFolder folder;
-  Player player;
-};
 
 /// Times frames while a finger swipes the camera round.
 Frames Circle(Player& player, int& mostTriangles) {
@@ -112,6 +87,24 @@ double LongestFrame(Player& player, const std::function<void()>& begin, int coun
 }
 
 }  // namespace
+
+SaveModuleData Veteran() {
+  SaveModuleData save;
+  save.guideStep = 13;
+  save.everyDayMissionList = {2};
+  save.achievementMissionList = {0};
+  save.hpValue = save.maxHpValue = 100000;
+  return save;
+}
+
+Game::Game(const SaveModuleData& save, std::string scene) : player(Prepare(save, std::move(scene))) {}
+
+playtest::Options Game::Prepare(const SaveModuleData& save, std::string scene) const {
+  if (const auto error = engine::ReplaceFile(folder.Path() / "json_saveModuleData.json", engine::ToJson(save))) {
+    throw std::system_error(error);
+  }
+  return {.dataFolder = folder.Path(), .scene = std::move(scene)};
+}
 
 void Transitions() {
   constexpr int kLoadingFrames = 560;

@@ -81,10 +81,8 @@ void ADManager::OnFrame() {
   if (!insertIsShow) bjgcount += elapsed;
   if (bjgcount < bannertimejg || !autoInsert || logoimg->IsActiveSelf()) return;
 
-  if (IsEagerMi()) {
-    showInsert();
-    insertIsShow = true;
-  }
+  // An interstitial that never reached the screen will not be closed either, and would stop the count for good.
+  if (IsEagerMi() && showInsert()) insertIsShow = true;
   bjgcount = 0;
 }
 

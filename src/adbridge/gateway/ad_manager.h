@@ -56,8 +56,8 @@ class ADManager : public engine::Component, public engine::HostMessageReceiver {
 
   // Interstitials keep `insertTimeLimit` seconds apart; a request within that time is dropped.
 
-  /// The Mi build does not keep the interval here.
-  void showInsert();
+  /// The Mi build does not keep the interval here. Whether the request reached the Java side.
+  bool showInsert();
   void showInsertId(std::string id);
   void showInsertCloseSize(int size);
   /// Does nothing in the OPPO and Mi builds.

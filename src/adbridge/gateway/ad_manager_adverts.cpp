@@ -30,9 +30,7 @@ bool ADManager::PassInsertGate(bool ignoreInterval) {
   return true;
 }
 
-void ADManager::showInsert() {
-  if (PassInsertGate(isMi)) Call("showInsert");
-}
+bool ADManager::showInsert() { return PassInsertGate(isMi) && Call("showInsert"); }
 
 void ADManager::showInsertId(std::string id) {
   if (PassInsertGate(false)) Call("showInsertId", {std::move(id)});

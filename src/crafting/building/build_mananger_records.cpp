@@ -99,7 +99,7 @@ void BuildMananger::UnLockCropland(int index) {
   unlocked[index] = true;
   DataManager::instance->UpdateGold(-kCroplandPrice);
   UpdateCropland();
-  UI().ShowToast("解锁成功", true);
+  UI().ShowToast(PathData::Toast_Unlocked, true);
   Inventory().SavePlayerPropData(PropID::B_Cropland, 1, PropGetType::Build);
   SaveProgress();
 }

@@ -3,14 +3,14 @@
 #include "adbridge/video/native_bridge.h"
 #include "crafting/building/build_data.h"
 #include "crafting/building/build_mananger.h"
+#include "crafting/production/slot_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "framework/config/path_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/items/prop_table.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/widgets.h"
-#include "framework/util/calculate_utils.h"
 #include "progression/rewards/reward_manager.h"
 
 namespace game {
@@ -21,14 +21,9 @@ using engine::ui::Image;
 constexpr char kRedrawCall[] = "UpdateYieldData";
 
 void DrawSlot(const engine::Node& view, const AutoYieldData& slot) {
-  view.Require("add").SetActive(!slot.isUnlock);
-  view.Require("icon").SetActive(slot.HasProduct());
+  DrawSlotState(view, view, slot);
   view.Require("progress").SetActive(slot.HasProduct());
-  view.Require("time").SetActive(slot.IsBusy());
   view.Require("get_bt").SetActive(slot.IsDone());
-
-  ShowIcon(view.Require<Image>("icon"), slot.propID);
-  SetLabel(view, "time", CalculateUtils::NumberToMinute(slot.time));
   view.Require<Image>("progress").fillAmount = static_cast<float>(slot.time) / AutoYieldPanel::kSecondsPerWater;
 }
 
@@ -72,7 +67,7 @@ void AutoYieldPanel::OnAddButtonClick(int index) {
   if (!record) return;
   NativeBridge::Instance->ShowVideoAd({this, [this, paidFor = record, index] {
                                          BuildMananger::instance->UnLockAutoYieldPos(paidFor, index);
-                                         UI().ShowToast("解锁成功", true);
+                                         UI().ShowToast(PathData::Toast_Unlocked, true);
                                          UpdateYieldData();
                                        }});
 }

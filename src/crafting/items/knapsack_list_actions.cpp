@@ -25,7 +25,6 @@ namespace {
 
 /// However fast the player eats, it is heard at most once in this time.
 constexpr double kEatSoundSeconds = 1.5;
-constexpr char kPocketFull[] = "背包已满";
 
 bool IsDrink(PropID id) { return id == PropID::C_Water || id == PropID::C_Honey || id == PropID::C_HpDrug; }
 
@@ -109,10 +108,10 @@ void KnapsackList::OnEquipmentUp(KnapsackPanel& screen, const Prop& prop) {
 
 void KnapsackList::OnEquipmentDischarge(KnapsackPanel& screen, const Prop& prop, ItemGridData& slot) {
   if (prop.IsConsumable()) {
-    if (!MoveStack(slot, Pocket(), PropGetType::Null)) return UI().ShowToast(kPocketFull, true);
+    if (!MoveStack(slot, Pocket(), PropGetType::Null)) return UI().ShowToast(PathData::Toast_PocketFull, true);
   } else {
     const int blank = KnapsackManager::GetKnapsackBlankIndex(Pocket());
-    if (blank < 0) return UI().ShowToast(kPocketFull, true);
+    if (blank < 0) return UI().ShowToast(PathData::Toast_PocketFull, true);
     Inventory().ExchangePropData(*knapsackData, slot.rawIndex, Pocket(), blank);
   }
   if (WeaponCtrl* gear = PlayerGear()) {

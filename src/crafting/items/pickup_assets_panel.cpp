@@ -150,7 +150,7 @@ void PickupAssetsPanel::TakeAll() {
 void PickupAssetsPanel::Take() {
   const auto slot = zooAssetsList->SelectedSlot();
   if (!slot) return;
-  if (!MoveStack(*slot, Pocket(), slot->propGetType)) return UI().ShowToast("背包已满", true);
+  if (!MoveStack(*slot, Pocket(), slot->propGetType)) return UI().ShowToast(PathData::Toast_PocketFull, true);
   // The gain is counted after the move has saved.
   SaveProgress();
   RefreshLists();

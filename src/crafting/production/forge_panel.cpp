@@ -9,6 +9,7 @@
 #include "crafting/items/material_panel.h"
 #include "crafting/production/product_delivery.h"
 #include "crafting/production/recipes.h"
+#include "crafting/production/slot_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "framework/app/game_manager.h"
@@ -19,7 +20,6 @@
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
-#include "framework/util/calculate_utils.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/hud/game_panel.h"
@@ -88,14 +88,10 @@ void ForgePanel::UpdateYieldData() {
 }
 
 void ForgePanel::DrawSlot(Node& view, const AutoYieldData& slot) {
-  view.Require("kuang/add").SetActive(!slot.isUnlock);
-  view.Require("kuang/icon").SetActive(slot.HasProduct());
+  DrawSlotState(view.Require("kuang"), view, slot);
   view.Require("done_bt").SetActive(slot.HasProduct());
-  view.Require("time").SetActive(slot.IsBusy());
   if (!slot.HasProduct()) return;
 
-  ShowIcon(view.Require<Image>("kuang/icon"), slot.propID);
-  SetLabel(view, "time", CalculateUtils::NumberToMinute(slot.time));
   auto& label = view.Require<engine::ui::Text>("done_bt/Text");
   label.SetText(slot.IsBusy() ? "立即完成" : "   拿 取");
   label.SetFontSize(slot.IsBusy() ? 26 : 30);
@@ -129,7 +125,7 @@ void ForgePanel::OnForgeClick() {
 void ForgePanel::Load(AutoYieldData& slot) {
   const MakeData* recipe = forgeList->SelectedRecipe();
   if (!recipe) return;
-  if (!CanAfford(*recipe)) return UI().ShowToast("材料不足！", true);
+  if (!CanAfford(*recipe)) return UI().ShowToast(PathData::Toast_NotEnoughMaterials, true);
 
   slot.propID = recipe->makePropID;
   slot.time = recipe->makeTime;
@@ -148,7 +144,7 @@ void ForgePanel::OnAddForgePos(int index) {
   const engine::Callback<> unlock(this, [this, paidFor = record, index] {
     BuildMananger::instance->UnLockAutoYieldPos(paidFor, index);
     UpdateYieldData();
-    UI().ShowToast("解锁成功", true);
+    UI().ShowToast(PathData::Toast_Unlocked, true);
   });
   const engine::Callback<> watch(this, [unlock] { NativeBridge::Instance->ShowVideoAd(unlock); });
 

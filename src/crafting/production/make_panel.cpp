@@ -6,6 +6,7 @@
 #include "crafting/production/recipes.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
@@ -51,7 +52,7 @@ void MakePanel::OnMakeButtonClick() {
   if (GuidanceMananger::instance) GuidanceMananger::instance->HideGuidePanel();
   const MakeData* recipe = knapsackList->SelectedRecipe();
   if (!recipe || !IsHandRecipe(*recipe)) return;
-  if (!CanAfford(*recipe)) return UI().ShowToast("材料不足！", true);
+  if (!CanAfford(*recipe)) return UI().ShowToast(PathData::Toast_NotEnoughMaterials, true);
   if (!ProductDelivery::CheckRoomFor(recipe->makePropID)) return;
 
   Inventory().DeductKnapsackProp(recipe->propArr, recipe->countArr);

@@ -18,11 +18,14 @@ namespace {
 
 constexpr float kFadeInSeconds = 3;
 constexpr Color kUnseen = engine::kWhite.WithAlpha(0);
-constexpr float kFlashSeconds = 0.5F;
-constexpr Color kFlash{0, 1, 0, 0.5F};
+/// A hit lights the body up in a warm white, which fades within a quarter of a second. A tint alone only darkens,
+/// so the skin is bleached towards white first.
+constexpr float kFlashSeconds = 0.25F;
+constexpr Color kFlash{1, 0.9F, 0.75F, 1};
+constexpr float kFlashWash = 0.6F;
 
 /// What is left of a body that stands in the camera's way, and how fast it fades to that.
-constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.3F);
+constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.45F);
 constexpr float kSeeThroughSeconds = 0.2F;
 
 constexpr float kFreezeSeconds = 5;
@@ -78,7 +81,16 @@ void Dissolve::FadeIn() {
 
 void Dissolve::HurtFade() {
   if (enemyAI && IsHolding(PropID::W_Ice_Gun)) return SpecialEffect();
-  TweenToWhite(kFlash, kFlashSeconds);
+  tint.Stop();
+  // A body that the camera looks through stays as faint as it was.
+  const float alpha = seeThrough ? kSeenThrough.a : 1;
+  const auto light = [this, alpha](float share) {
+    SetWash(kFlashWash * share);
+    SetColor((engine::kWhite + (kFlash - engine::kWhite) * share).WithAlpha(alpha));
+  };
+  light(1);
+  tint = engine::TweenValue(*this, 1.0F, 0.0F, kFlashSeconds, light);
+  tint.Then({this, &Dissolve::RestoreLook});
 }
 
 void Dissolve::SpecialEffect() {

@@ -48,6 +48,8 @@ class EnemyAI : public BaseAI {
 
   /// Fainted or finished; unlike `AIState`, also true of a boss.
   virtual bool IsFallen() const { return AIState == AIState::Die; }
+  /// Whether the player's weapons still reach it: a fainted creature can be finished off, a fallen boss cannot.
+  virtual bool CanBeHit() const { return !IsFallen() || isDying; }
   bool IsTamed() const { return tamePercent >= kTamed; }
   /// Ends the guidance of a mission that asks for this kind of creature in that way.
   void EndGuidanceTo(PropGetType way) const;

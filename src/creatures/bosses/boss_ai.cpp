@@ -135,7 +135,7 @@ void BossAI::CheckDizzyState() {
 bool BossAI::IsVulnerable() const { return !isSkillTime && navMeshAgent->baseOffset <= 0; }
 
 void BossAI::EnterDizzyState() {
-  if (!IsVulnerable()) return;
+  if (IsFallen() || !IsVulnerable()) return;
   if (IsHolding(PropID::W_Stun_Gun) && !anim->GetFlag("isDizzy")) {
     SetBossState(AIState::Dizzy);
     ShowWhirl();

@@ -20,6 +20,7 @@ class BossAI : public EnemyAI {
   void EnterDizzyState() override;
   void Die() override;
   bool IsFallen() const override { return bossState == AIState::Die; }
+  bool CanBeHit() const override { return !IsFallen(); }
 
   /// Bleeds where a shot has hit.
   void SetEffect(engine::Vec3 hitPoint);

@@ -115,7 +115,7 @@ EnemyAI* MountAI::GetAtkArea(float radius) const {
 void MountAI::AttackEvent() {
   if (!isRide && !target) return;
   EnemyAI* victim = GetAtkArea(isRide ? kBlowRadius : kFreeBlowRadius);
-  if (!victim) return;
+  if (!victim || !victim->CanBeHit()) return;
   // The rider's blow tells the followers whom to fight.
   if (isRide) victim->JoinEmptyFightList();
   victim->SetHp(-atkValue);

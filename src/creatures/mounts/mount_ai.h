@@ -94,6 +94,8 @@ class MountAI : public BaseAI {
   float KeepingDistance() const;
   /// The creature that the player is fighting, if the mount is near him and it is within `range` metres of him.
   EnemyAI* PlayersFoe(float range) const;
+  /// Within 10 m of the player, or where it rests as his follower.
+  bool IsByThePlayer() const;
   /// The creature whose body lies within `radius` of where the mount's blows land.
   EnemyAI* GetAtkArea(float radius) const;
   void ClearTarget();

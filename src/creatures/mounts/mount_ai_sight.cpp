@@ -33,10 +33,18 @@ bool MountAI::IsInTheCamerasWay() const {
   return distance > 0 && engine::physics::Clip({eye, toPlayer / distance}, distance, body).has_value();
 }
 
-void MountAI::KeepOutOfSight() const { dissolve->SetSeeThrough(IsInTheCamerasWay()); }
+void MountAI::KeepOutOfSight() const {
+  const bool inTheWay = IsInTheCamerasWay();
+  if (inTheWay == dissolve->IsSeeThrough()) return;
+  dissolve->SetSeeThrough(inTheWay);
+  // Its label would float over the player's head. A ridden mount's label is its rider's business.
+  if (!isRide && hpPanel) hpPanel->SetActive(!inTheWay);
+}
 
 void MountAI::OnDisable() {
-  if (dissolve) dissolve->SetSeeThrough(false);
+  if (!dissolve || !dissolve->IsSeeThrough()) return;
+  dissolve->SetSeeThrough(false);
+  if (!isRide && hpPanel) hpPanel->SetActive(true);
 }
 
 }  // namespace game

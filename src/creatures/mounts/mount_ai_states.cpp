@@ -21,12 +21,11 @@ namespace {
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
 constexpr float kFollowHover = 3.5F;
-// Beyond its keeping distance: how far the player gets before an idle mount follows, and where it stops again.
+// Beyond its keeping distance: how far the player gets before an idle mount follows, and where it stops again. A
+// flyer stops where a walker does: stopped any further out, it would set off again at once, and flit between
+// hovering and flying at every step until it had crept in this near.
 constexpr float kStartSlackCm = 100;
 constexpr float kStopSlackCm = 75;
-constexpr float kFlyerStopSlackCm = 225;
-/// At its whole reach a shooter would trail too far behind to join any fight.
-constexpr float kLongestKeptReachCm = 300;
 
 /// A mount joins a fight only this near the player, and leaves it when it has strayed further than the leash.
 constexpr float kJoinMetres = 10;
@@ -152,8 +151,7 @@ void MountAI::UpdateStateInfo() {
 void MountAI::StepIdle() {
   if (currentOrder == Order::Stay) return;
   PlayIdleClip();
-  const float slack = std::max(kStartSlackCm, canFly ? kFlyerStopSlackCm : kStopSlackCm);
-  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + slack) {
+  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm) {
     SetMountState(MountAIState::Follow);
   }
   if (PlayersFoe(kJoinMetres)) SetMountState(MountAIState::Chase);
@@ -163,8 +161,7 @@ void MountAI::StepFollow() {
   const Node& leader = FollowTarget();
   navMeshAgent->SetDestination(leader.Position() + leader.Right() * kSideMetres);
   if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
-  const float slack = canFly ? kFlyerStopSlackCm : kStopSlackCm;
-  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + slack) {
+  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm) {
     SetMountState(MountAIState::Idle);
   }
   if (PlayersFoe(kLeashMetres)) SetMountState(MountAIState::Chase);
@@ -216,15 +213,19 @@ void MountAI::ClearTarget() {
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
 
-float MountAI::KeepingDistance() const {
-  return std::min(atkDis, kLongestKeptReachCm) + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre;
-}
+float MountAI::KeepingDistance() const { return atkDis + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre; }
 
 EnemyAI* MountAI::PlayersFoe(float range) const {
   const auto& fightList = playerCtrl->optionalEnemys;
   EnemyAI* foe = fightList.empty() ? nullptr : fightList.front().Get();
-  if (!foe || foe->IsFallen() || GetDistanceWithTarget(DisUnit::M, *player, false) >= kJoinMetres) return nullptr;
+  if (!foe || foe->IsFallen() || !IsByThePlayer()) return nullptr;
   return foe->GetDistanceWithTarget(DisUnit::M, *player, false) < range ? foe : nullptr;
+}
+
+// A follower of long reach rests more than 10 m off, and still stands by the player there.
+bool MountAI::IsByThePlayer() const {
+  return GetDistanceWithTarget(DisUnit::M, *player, false) < kJoinMetres ||
+         GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) <= KeepingDistance() + kStartSlackCm;
 }
 
 bool MountAI::IsFollower() const {

@@ -97,4 +97,8 @@ void Mixer::Stop(Voice voice) {
   if (device) device->With(voice, Mix_HaltMusic, Mix_HaltChannel);
 }
 
+void Mixer::Suspend(bool suspended) {
+  if (device) SDL_PauseAudio(suspended ? 1 : 0);
+}
+
 }  // namespace engine

@@ -27,6 +27,8 @@ class Mixer final : public System {
   void SetVolume(Voice voice, float volume);
   void SetPaused(Voice voice, bool paused);
   void Stop(Voice voice);
+  /// Holds every voice where it is, as while nobody looks at the game, or lets them all go on again.
+  void Suspend(bool suspended);
 
   /// Told of every clip that starts, heard or not.
   std::function<void(const AudioClip&, float volume)> onPlay;

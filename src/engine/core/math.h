@@ -102,6 +102,7 @@ struct Box2 {
   Vec2 Center() const { return (min + max) * 0.5f; }
   Vec2 Size() const { return max - min; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  friend bool operator==(const Box2&, const Box2&) = default;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class ParticleSystem final : public System, private QuadSource {
 
  private:
   void CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) override;
+  /// Only emitters that play are kept.
+  bool IsMoving() const override { return !emitters.empty(); }
 
   std::vector<Handle<ParticleEmitter>> emitters;
   std::uint64_t seeds = 0;

@@ -9,14 +9,21 @@
 
 namespace engine {
 
-bool CommandLine::TakeSwitch(std::string_view flag) { return std::erase(arguments, flag) > 0; }
+bool CommandLine::TakeSwitch(std::string_view flag) {
+  const auto count = std::erase(arguments, flag);
+  if (count > 1) throw UsageError(fmt::format("{} is given more than once", flag));
+  taken.emplace(flag);
+  return count == 1;
+}
 
 std::optional<std::string> CommandLine::Take(std::string_view flag) {
   const auto place = std::ranges::find(arguments, flag);
   if (place == arguments.end()) return std::nullopt;
   if (place + 1 == arguments.end()) throw UsageError(fmt::format("{} needs a value", flag));
+  if (place[1].empty()) throw UsageError(fmt::format("{} needs a value, and was given an empty argument", flag));
   std::string value = std::move(place[1]);
   arguments.erase(place, place + 2);
+  taken.emplace(flag);
   return value;
 }
 
@@ -45,6 +52,7 @@ std::optional<IVec2> CommandLine::TakeSize(std::string_view flag) {
 
 std::vector<std::string> CommandLine::Finish(std::size_t most) {
   for (const std::string& argument : arguments) {
+    if (taken.contains(argument)) throw UsageError(fmt::format("{} is given more than once", argument));
     if (argument.starts_with('-')) throw UsageError(fmt::format("unknown option {}", argument));
   }
   if (arguments.size() > most) throw UsageError(fmt::format("unexpected argument {}", arguments[most]));
@@ -55,11 +63,11 @@ int RunProgram(int argc, char** argv, std::string_view usage, const std::functio
   constexpr int kUsageStatus = 2;
   const std::string program = std::filesystem::path(argv[0]).filename();
   CommandLine commandLine({argv + 1, argv + argc});
-  if (commandLine.TakeSwitch("--help") || commandLine.TakeSwitch("-h")) {
-    fmt::print("{}", usage);
-    return EXIT_SUCCESS;
-  }
   try {
+    if (commandLine.TakeSwitch("--help") || commandLine.TakeSwitch("-h")) {
+      fmt::print("{}", usage);
+      return EXIT_SUCCESS;
+    }
     return run(commandLine);
   } catch (const UsageError& error) {
     fmt::print(stderr, "{}: {}\n{}", program, error.what(), usage);

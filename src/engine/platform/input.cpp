@@ -6,6 +6,13 @@ namespace engine {
 
 void Input::Push(InputEvent event) { queue.push_back(std::move(event)); }
 
+void Input::LetGo() {
+  for (const Touch& touch : touches) queue.emplace_back(TouchEvent{TouchPhase::Ended, touch.fingerId, touch.position});
+  for (std::size_t key = 0; key < held.size(); ++key) {
+    if (held[key]) queue.emplace_back(KeyEvent{static_cast<Key>(key), false});
+  }
+}
+
 void Input::BeginFrame() {
   std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
   for (Touch& touch : touches) touch = {touch.fingerId, touch.position, Vec2(0), TouchPhase::Stationary};

@@ -50,6 +50,9 @@ class Input {
  public:
   /// Queues an event for the next frame.
   void Push(InputEvent event);
+  /// Queues the release of every finger and key that is down, for a game that leaves the screen, whose releases may
+  /// never come.
+  void LetGo();
   void BeginFrame();
 
   /// The fingers that are down or were lifted during this frame, oldest first.

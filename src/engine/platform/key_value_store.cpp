@@ -8,15 +8,16 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path)) {
-  const auto text = ReadFile(file);
-  if (!text) return;
   try {
-    values = Read<decltype(values)>(ParseJson(*text, file.string()));
+    if (const auto text = ReadFile(file)) values = Read<decltype(values)>(ParseJson(*text, file.string()));
   } catch (const DataError& error) {
     const auto aside = std::filesystem::path(file) += ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(file, aside, ignored);
-    WriteLogLine("warning", fmt::format("{}; the file is kept as {}", error.what(), aside.string()));
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    isWritable = !failure;
+    WriteLogLine("warning", isWritable ? fmt::format("{}; the file is kept as {}", error.what(), aside.string())
+                                       : fmt::format("{}; it cannot be kept aside ({}), so nothing is stored in it",
+                                                     error.what(), failure.message()));
   }
 }
 
@@ -40,6 +41,7 @@ void KeyValueStore::Remove(std::string_view key) {
 }
 
 void KeyValueStore::Save() const {
+  if (!isWritable) return;
   JsonWriter writer;
   writer.BeginMap();
   for (const auto& [key, value] : values) {

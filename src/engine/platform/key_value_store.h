@@ -10,7 +10,8 @@ namespace engine {
 /// Small values that outlive the process. Every change is written at once.
 class KeyValueStore {
  public:
-  /// A damaged file is set aside under another name and the store starts empty.
+  /// A file that cannot be read is set aside under another name and the store starts empty; when it cannot be set
+  /// aside, it stays, and the values live only as long as the store.
   explicit KeyValueStore(std::filesystem::path file);
 
   bool Has(std::string_view key) const { return values.contains(key); }
@@ -25,6 +26,8 @@ class KeyValueStore {
 
   std::filesystem::path file;
   std::map<std::string, std::string, std::less<>> values;
+  /// False while an unreadable file is in the way, which no save may replace.
+  bool isWritable = true;
 };
 
 }  // namespace engine

@@ -22,13 +22,20 @@ const std::filesystem::path& Created(const std::filesystem::path& folder) {
   return folder;
 }
 
+const std::filesystem::path& Unshared(const std::filesystem::path& folder, const FileLock& lock) {
+  if (!lock.IsHeld()) {
+    throw std::runtime_error(fmt::format("the saves in {} are in use by another copy of the game", folder.string()));
+  }
+  return folder;
+}
+
 }  // namespace
 
 Value LoadSettings(const std::filesystem::path& overrides) {
   Value settings = ParseYaml(content::ReadText("settings", ".yaml"), "settings.yaml");
   if (overrides.empty()) return settings;
   const auto text = ReadFile(overrides);
-  if (!text) throw DataError(fmt::format("cannot read the settings file {}", overrides.string()));
+  if (!text) throw DataError(fmt::format("{}: there is no such file", overrides.string()));
   const Value changes = ParseYaml(*text, overrides.string());
   RequireKnown(changes, settings);
   if (!changes.IsNull()) Merge(settings, changes);
@@ -40,7 +47,10 @@ Device MakeScriptedDevice(std::filesystem::path dataFolder, DateTime start) {
           std::make_unique<OfflineNetwork>(), std::make_unique<ScriptedHost>()};
 }
 
-Platform::Platform(Device device) : device(std::move(device)), store(Created(DataFolder()) / "store.json") {}
+Platform::Platform(Device device)
+    : device(std::move(device)),
+      lock(Created(DataFolder()) / kLockFile),
+      store(Unshared(DataFolder(), lock) / "store.json") {}
 
 void Platform::SetTargetFrameRate(int framesPerSecond) {
   targetFrameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kMaxFrameRate) : kMaxFrameRate;

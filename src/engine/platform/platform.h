@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/calendar.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host_link.h"
 #include "engine/platform/input.h"
 #include "engine/platform/key_value_store.h"
@@ -37,6 +38,10 @@ class Platform final : public System {
  public:
   static constexpr int kMaxFrameRate = 60;
 
+  /// The file in the data folder that a running game holds locked, so that no second one plays on the same saves.
+  static constexpr std::string_view kLockFile = "bramblekeep.lock";
+
+  /// Throws `std::runtime_error`, before it touches the saves, when another game holds the data folder.
   explicit Platform(Device device);
   static Platform& Current() { return World::Current().Get<Platform>(); }
 
@@ -71,6 +76,7 @@ class Platform final : public System {
 
  private:
   Device device;
+  FileLock lock;
   KeyValueStore store;
   Input input;
   int targetFrameRate = kMaxFrameRate;

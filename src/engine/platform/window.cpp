@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 
@@ -94,6 +95,43 @@ struct Window::Native {
         break;
       case SDL_TEXTINPUT:
         return platform.GetInput().Push(TextEvent{event.text.text});
+      case SDL_WINDOWEVENT:
+        return HandleWindow(event.window.event);
+      // A phone says it is going before it has gone, and nothing may be drawn after that.
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        background = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        background = false;
+        damaged = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindow(Uint8 change) {
+    switch (change) {
+      case SDL_WINDOWEVENT_HIDDEN:
+        hidden = true;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+        hidden = false;
+        damaged = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised = false;
+        damaged = true;
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        damaged = true;
+        break;
       default:
         break;
     }
@@ -108,6 +146,10 @@ struct Window::Native {
   __lsan::ScopedDisabler driverLeaks;
 #endif
   std::array<std::optional<SDL_FingerID>, 10> fingers;
+  bool hidden = false;
+  bool minimised = false;
+  bool background = false;
+  bool damaged = true;
 };
 
 Window::Window(Kind kind, const std::string& title, IVec2 size) : native(std::make_unique<Native>()) {
@@ -146,15 +188,59 @@ Window::Window(Kind kind, const std::string& title, IVec2 size) : native(std::ma
 Window::~Window() = default;
 
 bool Window::PumpEvents(Platform& platform) {
-  IVec2 size;
-  SDL_GL_GetDrawableSize(native->window, &size.x, &size.y);
-  platform.SetScreenSize(glm::max(size, 1));
+  const bool wasSeen = IsSeen();
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     open &= event.type != SDL_QUIT && event.type != SDL_APP_TERMINATING;
     native->Handle(platform, event);
   }
+  if (wasSeen && !IsSeen()) {
+    native->fingers = {};
+    platform.GetInput().LetGo();
+  }
+  // After the events, so that a window shown again at another size is laid out for that size at once.
+  IVec2 size;
+  SDL_GL_GetDrawableSize(native->window, &size.x, &size.y);
+  platform.SetScreenSize(glm::max(size, 1));
   return open;
+}
+
+bool Window::IsSeen() const { return !native->hidden && !native->minimised && !native->background; }
+
+bool Window::TakeDamage() { return std::exchange(native->damaged, false); }
+
+void Window::AwaitEvent(float seconds) const { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+
+void Announce(WindowNews news) {
+  SDL_Event event{};
+  const auto window = [&](SDL_WindowEventID change) {
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+  };
+  switch (news) {
+    case WindowNews::Hidden:
+      window(SDL_WINDOWEVENT_HIDDEN);
+      break;
+    case WindowNews::Shown:
+      window(SDL_WINDOWEVENT_SHOWN);
+      break;
+    case WindowNews::Minimised:
+      window(SDL_WINDOWEVENT_MINIMIZED);
+      break;
+    case WindowNews::Restored:
+      window(SDL_WINDOWEVENT_RESTORED);
+      break;
+    case WindowNews::Background:
+      event.type = SDL_APP_DIDENTERBACKGROUND;
+      break;
+    case WindowNews::Foreground:
+      event.type = SDL_APP_DIDENTERFOREGROUND;
+      break;
+    case WindowNews::Quit:
+      event.type = SDL_QUIT;
+      break;
+  }
+  SDL_PushEvent(&event);
 }
 
 void AllowAnyOrientation() {

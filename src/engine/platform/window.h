@@ -27,6 +27,12 @@ class Window {
 
   /// Passes input and size changes on. False once the player or the system asks the program to end.
   bool PumpEvents(Platform& platform);
+  /// Whether anybody can see the game: the window is shown and not minimised, and the app is not in the background.
+  bool IsSeen() const;
+  /// Whether the picture in the window was lost, or the window changed its size, since the last call.
+  bool TakeDamage();
+  /// Sleeps until an event comes, or for at most `seconds`, without using the processor.
+  void AwaitEvent(float seconds) const;
   void Present();
   void Vibrate();
 
@@ -37,5 +43,10 @@ class Window {
 
 /// Lets a phone turn the picture whichever way it is held, instead of keeping it in landscape.
 void AllowAnyOrientation();
+
+/// What the system tells the game about its window and its app.
+enum class WindowNews { Hidden, Shown, Minimised, Restored, Background, Foreground, Quit };
+/// Tells the window as the system would, from any thread; it hears of it when it next looks at its events.
+void Announce(WindowNews news);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/armature.h"
 
+#include "engine/render/render_scene.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -14,6 +15,11 @@ void Armature::SetModel(Asset<Model> newModel) {
 const Skeleton& Armature::GetSkeleton() const {
   static const Skeleton boneless;
   return model ? model->skeleton : boneless;
+}
+
+void Armature::Invalidate() {
+  stale = true;
+  RenderScene::Current().NoteChange();
 }
 
 void Armature::SetPoser(Callback<Pose&> newPoser) {

@@ -23,7 +23,7 @@ class Armature : public Component {
   /// Who fills in the pose. It is asked only when the bones are needed, so an unseen body costs nothing.
   void SetPoser(Callback<Pose&> newPoser);
   /// Says that the poser has a new pose to give.
-  void Invalidate() { stale = true; }
+  void Invalidate();
 
   /// Each bone's place in the space of this node.
   const std::vector<Mat4>& BoneMatrices();

@@ -48,7 +48,16 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const {
   return {GetNode().Position() + at(nearClip), glm::normalize(at(nearClip + 1) - at(nearClip))};
 }
 
-void Camera::OnEnable() { RenderScene::Current().cameras.push_back(this); }
-void Camera::OnDisable() { std::erase(RenderScene::Current().cameras, this); }
+void Camera::OnEnable() {
+  RenderScene::Current().cameras.push_back(this);
+  RenderScene::Current().NoteChange();
+}
+
+void Camera::OnDisable() {
+  std::erase(RenderScene::Current().cameras, this);
+  RenderScene::Current().NoteChange();
+}
+
+void Camera::OnMoved() { RenderScene::Current().NoteChange(); }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnMoved() override;
 
   /// When above 0 the camera has no perspective, and sees this many metres above and below its axis.
   float orthographicSize = 0;

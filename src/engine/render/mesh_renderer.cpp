@@ -57,6 +57,8 @@ void MeshRenderer::SetSharedMaterials(std::vector<Asset<Material>> shared) {
 }
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::Materials() {
+  // Whoever asks for them may change them.
+  if (scene) scene->NoteChange();
   if (ownMaterials.empty()) {
     MarkStale();
     for (Asset<Material>& material : materials)

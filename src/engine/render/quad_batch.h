@@ -17,6 +17,8 @@ struct QuadVertex {
   Vec3 position = kZero;
   Vec2 uv{0};
   Color color = kWhite;
+
+  friend bool operator==(const QuadVertex&, const QuadVertex&) = default;
 };
 
 /// Unlit, blended, two-sided quads that share a picture: a piece of UI, or particles.
@@ -34,6 +36,8 @@ struct QuadBatch {
   float pixelsPerUnit = 1;
   /// In the world only: whether nearer solid things hide the quads.
   bool depthTested = true;
+
+  friend bool operator==(const QuadBatch&, const QuadBatch&) = default;
 };
 
 /// Supplies quads to the renderer, which draws them in the order given.
@@ -43,6 +47,8 @@ class QuadSource {
   virtual void CollectWorldQuads(const Camera& /*camera*/, std::vector<QuadBatch>& /*batches*/) {}
   /// Quads over everything, in pixels from the bottom left.
   virtual void CollectScreenQuads(std::vector<QuadBatch>& /*batches*/) {}
+  /// Whether its quads in the world change from frame to frame by themselves.
+  virtual bool IsMoving() const { return false; }
 
  protected:
   ~QuadSource() = default;

@@ -5,16 +5,25 @@
 
 namespace engine {
 
-void Scenery::OnEnable() { RenderScene::Current().scenery.push_back(this); }
-void Scenery::OnDisable() { std::erase(RenderScene::Current().scenery, this); }
+void Scenery::OnEnable() {
+  RenderScene::Current().scenery.push_back(this);
+  RenderScene::Current().NoteChange();
+}
+
+void Scenery::OnDisable() {
+  std::erase(RenderScene::Current().scenery, this);
+  RenderScene::Current().NoteChange();
+}
 
 void RenderScene::Add(MeshRenderer& renderer) {
+  changed = true;
   renderer.scene = this;
   renderer.slot = entries.size();
   entries.push_back({&renderer});
 }
 
 void RenderScene::Remove(MeshRenderer& renderer) {
+  changed = true;
   if (FarBatches::Batch* batch = entries[renderer.slot].batch) FarBatches::Leave(*batch, renderer);
   entries.back().renderer->slot = renderer.slot;
   entries[renderer.slot] = entries.back();

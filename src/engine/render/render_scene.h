@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/far_batches.h"
@@ -34,7 +35,14 @@ class RenderScene final : public System {
 
   void Add(MeshRenderer& renderer);
   void Remove(MeshRenderer& renderer);
-  void MarkStale(std::size_t slot) { entries[slot].stale = true; }
+  void MarkStale(std::size_t slot) {
+    entries[slot].stale = true;
+    changed = true;
+  }
+  /// Something in the picture changed otherwise than by the clock that sways plants and moves water.
+  void NoteChange() { changed = true; }
+  /// Whether anything changed since the last call.
+  bool TakeChange() { return std::exchange(changed, false); }
 
   /// Lists all that the list's camera sees, or sees the shadow of.
   void Fill(DrawList& list);
@@ -67,6 +75,7 @@ class RenderScene final : public System {
 
   std::vector<Entry> entries;
   FarBatches batches;
+  bool changed = true;
 };
 
 }  // namespace engine

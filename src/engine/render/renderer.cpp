@@ -54,9 +54,18 @@ void DrawOutlines(Painter& painter, DrawList& list) {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::SetShadows(bool on) { shadows = on; }
+void Renderer::SetShadows(bool on) {
+  shadows = on;
+  redraw = true;
+}
+
 bool Renderer::HasShadows() const { return shadows; }
-void Renderer::SetRenderScale(float scale) { renderScale = std::clamp(scale, kLeastRenderScale, 1.0F); }
+
+void Renderer::SetRenderScale(float scale) {
+  renderScale = std::clamp(scale, kLeastRenderScale, 1.0F);
+  redraw = true;
+}
+
 float Renderer::RenderScale() const { return renderScale; }
 void Renderer::AddQuadSource(QuadSource& source) { quadSources.push_back(&source); }
 void Renderer::SetDrawing(bool draw) {
@@ -73,7 +82,33 @@ Renderer::Statistics Renderer::LastFrame() const {
 }
 
 void Renderer::Run(Phase phase) {
-  if (phase == Phase::Drawing && drawing) Draw();
+  if (phase != Phase::Drawing) return;
+  drewLastFrame = false;
+  if (!drawing) return;
+  std::vector<QuadBatch> screenQuads = CollectScreenQuads();
+  if (!IsDue(screenQuads)) return;
+  DrawInto(GetPainter(), true, screenQuads);
+  lastScreenQuads = std::move(screenQuads);
+  lastDrawnAt = RealTime();
+  drewLastFrame = true;
+  ++framesDrawn;
+}
+
+bool Renderer::IsDue(const std::vector<QuadBatch>& screenQuads) {
+  const IVec2 screen = Platform::Current().ScreenSize();
+  bool changed = RenderScene::Current().TakeChange() || std::exchange(redraw, false);
+  changed |= std::exchange(lastScreen, screen) != screen;
+  changed |= std::ranges::any_of(quadSources, &QuadSource::IsMoving);
+  if (changed || restingRate <= 0) return true;
+  // Half a frame early rather than a frame late, since frames come at whole periods.
+  const double period = 1.0 / restingRate - 0.5 / Platform::kMaxFrameRate;
+  return RealTime() - lastDrawnAt >= period || screenQuads != lastScreenQuads;
+}
+
+std::vector<QuadBatch> Renderer::CollectScreenQuads() const {
+  std::vector<QuadBatch> batches;
+  for (QuadSource* source : quadSources) source->CollectScreenQuads(batches);
+  return batches;
 }
 
 Painter& Renderer::GetPainter() {
@@ -81,11 +116,10 @@ Painter& Renderer::GetPainter() {
   return *ownPainter;
 }
 
-void Renderer::Draw() { DrawInto(GetPainter(), true); }
 void Renderer::Finish() { GetPainter().Finish(); }
 
 Image Renderer::Capture() {
-  DrawInto(GetPainter(), false);
+  DrawInto(GetPainter(), false, CollectScreenQuads());
   return GetPainter().ReadScreen();
 }
 
@@ -97,7 +131,7 @@ Image Renderer::Capture(const Camera& camera) {
   return painter.ReadCameraView();
 }
 
-void Renderer::DrawInto(Painter& painter, bool window) {
+void Renderer::DrawInto(Painter& painter, bool window, const std::vector<QuadBatch>& screenQuads) {
   const IVec2 screen = glm::max(Platform::Current().ScreenSize(), 1);
   std::vector<Camera*> cameras = RenderScene::Current().cameras;
   std::ranges::stable_sort(cameras, {}, &Camera::order);
@@ -122,10 +156,7 @@ void Renderer::DrawInto(Painter& painter, bool window) {
   }
   if (!drawn) painter.Clear(kBlack);
   painter.StretchToScreen();
-
-  std::vector<QuadBatch> batches;
-  for (QuadSource* source : quadSources) source->CollectScreenQuads(batches);
-  painter.quads.DrawOnScreen(batches, screen);
+  painter.quads.DrawOnScreen(screenQuads, screen);
 }
 
 void Renderer::DrawCamera(Painter& painter, const Camera& camera, bool overlay) {

@@ -33,13 +33,21 @@ class Renderer final : public System {
   /// `source` must be a system of the same world, which outlives every frame.
   void AddQuadSource(QuadSource& source);
 
-  /// While set, every frame is drawn in its drawing phase.
+  /// While set, frames are drawn in their drawing phase: every one, or as `SetRestingRate` allows.
   void SetDrawing(bool draw);
+  /// Above 0, a frame in which nothing changed but the clock that sways the plants and moves the water is drawn only
+  /// when this many a second allow it. Motion of that clock is slow, so it looks the same at a lower rate; anything
+  /// else that changes (a touch, the UI, a camera, a body, an animation, particles) is drawn in the frame it changes.
+  void SetRestingRate(int framesPerSecond) { restingRate = framesPerSecond; }
+  /// Has the next frame drawn, whatever the resting rate, as when the window's picture was lost.
+  void Redraw() { redraw = true; }
+  /// Whether the drawing phase of the last frame drew a picture.
+  bool DrewLastFrame() const { return drewLastFrame; }
+  /// In drawing phases, since the start.
+  std::int64_t FramesDrawn() const { return framesDrawn; }
   /// Has the picture reach the graphics card in one of the next frames drawn, a few at a time, so that the frame
   /// that first shows it need not decode it.
   void Prepare(Asset<Texture> picture);
-  /// Draws the scene as it stands into the window, at the screen's size.
-  void Draw();
   /// Waits until all that was drawn is complete.
   void Finish();
   /// Draws and reads the picture back.
@@ -51,7 +59,9 @@ class Renderer final : public System {
   void Run(Phase phase) override;
 
  private:
-  void DrawInto(Painter& painter, bool window);
+  bool IsDue(const std::vector<QuadBatch>& screenQuads);
+  std::vector<QuadBatch> CollectScreenQuads() const;
+  void DrawInto(Painter& painter, bool window, const std::vector<QuadBatch>& screenQuads);
   void DrawCamera(Painter& painter, const Camera& camera, bool overlay);
   Painter& GetPainter();
 
@@ -61,6 +71,14 @@ class Renderer final : public System {
   float renderScale = 1;
   bool shadows = true;
   bool drawing = false;
+  int restingRate = 0;
+  bool redraw = true;
+  bool drewLastFrame = false;
+  std::int64_t framesDrawn = 0;
+  double lastDrawnAt = 0;
+  IVec2 lastScreen{0};
+  /// The UI as last drawn: any change to it is drawn at once.
+  std::vector<QuadBatch> lastScreenQuads;
 };
 
 }  // namespace engine

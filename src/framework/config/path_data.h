@@ -93,6 +93,11 @@ struct PathData {
   static constexpr char DoubleBox[] = "DoubleBox";
   static constexpr char SingleBox[] = "SingleBox";
 
+  // Toasts that several screens show.
+  static constexpr char Toast_PocketFull[] = "背包已满";
+  static constexpr char Toast_NotEnoughMaterials[] = "材料不足！";
+  static constexpr char Toast_Unlocked[] = "解锁成功";
+
   // Save files.
   static constexpr char json_saveModuleData[] = "json_saveModuleData";
   static constexpr char json_saveSystemData[] = "json_saveSystemData";

@@ -65,7 +65,7 @@ std::shared_ptr<ItemGridData> KnapsackManager::AddProp(KnapsackData& knapsackDat
   if (!prop) return nullptr;
   if (!IsImpletion(knapsackData, propID, count)) {
     engine::Log("================{}", PropName(propID));
-    UI().ShowToast("背包已满", true);
+    UI().ShowToast(PathData::Toast_PocketFull, true);
     return nullptr;
   }
 

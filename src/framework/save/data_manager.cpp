@@ -1,6 +1,7 @@
 #include "framework/save/data_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "adbridge/gateway/ad_manager.h"
@@ -25,16 +26,17 @@ constexpr float kGoldOfferDelay = 1;
 /// Below this the player complains of hunger or thirst.
 constexpr int kComplaintLevel = 20;
 constexpr int kDebugPenLevel = 3;
-constexpr int kMostKeptAside = 100;
+/// Of the settings, which are small; the progress keeps only its latest unreadable file.
+constexpr int kSettingsKeptAside = 100;
 
 std::string_view FileName(SaveType saveType) {
   return saveType == SaveType::SaveModuleData ? PathData::json_saveModuleData : PathData::json_saveSystemData;
 }
 
 template <class Record>
-bool Load(Record& record, std::string_view fileName) {
+bool Load(Record& record, std::string_view fileName, void (*checkDocument)(const engine::Value&) = nullptr) {
   try {
-    if (std::optional<Record> loaded = JsonMangaer::LoadJsonData<Record>(fileName)) {
+    if (std::optional<Record> loaded = JsonMangaer::LoadJsonData<Record>(fileName, checkDocument)) {
       CheckLoaded(*loaded);
       record = std::move(*loaded);
     }
@@ -45,14 +47,15 @@ bool Load(Record& record, std::string_view fileName) {
   }
 }
 
-/// Moves a file that cannot be read out of the way of the next save, under a name that says so and that no earlier
-/// such file has, so that nothing of it is lost. False when it cannot be moved.
-bool KeepAside(std::string_view fileName) {
+/// Moves a file that was not read out of the way of the next save, under a name that says so, so that nothing of it
+/// is lost. Up to `copies` of them are kept under names of their own; a single copy replaces an older one. False when
+/// it cannot be moved.
+bool KeepAside(std::string_view fileName, int copies) {
   const std::filesystem::path path = JsonMangaer::PathOf(fileName);
   std::error_code error;
-  for (int number = 1; number <= kMostKeptAside; ++number) {
+  for (int number = 1; number <= copies; ++number) {
     auto aside = std::filesystem::path(path) += number == 1 ? ".unreadable" : fmt::format(".unreadable-{}", number);
-    if (std::filesystem::exists(aside, error)) continue;
+    if (copies > 1 && std::filesystem::exists(aside, error)) continue;
     if (!error) std::filesystem::rename(path, aside, error);
     if (error) break;
     fmt::print(stderr, "It is kept as {}, and the next save starts afresh.\n", aside.filename().string());
@@ -62,8 +65,19 @@ bool KeepAside(std::string_view fileName) {
   return false;
 }
 
+/// A write that failed for want of room, which the player can mend.
+bool IsOutOfRoom(std::error_code error) {
+  return error == std::errc::no_space_on_device || error == std::errc::file_too_large ||
+         error == std::error_condition(EDQUOT, std::generic_category());
+}
+
 void PadStates(std::vector<int>& states, std::size_t tableLength) {
   states.resize(std::max(states.size(), tableLength), RewardState::kOpen);
+}
+
+/// A pocket saved with fewer slots than its rows hold would refuse every pick-up as full.
+void PadToRows(KnapsackData& container) {
+  container.AppendEmptySlots(container.row * container.lineNum - container.SlotCount());
 }
 
 }  // namespace
@@ -72,13 +86,20 @@ void DataManager::OnCreate() {
   if (!instance) instance = this;
   PropData::InitDataConfigs();
 
+  // The key names the version that saved the settings. A store without it was lost, which is no new version, so a
+  // settings file that reads as a record of this version is taken all the same.
   engine::KeyValueStore& store = engine::Platform::Current().Store();
-  if (store.GetString(kVersionKey) == saveVersion) {
+  if (const std::string version = store.GetString(kVersionKey); version.empty() || version == saveVersion) {
     LoadGameData(SaveType::SaveSystemData);
   } else {
-    store.SetString(kVersionKey, saveVersion);
     engine::Log("重置系统数据");
+    if (HasSaveFile(SaveType::SaveSystemData)) {
+      fmt::print(stderr, "The save {} is of the version {}, and is not read.\n", PathData::json_saveSystemData,
+                 version);
+      isSettingsFileUnread = !KeepAside(PathData::json_saveSystemData, kSettingsKeptAside);
+    }
   }
+  store.SetString(kVersionKey, saveVersion);
   SoundManager::ShadowCtrl(saveSystemData.isShowShadow);
 }
 
@@ -90,20 +111,23 @@ void DataManager::SaveGameData(SaveType saveType) {
     error = JsonMangaer::SaveJson(saveSystemData, FileName(saveType));
   }
   if (!error || std::exchange(hasToldOfSaveFailure, true)) return;
-  fmt::print(stderr, "The save {} cannot be written: {}\n", FileName(saveType), error.message());
+  fmt::print(stderr, "The save {} cannot be written to {}: {}\n", FileName(saveType),
+             JsonMangaer::PathOf(FileName(saveType)).string(), error.message());
+  // Only a want of room is the player's to mend; anything else is said plainly.
+  const char* toast = IsOutOfRoom(error) ? "存档失败，请检查存储空间" : "存档失败";
   // A save may come from a panel that is going with its scene, so the toast waits for the next frame.
-  CallLater("TellOfSaveFailure", 0, [] { UI().ShowToast("存档失败，请检查存储空间", false); });
+  CallLater("TellOfSaveFailure", 0, [toast] { UI().ShowToast(toast, false); });
 }
 
 bool DataManager::LoadGameData(SaveType saveType) {
   if (saveType == SaveType::SaveSystemData) {
     // The settings are saved from many places, and play goes on without them, so the file goes aside.
     const bool isLoaded = Load(saveSystemData, FileName(saveType));
-    isSettingsFileUnread = !isLoaded && !KeepAside(FileName(saveType));
+    isSettingsFileUnread = !isLoaded && !KeepAside(FileName(saveType), kSettingsKeptAside);
     return isLoaded;
   }
   if (saveType != SaveType::SaveModuleData) return false;
-  isProgressFileUnread = !Load(saveModuleData, FileName(saveType));
+  isProgressFileUnread = !Load(saveModuleData, FileName(saveType), CheckListLengths);
   return !isProgressFileUnread;
 }
 
@@ -118,7 +142,8 @@ bool DataManager::InitGameModuleData(bool isReset) {
     engine::Log("首次加载，初始化数据 本次数数据版本：{}", saveVersion);
     saveModuleData = {};
     saveModuleData.gold = 0;
-    isProgressFileUnread = false;
+    // A file that was refused is kept for whoever can mend it, not replaced by the new game.
+    if (isProgressFileUnread) isProgressFileUnread = !KeepAside(PathData::json_saveModuleData, 1);
     engine::Platform::Current().Store().SetString(kVersionKey, saveVersion);
     CompleteProgress();
     SaveGameData(SaveType::SaveModuleData);
@@ -135,6 +160,7 @@ bool DataManager::InitGameModuleData(bool isReset) {
 void DataManager::CompleteProgress() {
   SaveModuleData& progress = saveModuleData;
   Inventory().InitKnapsackData();
+  PadToRows(Pocket());
   if (progress.everyDayMissionList.empty() || progress.achievementMissionList.empty()) {
     MissionManager::instance->InitMissionData();
   }

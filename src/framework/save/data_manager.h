@@ -13,7 +13,8 @@ class DataManager : public engine::Component {
  public:
   static inline engine::Handle<DataManager> instance;
 
-  /// Loads the configuration tables, then the settings if they were saved by this version.
+  /// Loads the configuration tables, then the settings unless another version saved them. A settings file that is
+  /// not read is kept aside, as json_saveSystemData.json.unreadable.
   void OnCreate() override;
 
   /// When the file cannot be written the old one stays, the player is told once, and play goes on.
@@ -24,7 +25,8 @@ class DataManager : public engine::Component {
   static bool HasSaveFile(SaveType saveType);
 
   /// Sets the progress record up for play: a fresh one, or else the saved one with whatever it lacks filled in.
-  /// False, with a toast, when the saved one cannot be read.
+  /// False, with a toast, when the saved one cannot be read. A fresh one keeps such a file aside, as
+  /// json_saveModuleData.json.unreadable, before it is first saved.
   bool InitGameModuleData(bool isReset);
   void InitData();
 

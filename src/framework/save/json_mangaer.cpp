@@ -14,19 +14,21 @@ std::error_code JsonMangaer::WriteText(std::string_view fileName, std::string_vi
   return engine::ReplaceFile(PathOf(fileName), text);
 }
 
-std::optional<engine::Value> JsonMangaer::ReadDocument(std::string_view fileName) {
+std::optional<JsonMangaer::Document> JsonMangaer::ReadDocument(std::string_view fileName) {
   const std::filesystem::path path = PathOf(fileName);
-  if (std::error_code error; !std::filesystem::exists(path, error) && !error) {
+  std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) {
     engine::Log("没有存档文件");
     return std::nullopt;
   }
-  const std::optional<std::string> text = engine::ReadFile(path);
-  if (!text) throw engine::DataError(path.filename().string() + ": the file cannot be read");
-
-  engine::Value document = engine::ParseJson(*text, path.filename().string());
-  if (!document.IsMap()) document.Fail("expected a record");
-  engine::Log("读档成功！{}", *text);
+  Document document{engine::ParseJson(*text, path.filename().string()), text->size()};
+  if (!document.value.IsMap()) document.value.Fail("expected a record");
   return document;
+}
+
+// A record can run to megabytes, so the log gives only its size.
+void JsonMangaer::LogLoaded(std::string_view fileName, std::size_t bytes) {
+  engine::Log("读档成功！{}.json, {} bytes", fileName, bytes);
 }
 
 }  // namespace game

@@ -24,11 +24,17 @@ class JsonMangaer {
     return WriteText(fileName, engine::ToJson(record));
   }
 
-  /// Nothing when there is no such file. Throws `engine::DataError` when it does not hold such a record.
+  /// Nothing when there is no such file. Throws `engine::DataError` when it does not hold such a record, or when
+  /// `checkDocument` refuses the document before it is read as one.
   template <class Record>
-  static std::optional<Record> LoadJsonData(std::string_view fileName) {
-    const std::optional<engine::Value> document = ReadDocument(fileName);
-    return document ? std::optional(engine::Read<Record>(*document)) : std::nullopt;
+  static std::optional<Record> LoadJsonData(std::string_view fileName,
+                                            void (*checkDocument)(const engine::Value&) = nullptr) {
+    const std::optional<Document> document = ReadDocument(fileName);
+    if (!document) return std::nullopt;
+    if (checkDocument) checkDocument(document->value);
+    std::optional<Record> record = engine::Read<Record>(document->value);
+    LogLoaded(fileName, document->bytes);
+    return record;
   }
 
   /// The rows of one table. Throws `engine::DataError`, naming the table and the row.
@@ -46,8 +52,14 @@ class JsonMangaer {
   }
 
  private:
+  struct Document {
+    engine::Value value;
+    std::size_t bytes = 0;
+  };
+
   static std::error_code WriteText(std::string_view fileName, std::string_view text);
-  static std::optional<engine::Value> ReadDocument(std::string_view fileName);
+  static std::optional<Document> ReadDocument(std::string_view fileName);
+  static void LogLoaded(std::string_view fileName, std::size_t bytes);
 };
 
 }  // namespace game

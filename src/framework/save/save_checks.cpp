@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "crafting/building/build_data.h"
+#include "engine/core/value.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/save_records.h"
@@ -20,6 +21,13 @@ constexpr int kLastSigninDay = 6;
 
 void RequireWithin(std::string_view field, int value, int least, int most = kLargestCount) {
   if (value < least || value > most) throw engine::DataError(fmt::format("{} cannot be {}", field, value));
+}
+
+void RequireShort(const engine::Value& record, std::string_view name, int most) {
+  const engine::Value* list = record.IsMap() ? record.Find(name) : nullptr;
+  if (!list || !list->IsList() || std::ssize(list->Items()) <= most) return;
+  list->Fail(
+      fmt::format("{} holds {} entries, more than the {} that a game can have", name, list->Items().size(), most));
 }
 
 void Check(KnapsackData& container) {
@@ -37,6 +45,30 @@ void Check(KnapsackData& container) {
 }
 
 }  // namespace
+
+void CheckListLengths(const engine::Value& progress) {
+  for (const auto& [name, most] : {std::pair("saveKnapsackDataList", kMostContainers),
+                                   {"MountSaveDataList", kMostMounts},
+                                   {"buildData", kMostBuildings},
+                                   {"CurrentMounts", kMostMounts},
+                                   {"propTypeDataList", kMostEntries},
+                                   {"currentMissionList", kMostEntries},
+                                   {"everyDayMissionList", kMostEntries},
+                                   {"achievementMissionList", kMostEntries},
+                                   {"nativeBuildList", kMostEntries},
+                                   {"zooItemBookList", kMostEntries}}) {
+    RequireShort(progress, name, most);
+  }
+  if (const engine::Value* containers = progress.Find("saveKnapsackDataList"); containers && containers->IsList()) {
+    for (const engine::Value& container : containers->Items()) RequireShort(container, "propDataList", kMostSlots);
+  }
+  if (const engine::Value* buildings = progress.Find("buildData"); buildings && buildings->IsList()) {
+    for (const engine::Value& building : buildings->Items()) {
+      const engine::Value* box = building.IsMap() ? building.Find("knapsackData") : nullptr;
+      if (box) RequireShort(*box, "propDataList", kMostSlots);
+    }
+  }
+}
 
 int AddWithin(int value, int change, int maximum) {
   return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + change, 0, maximum));

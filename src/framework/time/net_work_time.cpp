@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include <strings.h>
+
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
 
@@ -30,21 +34,37 @@ std::optional<std::chrono::minutes> ParseZone(std::string_view text) {
   return text.front() == '-' ? -offset : offset;
 }
 
+bool IsWebAddress(std::string_view address) {
+  const auto startsWith = [address](std::string_view scheme) {
+    return address.size() > scheme.size() && strncasecmp(address.data(), scheme.data(), scheme.size()) == 0;
+  };
+  return startsWith("http://") || startsWith("https://");
+}
+
 }  // namespace
 
 void NetWorkTime::OnCreate() {
   timePage = Platform::Current().Setting<std::string>("timePage");
   _webNowTime = Platform::Current().GetCalendar().LocalNow();
+  if (!timePage.empty() && !IsWebAddress(timePage)) {
+    // Every request would be refused. The clock then stands still, as it does offline.
+    return engine::WriteLogLine(
+        "warning",
+        fmt::format("the time page \"{}\" is no http or https address, so the clock stands still", timePage));
+  }
   CallRepeatedly("UpdateWebTime", 0, kPollSeconds, [this] { UpdateWebTime(); });
 }
 
 void NetWorkTime::UpdateWebTime() {
   Platform& platform = Platform::Current();
   if (timePage.empty()) return SetClock(platform.GetCalendar().Now());
+  // A page that is slow to answer is not asked again meanwhile, or the requests would pile up.
+  if (std::exchange(isAsking, true)) return;
   platform.GetNetwork().Get(timePage, {this, &NetWorkTime::OnAnswer});
 }
 
 void NetWorkTime::OnAnswer(const engine::HttpResponse& response) {
+  isAsking = false;
   if (!response.Succeeded()) return;
   const std::string date = response.Header("DATE");
   if (date.empty()) return engine::LogError("没有获取到key为DATE对应的Value值...");

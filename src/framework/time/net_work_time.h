@@ -15,7 +15,8 @@ struct HttpResponse;
 namespace game {
 
 /// The clock of the sign-in and the mystery box. It follows the Date header of the page that the setting
-/// `timePage` names, or the device's clock while that is empty, and stands still while no answer comes.
+/// `timePage` names, or the device's clock while that is empty, and stands still while no answer comes. It asks once a
+/// second, and never while an earlier request waits.
 class NetWorkTime : public engine::Component {
  public:
   void OnCreate() override;
@@ -35,6 +36,8 @@ class NetWorkTime : public engine::Component {
   void SetClock(engine::Instant now);
 
   std::string timePage;
+  /// While a request waits for its answer.
+  bool isAsking = false;
   engine::DateTime _webNowTime;
 };
 

@@ -63,7 +63,7 @@ void UIManager::ShowRewardPanel(std::vector<PropID> propIDArr, std::vector<int> 
 
 GiftBagPanel* UIManager::ShowGiftBag(RewardType rewardType) {
   if (rewardType == RewardType::AddKnapsackGiftBag && Pocket().row >= Pocket().maxRow) {
-    ShowToast("背包已满", true);
+    ShowToast(PathData::Toast_PocketFull, true);
     return nullptr;
   }
   auto& panel = ShowUIPanel<GiftBagPanel>(PathData::GiftBagPanel);

@@ -165,7 +165,7 @@ void GiftBagPanel::GrantPocketRow() {
     UI().ShowPopUpPanel(PopUpType::HINT, "背包格子 +5", nullptr, nullptr);
     EventListener::Dispatch(PathData::Event_UpdateExpansionKnapsackList);
   } else {
-    UI().ShowToast("背包已满", true);
+    UI().ShowToast(PathData::Toast_PocketFull, true);
   }
   Hide();
 }

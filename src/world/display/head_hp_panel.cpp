@@ -17,6 +17,7 @@ constexpr int kBarGroup = 0;
 constexpr int kCountdownGroup = 1;
 constexpr double kShowSeconds = 3;
 constexpr char kHideHeadPanel[] = "HideHeadPanel";
+constexpr float kTrailAlpha = 0.5F;
 
 /// At this distance the panel has its authored size. It grows with the distance, and so keeps its size on the screen.
 constexpr float kNaturalDistance = 7;
@@ -36,7 +37,13 @@ void HeadHPPanel::Describe(engine::Fields<HeadHPPanel>& fields) {
 
 void HeadHPPanel::OnCreate() {
   naturalScale = GetNode().LocalScale();
-  if (GetNode().Tag() == "Mount") bar->color = blueBg;
+  if (GetNode().Tag() != "Mount") return;
+  // The picture carries the mount's colour, which no creature's tint should darken; the trail shows it paler.
+  bar->sprite = blueBg;
+  bar->color = engine::kWhite;
+  auto& trailImage = trail->GetNode().Require<engine::ui::Image>();
+  trailImage.sprite = blueBg;
+  trailImage.color = {1, 1, 1, kTrailAlpha};
 }
 
 void HeadHPPanel::OnAfterFrame() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/color.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
 namespace engine::ui {
@@ -51,8 +51,8 @@ class HeadHPPanel : public engine::Component {
   engine::Handle<engine::ui::Image> countImg;
   engine::Handle<engine::ui::Image> bar;
   engine::Handle<SlowHp> trail;
-  /// The colour of the bar on a panel tagged "Mount".
-  engine::Color blueBg;
+  /// The picture of both bars on a panel tagged "Mount".
+  engine::Asset<engine::Sprite> blueBg;
   engine::Vec3 naturalScale = engine::kOne;
   engine::Handle<engine::Node> damagePoint;
   engine::Handle<EnemyAI> currentEnemyAI;

@@ -39,6 +39,8 @@ constexpr float kRiderIconLift = 0.15F;
 void ShowWeapon(const Node& button, const ItemGridData& slot) {
   const auto weapon = KnapsackManager::GetPropData(slot.IsEmpty() ? PropID::W_Fist : slot.propID);
   if (!weapon) return;
+  // A slot emptied by a break leaves the bare hand, and the ring as the last blow left it.
+  if (slot.IsEmpty()) return ShowIcon(button.Require<Image>("icon"), weapon->skin);
   const bool wears = weapon->propID != PropID::W_Fist && weapon->hp > 0;
   const float left = wears ? engine::Clamp01(static_cast<float>(slot.hp) / static_cast<float>(weapon->hp)) : 1;
   ShowIcon(button.Require<Image>("icon"), weapon->skin);

@@ -89,7 +89,7 @@ void OpenGiftBag(RewardType type) {
   if (GiftBagPanel* bag = UI().ShowGiftBag(type)) bag->CloseNativeAD();
 }
 
-/// Also the way out of building.
+/// In the building view it also puts back what is carried and leaves building.
 void OpenKnapsack() {
   UI().ShowCoreSystemPanel(PathData::UIPanel_KnapsackPanel);
   if (Camp().isDIY || Camp().isPickUp || ThePlayer().currentViewState == ViewState::BulidingHalf) {
@@ -176,6 +176,7 @@ void GamePanel::OnButtonClick(std::string_view buttonName) {
       {"put_bt", [](GamePanel&) { Camp().PutDownBuilding(); }},
       {"moveBuilding_bt", [](GamePanel&) { Camp().ChoseBuilding(); }},
       {"rotateBuilding_bt", [](GamePanel&) { Camp().RotateBuilding(); }},
+      {"exitBuild_bt", [](GamePanel&) { Camp().CancelClick(); }},
       {"buildingModel_bt", [](GamePanel&) { Camp().SwitchBuildingModel(); }},
       {"deleteModel_bt", [](GamePanel&) { Camp().SwitchDeleteModel(); }},
       {"deleteBuilding_bt", [](GamePanel&) { Camp().DeleteBuild(); }},

@@ -52,9 +52,6 @@ constexpr std::string_view kAttackClips[][2] = {
 
 bool IsBoss(const EnemyAI& creature) { return dynamic_cast<const BossAI*>(&creature) != nullptr; }
 
-/// A fainted creature can still be finished off; a fallen boss cannot be touched.
-bool CanBeHit(const EnemyAI& creature) { return !creature.IsFallen() || (creature.isDying && !IsBoss(creature)); }
-
 EnemyAI* CreatureHitBy(const std::optional<engine::RayHit>& hit) {
   return hit && hit->collider->GetNode().Tag() == "Enemy" ? CreatureOf(hit->collider->GetNode()) : nullptr;
 }
@@ -157,8 +154,10 @@ bool PlayerCtrl::StrikeListed(const WeaponProp& weapon) {
   bool struck = false;
   // A creature that falls takes itself off the list.
   for (EnemyAI* creature : std::vector(optionalEnemys)) {
-    if (!creature || glm::distance(creature->GetNode().Position(), GetNode().Position()) > MeleeMetres(weapon))
+    if (!creature || !creature->CanBeHit() ||
+        glm::distance(creature->GetNode().Position(), GetNode().Position()) > MeleeMetres(weapon)) {
       continue;
+    }
     engine::Log("攻击到动物：{}", creature->GetNode().Name());
     weaponCtrl->SetCurrentWeaponHp(slot, -WeaponCtrl::kWear);
     creature->SetHp(-weapon.atkValue);
@@ -180,7 +179,7 @@ bool PlayerCtrl::StrikeAround(const WeaponProp& weapon) {
   const auto touched = engine::OverlapSphere(position + engine::kUp * kSweepHeight, MeleeMetres(weapon),
                                              engine::LayerMask::Of({"Enemy", "BossWeapon"}), engine::Triggers::Ignore);
   EnemyAI* creature = touched.empty() ? nullptr : CreatureOf(touched.front()->GetNode());
-  if (!creature || !CanBeHit(*creature)) return false;
+  if (!creature || !creature->CanBeHit()) return false;
 
   const Vec3 wound = position + engine::kUp + GetNode().Forward() * (weapon.atkDis / kCentimetresPerMetre);
   auto* blood = Assets().GetEffect(PathData::Blood, nullptr, wound).Get<engine::ParticleEmitter>();
@@ -200,12 +199,12 @@ void PlayerCtrl::GunRayMonitor() {
 }
 
 void PlayerCtrl::ShootCreature(EnemyAI& creature, Vec3 point) {
-  if (creature.AIState == AIState::Die && !creature.isDying) return;
+  if (!creature.CanBeHit()) return;
   engine::Log("击中物体{}", creature.GetNode().Name());
   if (auto* boss = dynamic_cast<BossAI*>(&creature)) boss->SetEffect(point);
   creature.SetHp(-currentWeaponProp->atkValue);
   creature.EnterDizzyState();
-  if (!CanBeHit(creature)) Hud().ChangeAimPoint(false);
+  if (!creature.CanBeHit()) Hud().ChangeAimPoint(false);
   Assets().GetEffect(PathData::Blood, nullptr, point);
 }
 
@@ -220,7 +219,7 @@ void PlayerCtrl::TakeTarget(EnemyAI& creature) {
   targetObj = &creature;
   EventListener::Dispatch(PathData::Event_ShowZooHpProgress, &creature);
   creature.hpPanel->UpdateHeadPanel(creature, false);
-  if (CanBeHit(creature)) Hud().ChangeAimPoint(true);
+  if (creature.CanBeHit()) Hud().ChangeAimPoint(true);
 }
 
 void PlayerCtrl::DropTarget() {

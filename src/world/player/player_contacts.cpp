@@ -1,5 +1,7 @@
 // What comes within the player's reach, and the buttons that it brings up.
 
+#include <algorithm>
+
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
@@ -91,12 +93,18 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
 
 void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
   if (other.IsTrigger()) StayAtBuilding(other.GetNode());
-  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
-  if (currentProp3D || isWaitAnimFinish || !other.IsTrigger()) return;
-  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) ReachProp(*prop);
+  if (isWaitAnimFinish || !other.IsTrigger()) return;
   auto* body = Tagged<EnemyAI>(other.GetNode(), "Enemy");
   const bool canLoot = body && body->CheckZooKnapsack() && !IsRiding() && currentViewState != ViewState::BulidingHalf;
-  if (canLoot && !GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) ReachCreature(*body);
+  // Loot that has come about within reach, as that of a creature felled here, is reached like a body walked up to.
+  if (canLoot && !IsLootOffered(*body)) return ReachCreature(*body);
+  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
+  if (currentProp3D || GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) return;
+  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) {
+    ReachProp(*prop);
+  } else if (canLoot) {
+    ReachCreature(*body);
+  }
 }
 
 void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
@@ -136,11 +144,26 @@ void PlayerCtrl::ReachCreature(EnemyAI& creature) {
   MaterialUtils::instance->Add3DOutline(ModelOf(creature.GetNode()));
   if (creature.tamePoint > 0 && creature.isDying)
     EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, true);
-  if (creature.CheckZooKnapsack() && !currentProp3D) ShowPickButton(true);
+  if (creature.CheckZooKnapsack()) OfferLoot(creature);
   TellTutorialOf(creature.prop);
 }
 
+// The pick button serves what was reached last, and serves a world object only while no loot is on it: the loot
+// takes the button from the object, which is let go as if left.
+void PlayerCtrl::OfferLoot(EnemyAI& creature) {
+  // A swing under way keeps its object; the loot is offered when it is over.
+  if (currentProp3D && currentState == PlayerState::Pickup) return;
+  if (!IsLootOffered(creature)) lootOffered.emplace_back(&creature);
+  if (currentProp3D) LeaveProp(*currentProp3D);
+  ShowPickButton(true);
+}
+
+bool PlayerCtrl::IsLootOffered(const EnemyAI& body) const {
+  return std::ranges::count(lootOffered, &body, &engine::Handle<EnemyAI>::Get) > 0;
+}
+
 void PlayerCtrl::LeaveCreature(EnemyAI& creature) {
+  std::erase_if(lootOffered, [&](const auto& body) { return !body || body == &creature; });
   MaterialUtils::instance->Remove3DOutline(ModelOf(creature.GetNode()));
   if (currentEnemy && currentEnemy != &creature) return;
   EventListener::Dispatch(PathData::Event_UpdateTameButtonUpActive, false);

@@ -129,6 +129,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void ReachProp(Prop3D& prop);
   void LeaveProp(Prop3D& prop);
   void ReachCreature(EnemyAI& creature);
+  void OfferLoot(EnemyAI& creature);
+  bool IsLootOffered(const EnemyAI& body) const;
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
 
@@ -168,6 +170,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool startRoll = false;
   /// The roll's push, in metres per second.
   float rollDis = 7;
+  /// The bodies in reach whose loot has been put on the pick button since they came within reach.
+  std::vector<engine::Handle<EnemyAI>> lootOffered;
 };
 
 }  // namespace game

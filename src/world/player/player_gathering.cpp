@@ -103,7 +103,7 @@ void PlayerCtrl::PickByHand(Prop3D& prop) {
     DataManager::instance->UpdateGold(kPackageGold);
     UI().ShowToast(fmt::format("金币 x{}", kPackageGold), true);
   } else if (!GatherIntoPocket(DropsOf(*prop.mapAssetsGoData))) {
-    UI().ShowToast("背包已满", true);
+    UI().ShowToast(PathData::Toast_PocketFull, true);
     return;
   }
   prop.HideProp();

@@ -71,7 +71,7 @@ void ProjectileScript::Hurt(engine::Node& victim) const {
     ThePlayer().SetHp(-damageValue, true);
   } else if (MountAI* mount = layer == "Mount" ? AssetsManager::GetMountRootNode(victim) : nullptr) {
     mount->SetHp(-damageValue);
-  } else if (EnemyAI* creature = layer == "Enemy" ? CreatureOf(victim) : nullptr) {
+  } else if (EnemyAI* creature = layer == "Enemy" ? CreatureOf(victim) : nullptr; creature && creature->CanBeHit()) {
     creature->SetHp(-damageValue);
   }
 }

@@ -55,7 +55,10 @@ void RpgMove::EndFlight() {
 
 void RpgBoomCheck::OnParticleCollision(engine::Node& other) {
   EnemyAI* creature = CreatureOf(other);
-  if (!creature || std::ranges::count(enemyAIList, creature, &engine::Handle<EnemyAI>::Get) > 0) return;
+  if (!creature || !creature->CanBeHit() ||
+      std::ranges::count(enemyAIList, creature, &engine::Handle<EnemyAI>::Get) > 0) {
+    return;
+  }
   enemyAIList.emplace_back(creature);
   // Both launchers fire the same charge.
   creature->SetHp(-WeaponProp(PropID::W_Small_RPG).atkValue);

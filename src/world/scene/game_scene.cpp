@@ -7,7 +7,6 @@
 #include "creatures/ai/enemy_ai.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "framework/app/game_manager.h"
 #include "framework/audio/sound_manager.h"
@@ -27,7 +26,6 @@ using engine::Node;
 /// The places of the two native adverts that the Mi build keeps on the HUD.
 constexpr int kHudAdverts[] = {7, 8};
 constexpr float kStartMusicVolume = 0.5F;
-constexpr auto kTilledSoil = engine::Color::FromBytes(156, 119, 86);
 
 }  // namespace
 
@@ -122,20 +120,6 @@ Node& GameScene::LoadSceneGameObject(std::string_view objName, bool isFindSameNa
 
 void GameScene::HideSceneGameObject(std::string_view objName) {
   if (Node* node = GetNode().Find(objName)) node->SetActive(false);
-}
-
-void GameScene::InitBuildingData() {
-  const auto& unlocked = Progress().croplandUnlockArr;
-  if (croplands->Children().size() != unlocked.size()) {
-    engine::LogError("the scene has {} farm plots and the save {}", croplands->ChildCount(), unlocked.size());
-    return;
-  }
-  for (Node* plot : croplands->Children()) {
-    if (!unlocked[plot->SiblingIndex()]) continue;
-    if (plot->ChildCount() > 0) plot->Child(0).SetActive(false);
-    if (auto* soil = plot->Get<engine::MeshRenderer>()) soil->GetMaterial().color = kTilledSoil;
-    plot->SetName("B_Cropland");
-  }
 }
 
 }  // namespace game

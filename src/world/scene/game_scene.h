@@ -40,8 +40,6 @@ class GameScene : public engine::Component {
   /// Makes "Scene/" + `objName` under the root; with `isFindSameName` an earlier one is shown again instead.
   engine::Node& LoadSceneGameObject(std::string_view objName, bool isFindSameName);
   void HideSceneGameObject(std::string_view objName);
-  /// Gives the unlocked farm plots their tilled look and name.
-  void InitBuildingData();
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -1,8 +1,10 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/platform/command_line.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -16,7 +18,9 @@ using testing::ThrowsMessage;
 using PlatformTest = EngineTest;
 
 TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
-  const auto file = dataFolder.Path() / "save.json";
+  const auto folder = dataFolder.Path() / "saves";
+  std::filesystem::create_directory(folder);
+  const auto file = folder / "save.json";
   ASSERT_FALSE(ReplaceFile(file, "old"));
 
   rlimit before{};
@@ -29,7 +33,65 @@ TEST_F(PlatformTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
 
   EXPECT_TRUE(error);
   EXPECT_EQ(ReadFile(file), "old");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.Path()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(PlatformTest, AWriteGoesToAFileOfItsOwnWhateverHasTakenTheTemporaryName) {
+  const auto file = dataFolder.Path() / "save.json";
+  const auto temporary = dataFolder.Path() / "save.json.tmp";
+  const auto elsewhere = dataFolder.Path() / "elsewhere";
+  ASSERT_FALSE(ReplaceFile(elsewhere, "kept"));
+  ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+  EXPECT_FALSE(ReplaceFile(file, "one")) << "a pipe in its way";
+  std::filesystem::create_symlink(elsewhere, temporary);
+  EXPECT_FALSE(ReplaceFile(file, "two")) << "a link in its way";
+  EXPECT_EQ(ReadFile(file), "two");
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(ReadFile(elsewhere), "kept");
+  std::filesystem::create_directory(temporary);
+  EXPECT_TRUE(ReplaceFile(file, "three"));
+  EXPECT_EQ(ReadFile(file), "two");
+}
+
+// tests/app/data_folder_test.sh starts the game twice on one folder.
+TEST_F(PlatformTest, TheDataFolderStaysLockedWhileTheGameRuns) {
+  const auto lockFile = dataFolder.Path() / Platform::kLockFile;
+  EXPECT_FALSE(FileLock(lockFile).IsHeld());
+  runtime.reset();
+  {
+    const FileLock lock(lockFile);
+    EXPECT_TRUE(lock.IsHeld());
+    EXPECT_FALSE(FileLock(lockFile).IsHeld());
+  }
+  EXPECT_TRUE(FileLock(lockFile).IsHeld());
+  std::filesystem::remove(lockFile);
+  ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0);
+  EXPECT_TRUE(FileLock(lockFile).IsHeld()) << "a pipe in its place cannot make it wait";
+  runtime = std::make_unique<Runtime>(MakeScriptedDevice(dataFolder.Path()), 1);
+}
+
+TEST_F(PlatformTest, FilesAreReadOnlyWhenTheyAreSmallRegularFiles) {
+  const auto folder = dataFolder.Path();
+  ASSERT_FALSE(ReplaceFile(folder / "small", "text"));
+  ASSERT_FALSE(ReplaceFile(folder / "largest", std::string(kMostFileBytes, 'x')));
+  ASSERT_FALSE(ReplaceFile(folder / "huge", std::string(kMostFileBytes + 1, 'x')));
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero");
+  std::filesystem::create_symlink(folder / "small", folder / "link");
+  std::filesystem::create_symlink(folder / "gone", folder / "dangling");
+
+  EXPECT_EQ(ReadFile(folder / "small"), "text");
+  EXPECT_EQ(ReadFile(folder / "link"), "text");
+  EXPECT_EQ(ReadFile(folder / "largest")->size(), kMostFileBytes);
+  EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder / "dangling"), std::nullopt);
+  for (const auto& [name, reason] : {std::pair("huge", "it holds 4194305 bytes, more than the 4194304"),
+                                     {"pipe", "it is a named pipe, not a file"},
+                                     {"zero", "it is a device, not a file"},
+                                     {"", "it is a folder, not a file"}}) {
+    const auto path = folder / name;
+    EXPECT_THAT([&] { ReadFile(path); }, ThrowsMessage<DataError>(HasSubstr(reason))) << name;
+  }
 }
 
 TEST_F(PlatformTest, TheStoreOutlivesItsOwnerAndSetsADamagedFileAside) {
@@ -47,8 +109,38 @@ TEST_F(PlatformTest, SettingsAreReplacedOneByOneAndAnUnknownOneIsRefused) {
   ASSERT_FALSE(ReplaceFile(file, "timePage: http://127.0.0.1/"));
   EXPECT_EQ(LoadSettings(file).At("timePage").AsString(), "http://127.0.0.1/");
   EXPECT_EQ(LoadSettings(file).Members().size(), LoadSettings().Members().size());
-  ASSERT_FALSE(ReplaceFile(file, "\ntimepage: x"));
-  EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<DataError>(HasSubstr("mine.yaml:2: there is no setting")));
+  for (const auto& [text, error] :
+       {std::pair("\ntimepage: x", "mine.yaml:2: there is no setting"),
+        {"isMi: true\ntimePage: \"http://127.0.0.1/\nisOPPO: true\n", "mine.yaml:2: the quotation mark here is never"},
+        {"isMi: true\ntimePage: 'it''s\nisOPPO: true\n", "mine.yaml:2: the quotation mark here is never closed"},
+        {"isMi: true\n---\nisOPPO: true\n", "mine.yaml:2: a second document begins here"}}) {
+    ASSERT_FALSE(ReplaceFile(file, text));
+    EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<DataError>(HasSubstr(error))) << text;
+  }
+  ASSERT_FALSE(ReplaceFile(file, "timePage: \"a \\\" and a ' in 'quotes'\"\nisMi: 'it''s'\n...\n"));
+  EXPECT_EQ(LoadSettings(file).At("timePage").AsString(), "a \" and a ' in 'quotes'");
+  EXPECT_TRUE(LoadSettings(file).At("isMi").IsString());
+  EXPECT_THAT([&] { LoadSettings(dataFolder.Path() / "none.yaml"); },
+              ThrowsMessage<DataError>(HasSubstr("none.yaml: there is no such file")));
+}
+
+TEST_F(PlatformTest, AFlagThatIsEmptyOrRepeatedIsNamedAsSuch) {
+  const auto refusal = [](std::vector<std::string> arguments) {
+    CommandLine commandLine(std::move(arguments));
+    try {
+      commandLine.Take("--data-dir");
+      commandLine.TakeSwitch("--quiet");
+      commandLine.Finish();
+    } catch (const UsageError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(refusal({"--data-dir", ""}), "--data-dir needs a value, and was given an empty argument");
+  EXPECT_EQ(refusal({"--data-dir", "a", "--data-dir", "b"}), "--data-dir is given more than once");
+  EXPECT_EQ(refusal({"--quiet", "--quiet"}), "--quiet is given more than once");
+  EXPECT_EQ(refusal({"--data-dir", "a", "--dat-dir", "b"}), "unknown option --dat-dir");
+  EXPECT_EQ(refusal({"--quiet", "--data-dir", "a"}), "");
 }
 
 TEST_F(PlatformTest, APressAndItsReleaseCanShareAFrame) {

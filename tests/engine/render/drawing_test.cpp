@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/render/camera.h"
@@ -89,6 +90,48 @@ TEST_F(Drawing, AFrameJoinsFewDistantBatchesAndDrawsTheRestOneByOne) {
   EXPECT_EQ(Renderer::Current().LastFrame().drawCalls, 3);
   EXPECT_EQ(ColorAt({44, 0, 110}), kRed);
   EXPECT_EQ(Renderer::Current().LastFrame().drawCalls, 2);
+}
+
+TEST_F(Drawing, APictureAtRestIsDrawnAtTheRestingRateAndAnyOtherChangeInTheFrameItHappens) {
+  Renderer& renderer = Renderer::Current();
+  runtime->SetDrawing(true);
+  renderer.SetRestingRate(15);
+  MeshRenderer& tower = Put("Tower", {0, 0, 20});
+  Node& label = Make("label", "{Rect: {size: [100, 40]}, Image: {color: '#ffffff'}}", &Make("Canvas", "Canvas: {}"));
+  const auto drawn = [&](int frames) {
+    const auto before = renderer.FramesDrawn();
+    RunFrames(frames);
+    return renderer.FramesDrawn() - before;
+  };
+  EXPECT_EQ(drawn(1), 1);
+  EXPECT_EQ(drawn(60), 15);
+
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        tower.GetNode().SetPosition({1, 0, 20});
+      },
+      [&] {
+        tower.GetMaterial().color = {0, 0, 1};
+      },
+      [&] { tower.GetNode().SetActive(false); },
+      [&] {
+        camera.GetNode().SetPosition({0, 1, 0});
+      },
+      [&] {
+        label.SetPosition({10, 0, 0});
+      },
+      [&] { renderer.SetShadows(false); },
+      [&] {
+        Platform::Current().SetScreenSize({640, 480});
+      },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    RunFrames(1);
+    changes[i]();
+    EXPECT_EQ(drawn(1), 1) << "change " << i;
+  }
+  renderer.SetRestingRate(0);
+  EXPECT_EQ(drawn(10), 10);
 }
 
 TEST_F(Drawing, TheSunOfHighestPriorityThrowsShadowsThatCanBeSwitchedOff) {

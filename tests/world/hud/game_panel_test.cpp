@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
@@ -45,6 +46,19 @@ TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
     if (opens) UI().GetExistUIPanel(opens)->SetActive(false);
   }
   engine::Mixer::Current().onPlay = nullptr;
+}
+
+TEST_F(GamePanelTest, TheRingKeepsItsLastFillWhenTheWeaponBreaks) {
+  const auto ring = [this] {
+    return player.Find("GamePanel/atk_bt/hpProgress/hp_value")->Require<engine::ui::Image>().fillAmount;
+  };
+  Equip(W_Wood_Spear).hp = 2;
+  ThePlayer().weaponCtrl->SetCurrentWeaponHp(EquipmentColumn().Slot(KnapsackManager::kMainWeaponSlot), -1);
+  const float worn = ring();
+  ASSERT_LT(worn, GamePanel::kRingSpan / 2);
+  ThePlayer().weaponCtrl->SetCurrentWeaponHp(EquipmentColumn().Slot(KnapsackManager::kMainWeaponSlot), -1);
+  ASSERT_TRUE(Progress().saveWeapon->IsEmpty());
+  EXPECT_FLOAT_EQ(ring(), worn);
 }
 
 TEST_F(GamePanelTest, FollowingListsAMountOnce) {

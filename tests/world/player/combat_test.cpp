@@ -1,5 +1,9 @@
+#include "creatures/bosses/boss_ai.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/graphic.h"
 #include "world/display/head_hp_panel.h"
+#include "world/projectiles/projectile_script.h"
+#include "world/projectiles/rocket.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -58,6 +62,51 @@ TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin");
   player.Wait(3);
   EXPECT_FALSE(wolf.hpPanel->GetNode().IsActiveSelf());
+}
+
+TEST_F(CombatTest, AFallenBossIsLeftAloneByShotsBlastsBlowsWhirlwindsAndFire) {
+  BossAI& knight = Place<BossAI>(Z_BlackKnight, {0.4F, 0, 6});
+  player.Step();
+  knight.SetEnabled(false);
+  knight.SetHp(-knight.hp - 1);
+  ASSERT_TRUE(knight.IsFallen() && knight.isDying);
+  const int hp = knight.hp;
+  const auto isUntouched = [&] {
+    player.Wait(2);
+    return knight.isDying && knight.hp == hp && !knight.isBorn && !knight.GetNode().Find("Tornado_FX (1)");
+  };
+
+  Equip(W_Hand_Gun);
+  Act("atk_bt");
+  for (int step = 0; step < 30 && !ThePlayer().hasTarget; ++step) {
+    Rig().CameraPivot->SetEuler({static_cast<float>(step), 0, 0});
+    player.Wait(0.05);
+  }
+  ASSERT_EQ(ThePlayer().targetObj, &knight);
+  EXPECT_EQ(Hud().aimPoint->sprite->name, "zhunxin");
+  Act("atk_bt");
+  EXPECT_TRUE(isUntouched()) << "shot";
+
+  for (const PropID weapon : {W_Stun_Gun, W_Flamethrower}) {
+    Hold(weapon);
+    knight.EnterDizzyState();
+    EXPECT_TRUE(isUntouched()) << PropName(weapon);
+  }
+  Make("{}", {}).Add<RpgBoomCheck>().OnParticleCollision(knight.GetNode());
+  EXPECT_TRUE(isUntouched()) << "blast";
+  Node& bullet = Assets().GetEffect("FireBullet", nullptr, knight.GetNode().Position() + Vec3(0, 0.5F, -3));
+  bullet.SetLayer(engine::Layer::Named("MountBullet"));
+  bullet.Require<ProjectileScript>().damageValue = 10;
+  bullet.Require<engine::RigidBody>().SetVelocity({0, 0, 10});
+  EXPECT_TRUE(isUntouched()) << "bullet";
+  EXPECT_FALSE(bullet.IsActiveSelf());
+  MountAI& wolf = Tame(Z_Wolf);
+  wolf.SetEnabled(false);
+  wolf.navMeshAgent->Warp(knight.GetNode().Position());
+  player.Step();
+  wolf.target = &knight.GetNode();
+  wolf.AttackEvent();
+  EXPECT_TRUE(isUntouched()) << "mount";
 }
 
 TEST_F(CombatTest, TheFlamethrowerWearsWithEachBurst) {

@@ -80,6 +80,8 @@ TEST_F(MovementTest, AFollowerThatTheCameraLooksThroughFadesUntilItIsOutOfTheWay
     shadow.navMeshAgent->Warp(place);
     player.Wait(0.5);
     EXPECT_EQ(look.color.a < 1, fades) << "view " << static_cast<int>(view) << " at " << place.x << ", " << place.z;
+    // Its label would otherwise float over the player's head.
+    EXPECT_EQ(shadow.hpPanel->IsActiveSelf(), !fades);
   }
   MountCtrl& riding = Ride(shadow);
   player.Wait(0.5);

@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/graphic.h"
 #include "framework/config/table_rows.h"
 #include "world/props/prop3d.h"
 #include "world/world_test.h"
@@ -135,6 +136,36 @@ TEST_F(GatheringTest, TheHitThatBreaksAToolStillYields) {
   EXPECT_EQ(Count(M_Rock), 2);
   EXPECT_THAT(Toasts(), Contains("武器已损坏"));
   EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Fist);
+}
+
+TEST_F(GatheringTest, LootThatComesWithinReachTakesThePickButtonFromAWorldObject) {
+  const Prop3D& rock = Reach(D_Rock_M, {{M_Rock, 10}});
+  ASSERT_EQ(ThePlayer().currentProp3D, &rock);
+  EnemyAI& cub = Dummy({1, 0, 0}, 1);
+  EnemyAI& other = Dummy({-1, 0, 0}, 1);
+  cub.SetHp(-1);
+  other.SetHp(-1);
+  player.Wait(0.2);
+  ASSERT_TRUE(cub.CheckZooKnapsack() && other.CheckZooKnapsack());
+  EXPECT_EQ(ThePlayer().currentProp3D, nullptr);
+  // Two bodies side by side do not take the button from each other at every step.
+  const EnemyAI* served = ThePlayer().currentEnemy;
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentEnemy, served);
+  EXPECT_EQ(player.WaitFor("GamePanel/pickup_bt/Text").Require<engine::ui::Text>().GetText(), "拿取");
+  Act("pickup_bt");
+  EXPECT_TRUE(player.IsActive("PickupAssetsPanel"));
+  player.Tap("PickupAssetsPanel/close_bt");
+
+  // An object reached after it has the button until it is taken or left, while the loot waits.
+  Prop3D& package = Reach(D_Package, {}, 0.8F);
+  player.Wait(0.5);
+  EXPECT_EQ(ThePlayer().currentProp3D, &package);
+  const int gold = Progress().gold;
+  Act("pickup_bt");
+  player.Wait(1);
+  EXPECT_GT(Progress().gold, gold);
+  EXPECT_TRUE(rock.IsAvailable());
 }
 
 TEST_F(GatheringTest, ATreeTopplesAwayFromThePlayerAndGrowsBack) {

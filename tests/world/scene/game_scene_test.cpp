@@ -117,13 +117,6 @@ TEST_F(GameSceneTest, TheFourthPieceOfTheIslandRevealsTheLogo) {
   EXPECT_TRUE(logo.IsEnabled());
 }
 
-TEST_F(GameSceneTest, OnlyUnlockedPlotsAreMarkedAsTilled) {
-  Progress().croplandUnlockArr[2] = true;
-  Scene().InitBuildingData();
-  EXPECT_EQ(Scene().croplands->Child(2).Name(), "B_Cropland");
-  EXPECT_EQ(Scene().croplands->Child(3).Name(), "B_Cropland_Notdp");
-}
-
 TEST_F(GameSceneTest, AnOrbiterTurnsTenDegreesASecond) {
   const Node& centre = Make("{children: {moon: {position: [0, 0, 2], test: {c: ..}}}}", engine::kZero);
   player.Wait(9);
