@@ -42,11 +42,12 @@ Vec3 MeshSize(const Node& node) {
 float Distance(const Node& a, const Node& b) { return glm::distance(a.Position(), b.Position()); }
 
 /// Moves the carried object to what the aim hits. The player's own body and unseen walls never stop it. With
-/// nothing within reach the object hangs at the end of the aim, where it shows that the crosshair finds no ground.
+/// nothing within reach the object hangs in the air halfway along the aim, well clear of the ground beyond, where it
+/// could pass for standing there.
 std::optional<RayHit> MoveToAim(Node& carried, const Ray& aim, LayerMask layers) {
   layers.bits &= LayerMask::Except({"Player", "notTerrain"}).bits;
   const auto hit = engine::Raycast(aim, BuildingConstraints::kReach, layers);
-  carried.SetPosition(hit ? hit->point : aim.At(BuildingConstraints::kReach));
+  carried.SetPosition(hit ? hit->point : aim.At(BuildingConstraints::kReach / 2));
   return hit;
 }
 

@@ -90,7 +90,7 @@ TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
 }
 
 // A red ghost shows why: what stands in its room is outlined, and where the crosshair finds no ground within reach
-// the ghost hangs at the end of the aim instead of waiting where it last stood.
+// the ghost hangs in the air along the aim instead of waiting where it last stood.
 TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
   Place(B_Furnace, kYard + Vec3(6, 0, 0));
   const Node& furnace = Placed().Child(0);
@@ -120,7 +120,7 @@ TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
   AimAt(kYard + Vec3(0, 30, 0));
   const engine::Ray aim = Hud().AimRay();
   EXPECT_FALSE(Builder().canPut);
-  EXPECT_NEAR(glm::distance(Builder().currentObj->Position(), aim.At(BuildingConstraints::kReach)), 0, 0.05F);
+  EXPECT_NEAR(glm::distance(Builder().currentObj->Position(), aim.At(BuildingConstraints::kReach / 2)), 0, 0.05F);
 }
 
 // From the camera's first pitch the building view looks down on the ground a few metres ahead; looking further down,
