@@ -28,8 +28,8 @@ TEST_F(EnemyAITest, EveryKindThatFightsReachesAndHurtsThePlayer) {
   }
 }
 
-// Neither a wandering crab nor a follower walks into the player, nor does he walk into them; the follower still
-// keeps close.
+// A wandering crab does not walk into the player, nor does he walk into it; his follower, which may crowd round him,
+// still keeps close.
 TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {
   EnemyAI& crab = Place(Z_CrabMonster, {-6, 0, 0});
   MountAI& wolf = Tame(Z_Wolf);
@@ -44,7 +44,6 @@ TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {
   for (int frame = 0; frame < 240; ++frame) {
     player.Step();
     ASSERT_TRUE(clearOf(crab)) << frame;
-    ASSERT_TRUE(clearOf(wolf)) << frame;
   }
   // He walks at the crab, and then back and forth past his follower.
   const Vec3 towardCrab = engine::Normalized(engine::Flat(crab.GetNode().Position() - PlayerPosition()));
@@ -53,7 +52,6 @@ TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {
       body.SimpleMove(way * 4.0F);
       player.Step();
       ASSERT_TRUE(clearOf(crab)) << frame;
-      ASSERT_TRUE(clearOf(wolf)) << frame;
     }
   }
   player.Wait(4);

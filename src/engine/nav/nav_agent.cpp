@@ -111,6 +111,7 @@ void NavAgent::Advance(float seconds, const Crowd& crowd) {
 
 void NavAgent::Clear(std::span<const NavWalker* const> walkers) {
   for (const NavWalker* walker : walkers) {
+    if (!walker->Parts(*this)) continue;
     const Vec3 between = walker->GetNode().Position() - route->Position();
     const float clearance = radius + walker->radius;
     const float distance = glm::length(Flat(between));
@@ -163,7 +164,8 @@ NavAgent::Avoidance NavAgent::Avoid(Vec3 direction, float wayLeft, const Crowd& 
   // A walker is stepped out of in full after the move, so only its swerve and its place count here.
   const Vec3 push = avoidance.push;
   for (const NavWalker* walker : crowd.walkers) {
-    GiveWay(avoidance, walker->GetNode().Position(), walker->radius, false, direction, wayLeft);
+    if (walker->Parts(*this))
+      GiveWay(avoidance, walker->GetNode().Position(), walker->radius, false, direction, wayLeft);
   }
   avoidance.push = push;
   return avoidance;

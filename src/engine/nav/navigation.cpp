@@ -52,7 +52,11 @@ void NavObstacle::OnMoved() {
   if (IsRunning()) NavSystem::Current().MarkStale(id, *this);
 }
 
-void NavWalker::Describe(Fields<NavWalker>& fields) { fields.Add("radius", &NavWalker::radius); }
+void NavWalker::Describe(Fields<NavWalker>& fields) {
+  fields.Add("radius", &NavWalker::radius).Add("layers", &NavWalker::layers);
+}
+
+bool NavWalker::Parts(const NavAgent& agent) const { return layers.Has(agent.GetNode().GetLayer()); }
 
 void NavWalker::OnEnable() { NavSystem::Current().Add(*this); }
 void NavWalker::OnDisable() { NavSystem::Current().Remove(*this); }

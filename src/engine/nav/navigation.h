@@ -59,6 +59,8 @@ class NavObstacle : public Component {
   std::uint64_t id = 0;
 };
 
+class NavAgent;
+
 /// A body that moves by other means, such as a character controller, and that the agents give way to: they steer
 /// round it, and one that it walks into, or that walks into it, is put out of its way at once.
 class NavWalker : public Component {
@@ -67,8 +69,12 @@ class NavWalker : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Whether the agent is one of those that give way to it.
+  bool Parts(const NavAgent& agent) const;
 
   float radius = 0.35F;
+  /// The layers of the agents that give way to it.
+  LayerMask layers = LayerMask::All();
 };
 
 /// Walks its node to a destination, facing the way it goes and keeping clear of other agents and of walkers.

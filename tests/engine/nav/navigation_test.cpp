@@ -121,9 +121,10 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndShareADestination) {
 }
 
 // A walker moves by itself; agents steer round it, and one that it walks into, or that walks into it, steps aside.
+// Agents of other layers take no notice of it.
 TEST_F(NavigationTest, AgentsGiveWayToAWalkerAndNeverStandInIt) {
   const Ground ground(100, Level);
-  Node& walker = Make("walker", "NavWalker: {radius: 0.35}");
+  Node& walker = Make("walker", "NavWalker: {radius: 0.35, layers: [Default]}");
   walker.SetPosition(ground.At(30, 20));
   NavAgent& crosser = MakeAgent({20, 0, 20});
   NavAgent& idler = MakeAgent({30, 0, 30});
@@ -148,6 +149,11 @@ TEST_F(NavigationTest, AgentsGiveWayToAWalkerAndNeverStandInIt) {
   const Vec3 putAside = idler.GetNode().Position();
   RunFrames(30);
   EXPECT_THAT(idler.GetNode().Position(), IsNear(putAside, 0.01F));
+  NavAgent& other = MakeAgent({60, 0, 20});
+  other.GetNode().SetLayer(Layer::Named("Water"));
+  walker.SetPosition(other.GetNode().Position());
+  RunFrames(5);
+  EXPECT_THAT(other.GetNode().Position(), IsNear(walker.Position(), 0.01F));
   walker.Require<NavWalker>().SetEnabled(false);
   walker.SetPosition(putAside);
   RunFrames(5);
