@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
 #include "playtest/follower.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/progression_test.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -94,6 +98,20 @@ TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
   EXPECT_EQ(Director().currentStep, 2);
 }
 
+TEST_F(AxeStepTest, APressThatTheMaskHoldsBackIsAnswered) {
+  OpenTheMask();
+  const engine::Node& finger = *player.Find("Guidance/finger");
+  const auto largestBeat = [&] {
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame, player.Step()) largest = std::max(largest, finger.LocalScale().x);
+    return largest;
+  };
+  const float calm = largestBeat();
+  player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
+  EXPECT_GT(largestBeat(), calm + 0.1F);
+  EXPECT_EQ(Director().currentStep, 1);
+}
+
 TEST_F(AxeStepTest, TheMaskGivesWayToWhateverCoversItsTarget) {
   OpenTheMask();
   UI().ShowGiftBag(RewardType::GoldGiftBag);
@@ -138,7 +156,30 @@ TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBeh
   EXPECT_EQ(SavedProgress().guideStep, 4);
 }
 
+TEST_F(AxeStepTest, ALostAxeKeepsTheStepUntilANewOneIsMadeAndTheScreenClosed) {
+  Follower follower(player);
+  while (Progress().everyDayMissionList.at(2) != RewardState::kClaimed) follower.Act();
+  SendStoryAway();
+  player.Tap("CoreSystemPanel/selection_game/KnapsackPanel");
+  player.Tap("pocketList/content/#0");
+  player.Tap("delete_bt");
+  player.Tap("PopUpPanel/ok_bt");
+  player.Tap("CoreSystemPanel/close_bt");
+  player.Wait(2);
+  EXPECT_EQ(SavedProgress().guideStep, 2);
+  EXPECT_FALSE(TutorialStep::HoldsItsTool(2));
+
+  // The marker leads to the axe's materials again, and the step ends once a new axe is made and the screen closed.
+  ASSERT_FALSE(UI().traceUIList.empty());
+  EXPECT_THAT(UI().traceUIList.back().target->Name(), testing::AnyOf("D_Bush", "D_Rock_S"));
+  follower.ReachStep(3);
+  EXPECT_TRUE(TutorialStep::HoldsItsTool(2));
+  EXPECT_FALSE(player.IsActive("CoreSystemPanel"));
+}
+
 TEST_F(AxeStepTest, TheTutorialFollowsAClaimOnTheMissionScreen) {
+  // The step hands over the axe, so it is made first.
+  Inventory().AddProp(Pocket(), W_Rock_Axe, 1, false, PropGetType::Make);
   MissionManager::instance->Claim(2);
   player.Wait(0.1);
   EXPECT_EQ(Progress().guideStep, 3);
@@ -152,6 +193,68 @@ TEST_F(AxeStepTest, GuidanceIsRefusedAndHooksAreIdleOutsideTheScene) {
   EXPECT_EQ(GuidanceMananger::AtStep(2), nullptr);
   Enter(player, "continueBt");
   EXPECT_NE(GuidanceMananger::AtStep(2), nullptr);
+}
+
+TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
+  OpenTheMask();
+  engine::Material& mask = *Director().GetNode().Require<engine::ui::Image>().material;
+  const engine::Vec4 hole = mask.GetVector("_Center");
+
+  engine::Node& button = engine::Node::Create("wide", &UI().Canvas());
+  auto& rect = button.Add<engine::ui::Rect>();
+  rect.SetSize({200, 40});
+  rect.SetAnchoredPosition({300, -200});
+  Director().ShowFinger(&button.Add<engine::ui::Image>());
+  player.Step();
+
+  // A quarter of the diagonal is the finger's radius, and it sits half of that to the right and below the middle.
+  const float offset = std::hypot(200.0F, 40.0F) / 8;
+  const engine::Vec3 finger = player.Find("Guidance/finger")->LocalPosition();
+  EXPECT_NEAR(finger.x, 300 + offset, 0.1);
+  EXPECT_NEAR(finger.y, -200 - offset, 0.1);
+  EXPECT_EQ(mask.GetVector("_Center"), hole);
+}
+
+TEST_F(AxeStepTest, TheHandKeepsOffTheButtonsBesideItsTarget) {
+  player.Tap("GamePanel/knapsack_bt");
+  player.Wait(1);
+  Director().ShowFinger(player.Find("KnapsackPanel/use_bt")->Get<engine::ui::Image>());
+  player.Step();
+  // Points of the hand's picture that lie on its palm, from left to right, bottom to top.
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const auto onHand = [&](float u, float v) {
+    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+  };
+  for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
+    const auto& rect = player.Find(button)->Require<engine::ui::Rect>();
+    for (const engine::Vec2& palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
+      EXPECT_FALSE(rect.ContainsScreenPoint(palm)) << button;
+    }
+  }
+}
+
+class CampfireStepTest : public ProgressionTest {
+ protected:
+  CampfireStepTest() : ProgressionTest(11) {
+    for (const PropID id : {M_Wood, M_Rock}) Inventory().AddProp(Pocket(), id, 5, false, PropGetType::Null);
+  }
+};
+
+TEST_F(CampfireStepTest, TheWorkbenchKeepsItsTraceUntilTheCampfireIsToBePlaced) {
+  engine::Node& workbench = engine::Node::Create("B_WorkBench", &engine::RequireNode("Buildings"));
+  struct Case {
+    int currentStep;
+    bool isCampfireInPocket;
+    bool hasTrace;
+  };
+  for (const Case& c : {Case{2, true, true}, Case{6, false, false}}) {
+    SCOPED_TRACE(c.currentStep);
+    Director().currentStep = c.currentStep;
+    if (c.isCampfireInPocket) Inventory().AddProp(Pocket(), B_CampingFrame, 1, false, PropGetType::Null);
+    if (!c.isCampfireInPocket) Inventory().DeductKnapsackProp({B_CampingFrame}, {1});
+    player.Step();
+    EXPECT_EQ(UI().HasUITrace(workbench), c.hasTrace);
+  }
 }
 
 class LastStepTest : public ProgressionTest {

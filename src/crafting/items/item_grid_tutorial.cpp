@@ -13,10 +13,6 @@ namespace {
 
 using enum PropID;
 
-// Entries of a step's own targets.
-constexpr int kPutFoodTarget = 3;
-constexpr int kUseButtonTarget = 8;
-
 bool IsTaming() { return engine::FindNode(PathData::UIPanel_TameZooPanel) != nullptr; }
 
 /// Whether the item's cell is the next thing to tap in making or placing it.
@@ -24,17 +20,17 @@ bool IsNextTarget(const GuidanceMananger& guide, PropID item) {
   const int current = guide.currentStep;
   switch (const int step = Progress().guideStep) {
     case TutorialStep::kMakeAxe:
-      return item == W_Rock_Axe && current == 2;
+      return item == W_Rock_Axe && current == TutorialStep::kAtProductCell;
     case TutorialStep::kMakePickaxe:
-      return item == W_Rock_PickAxe && current == 2;
+      return item == W_Rock_PickAxe && current == TutorialStep::kAtProductCell;
     case TutorialStep::kMakeWorkbench:
-      return item == B_WorkBench && current == 2;
+      return item == B_WorkBench && current == TutorialStep::kAtProductCell;
     case TutorialStep::kPlaceWorkbench:
-      return item == B_WorkBench && current == 1;
+      return item == B_WorkBench && current == TutorialStep::kAtBuildingCell;
     case TutorialStep::kBuildCampfire:
       return item == B_CampingFrame && current == TutorialStep::kAtWorkbench && guide.CheckMakeData(step, item);
     case TutorialStep::kCook:
-      return item == C_Barbecue && current == 1 && guide.CheckMakeData(step, item);
+      return item == C_Barbecue && current == TutorialStep::kAtCampfire && guide.CheckMakeData(step, item);
     default:
       return false;
   }
@@ -50,12 +46,12 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 
   if (IsNextTarget(*guide, propID)) {
     guide->SetGuideTarget(item, false);
-  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == 5) {
+  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand) {
     StartTask(MoveFinger());
-  } else if (step == TutorialStep::kTameBat && propID == C_Berry && current <= 2 && List()->currentItemGrid != this &&
-             IsTaming()) {
+  } else if (step == TutorialStep::kTameBat && propID == C_Berry && current <= TutorialStep::kAtFood &&
+             List()->currentItemGrid != this && IsTaming()) {
     guide->SetGuideTarget(item, false);
-    guide->currentStep = 2;
+    guide->currentStep = TutorialStep::kAtFood;
   } else if (step == TutorialStep::kBuildCampfire && propID == B_CampingFrame &&
              current == TutorialStep::kCampfireMade) {
     guide->InvokeShowFinger(item);
@@ -68,12 +64,12 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 void ItemGrid::GuideOnTap(PropID propID) {
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat);
       guide && propID >= C_Berry && propID <= C_DinosaurEgg && IsTaming()) {
-    guide->InvokeShowFinger(guide->StepImage(kPutFoodTarget));
+    guide->InvokeShowFinger(guide->StepImage(TutorialStep::kAtFeedingSlot));
     ++guide->currentStep;
   }
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
       guide && propID == B_CampingFrame && GetNode().GetInParents<KnapsackPanel>()) {
-    guide->InvokeShowFinger(guide->StepImage(kUseButtonTarget));
+    guide->InvokeShowFinger(guide->StepImage(TutorialStep::kAtUseButton));
   }
 }
 

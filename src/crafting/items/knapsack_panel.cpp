@@ -70,7 +70,8 @@ void KnapsackPanel::OnEnable() {
     isRide = true;
   }
   if (auto* guide = GuidanceMananger::Running()) guide->tipsText->GetNode().Parent()->SetActive(false);
-  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench)) guide->currentStep = 1;
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench))
+    guide->currentStep = TutorialStep::kAtBuildingCell;
   ShowAdvert();
 }
 

@@ -75,7 +75,8 @@ void MaterialPanel::GuideToMakeButton(PropID product) {
   if (!guide || !screen) return;
 
   const bool isFrameDue = product == PropID::B_CampingFrame &&
-                          guide->CheckMakeData(TutorialStep::kBuildCampfire, product) && guide->currentStep <= 3;
+                          guide->CheckMakeData(TutorialStep::kBuildCampfire, product) &&
+                          guide->currentStep <= TutorialStep::kAtCampfireRecipe;
   const bool isMealDue =
       product == PropID::C_Barbecue && guide->CheckMakeData(TutorialStep::kCook, product) && lastProp != product;
   if (!isFrameDue && !isMealDue) return;

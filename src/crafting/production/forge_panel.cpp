@@ -204,7 +204,7 @@ void ForgePanel::OnButtonClick(std::string_view buttonName) {
     guide->ShowFinger(GameScene::instance->gamePanel->knapsack_bt->Get<Image>());
   }
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kCook)) {
-    guide->currentStep = 1;
+    guide->currentStep = TutorialStep::kAtCampfire;
     guide->HideFinger();
   }
 }

@@ -30,11 +30,6 @@ constexpr int kLikedGain = 10;
 /// No single feed completes a taming from here, so the pen need not have room before.
 constexpr float kPenCheckPercent = EnemyAI::kTamed - 2 * kLikedGain;
 
-// The tutorial's targets at its taming step.
-constexpr int kGuideAtTameButton = 1;
-constexpr int kGuideAtFood = 2;
-constexpr int kGuideAtFeedButton = 4;
-
 /// Tells the player when it is not.
 bool CheckEdible(PropID item) {
   if (item >= PropID::C_Water && item <= PropID::C_Watermelon) return true;
@@ -65,7 +60,7 @@ void TameZooPanel::OnCreate() {
 void TameZooPanel::OnEnable() {
   Init();
   enemy = ThePlayer().currentEnemy;
-  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) guide->currentStep = kGuideAtFood;
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) guide->currentStep = TutorialStep::kAtFood;
   if (enemy) ShowSheet();
   currentItem = nullptr;
   food_icon->GetNode().SetActive(false);
@@ -78,7 +73,7 @@ void TameZooPanel::OnDisable() {
   OnPanelHidden();
   if (ADManager::_instance) ADManager::_instance->RestoreAutoInsert();
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) {
-    guide->currentStep = kGuideAtTameButton;
+    guide->currentStep = TutorialStep::kAtTameButton;
     guide->HideFinger();
   }
 }
@@ -124,7 +119,7 @@ void TameZooPanel::PutFood() {
   const auto selected = knapsackList->SelectedEntry();
   if (!selected || !CheckEdible(selected->propID)) return;
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kTameBat)) {
-    guide->InvokeShowFinger(guide->StepImage(kGuideAtFeedButton));
+    guide->InvokeShowFinger(guide->StepImage(TutorialStep::kAtFeedButton));
   }
   currentItem = knapsackList->currentItemGrid;
   food_icon->GetNode().SetActive(true);

@@ -137,11 +137,9 @@ void CoreSystemPanel::OnToggleClick(bool ison) {
 void CoreSystemPanel::OnButtonClick(std::string_view bt_name) {
   if (bt_name != "close_bt") return;
   Shut();
-  const int step = Progress().guideStep;
-  const bool isLessonOver =
-      step == TutorialStep::kMakeWorkbench ||
-      (step == TutorialStep::kMakeAxe && (HoldsStoneAxe(Pocket()) || HoldsStoneAxe(EquipmentColumn())));
-  if (isLessonOver && GuidanceMananger::instance) GuidanceMananger::instance->NextGuideStep(true);
+  if (TutorialStep::IsOverWithItsScreen(Progress().guideStep) && GuidanceMananger::instance) {
+    GuidanceMananger::instance->NextGuideStep(true);
+  }
 }
 
 }  // namespace game

@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kNativeAdPlacement = 11;
-/// The target of a crafting lesson at which the finger points to OK.
-constexpr int kConfirmSubStep = 4;
 
 }  // namespace
 
@@ -88,7 +86,8 @@ void PopUpPanel::OnOkClick() {
   PlayUICloseAnim();
   okCallBack();
   GuidanceMananger* guide = GuidanceMananger::instance;
-  if (guide && guide->currentStep == kConfirmSubStep && TutorialStep::EndsWithItsScreen(Progress().guideStep)) {
+  if (guide && guide->currentStep == TutorialStep::kAtMadeConfirmation &&
+      TutorialStep::EndsWithItsScreen(Progress().guideStep)) {
     guide->CurrentMissonNextGuideStep();
   }
 }

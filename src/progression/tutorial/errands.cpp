@@ -56,10 +56,14 @@ bool IsBeingProduced(PropID product) {
   });
 }
 
+bool IsStepGoalReached(int step) {
+  return MissionManager::IsReached(PropData::missionData.at(step)) && TutorialStep::HoldsItsTool(step);
+}
+
 PropID ErrandFor(int step) {
   const MissionData& mission = PropData::missionData.at(step);
   const PropID goal = mission.missionPropID;
-  if (MissionManager::IsReached(mission)) return Null;
+  if (IsStepGoalReached(step)) return Null;
   if (step == TutorialStep::kFellTrees) return HasToolFor(D_Birch_Tree) ? Null : SourceOf(goal);
   if (step == TutorialStep::kMineRock) return HasToolFor(D_Rock_M) ? Null : SourceOf(goal);
   if (step == TutorialStep::kTameBat) return IsInPocket(C_Berry) ? Null : SourceOf(C_Berry);

@@ -8,6 +8,9 @@ namespace game {
 /// with some of it, this is the kind of thing in the world where he gets it again; otherwise `Null`.
 PropID ErrandFor(int step);
 
+/// Whether the step's mission is reached and the player holds what the step hands over.
+bool IsStepGoalReached(int step);
+
 /// Whether some building has that product in a slot, done or not.
 bool IsBeingProduced(PropID product);
 

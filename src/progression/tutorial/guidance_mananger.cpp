@@ -34,6 +34,7 @@ void GuideData::Describe(engine::Fields<GuideData>& fields) {
 void GuidanceMananger::Describe(engine::Fields<GuidanceMananger>& fields) {
   fields.Add("guideDatas", &GuidanceMananger::guideDatas);
   fields.Add("fingerImg", &GuidanceMananger::fingerImg).Add("tipsText", &GuidanceMananger::tipsText);
+  fields.Add("carried", &GuidanceMananger::carried);
 }
 
 GuidanceMananger* GuidanceMananger::AtStep(int step) {
@@ -54,14 +55,14 @@ void GuidanceMananger::OnCreate() {
 void GuidanceMananger::OnFirstFrame() {
   props = Candidates::FindWorldObjects();
   // A game that was left between a claim and the end of its step goes on with the mission that is current.
-  const std::vector<int>& current = Progress().currentMissionList;
-  StartStep(current.empty() ? Progress().guideStep : current.front());
+  StartStep(StepOfCurrentMission());
 }
 
 void GuidanceMananger::OnFrame() {
   GetNearProp();
   if (!Running()) return;
   CatchUpWithMissions();
+  AnswerRefusedPresses();
   WatchHighlight();
   if (isUpper) Raise();
   tipsText->SetText(Hud().missionItems->Child(0).Child(0).Require<engine::ui::Text>().GetText());
@@ -69,6 +70,7 @@ void GuidanceMananger::OnFrame() {
 
 void GuidanceMananger::OnAfterFrame() {
   FollowTarget();
+  CarryAlong();
   if (_image->IsEnabled()) AnimateHole();
 }
 

@@ -87,6 +87,8 @@ class GuidanceMananger : public engine::Component {
   bool isUpper = true;
   std::vector<GuideData> guideDatas;
   engine::Handle<Image> fingerImg;
+  /// The icon of the item that the finger's drag carries.
+  engine::Handle<Image> carried;
   /// Repeats the HUD's first mission line. Its parent is the tip box.
   engine::Handle<engine::ui::Text> tipsText;
   engine::Handle<game::MissonGuide> missonGuide;
@@ -107,8 +109,16 @@ class GuidanceMananger : public engine::Component {
   void ShowCircleGuide(Image& target);
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
-  void FixTextPos(engine::Vec2 pos, float halfHeight);
+  void FixTextPos(engine::Vec2 pos);
+  void LayHand(const engine::Box2& target);
+  /// How far the hand leans from upright, in degrees, to stay on the screen.
+  float HandLean(engine::Vec2 fingertip, bool isRight) const;
+  /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
+  void NudgeFinger();
+  /// Keeps the icon of what the finger drags under it.
+  void CarryAlong();
   void AnimateHole();
+  void PlaceTipBox(const engine::Box2& target);
   void ShowTipBox(bool shown);
   void Raise();
   engine::Task Hide();
@@ -116,7 +126,10 @@ class GuidanceMananger : public engine::Component {
   engine::Task HideTextTime();
 
   // guidance_recovery.cpp
+  /// The step of the first current mission, unless the present step has yet to end by its own rule.
+  int StepOfCurrentMission() const;
   void CatchUpWithMissions();
+  void AnswerRefusedPresses();
   void WatchHighlight();
   bool IsHighlightLive() const;
   void ReplaceHighlight();
@@ -138,6 +151,8 @@ class GuidanceMananger : public engine::Component {
   /// The player has pressed it since, or nothing but the state of the game suggested it.
   bool isPointedSpent = false;
   float secondsWithoutHighlight = 0;
+  /// Game time until which the finger calls attention to its target.
+  double nudgeUntil = 0;
 
   float _radius = 0;
   float _currentRadius = 0;

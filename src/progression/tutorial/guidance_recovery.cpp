@@ -5,6 +5,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer.h"
 #include "framework/config/path_data.h"
 #include "framework/save/data_manager.h"
 #include "progression/missions/mission_manager.h"
@@ -12,6 +13,7 @@
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/next_button.h"
 #include "progression/tutorial/screen_targets.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 
@@ -28,12 +30,30 @@ bool WasFingerLiftedOn(const engine::ui::Image& target) {
 
 }  // namespace
 
-void GuidanceMananger::CatchUpWithMissions() {
+int GuidanceMananger::StepOfCurrentMission() const {
   const SaveModuleData& progress = Progress();
-  if (progress.currentMissionList.empty() || progress.currentMissionList.front() <= progress.guideStep) return;
+  const int step = progress.guideStep;
+  if (progress.currentMissionList.empty()) return step;
+  // A step that ends with its screen is not left before it has handed over what it is for.
+  if (TutorialStep::EndsWithItsScreen(step) && !TutorialStep::HoldsItsTool(step)) return step;
+  return progress.currentMissionList.front();
+}
+
+void GuidanceMananger::CatchUpWithMissions() {
+  const int step = StepOfCurrentMission();
+  if (step <= Progress().guideStep) return;
   if (FindOpenScreen(PathData::UIPanel_CoreSystemPanel) || FindOpenScreen(PathData::UIPanel_TaskPanel)) return;
-  StartStep(progress.currentMissionList.front());
+  StartStep(step);
   MissionManager::instance->AddMissionID();
+}
+
+void GuidanceMananger::AnswerRefusedPresses() {
+  if (!_image->IsEnabled()) return;
+  for (const engine::TouchEvent& event : engine::GetInput().TouchEvents()) {
+    if (event.phase == engine::TouchPhase::Began && engine::ui::NodeAt(event.position) == &GetNode()) {
+      NudgeFinger();
+    }
+  }
 }
 
 void GuidanceMananger::WatchHighlight() {

@@ -3,7 +3,6 @@
 #include "framework/save/data_manager.h"
 #include "progression/tutorial/errands.h"
 #include "progression/tutorial/guidance_mananger.h"
-#include "progression/tutorial/screen_targets.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/maps/trace_type.h"
 #include "world/props/prop3d.h"
@@ -15,7 +14,10 @@ void GuidanceMananger::GetNearProp() {
   const PropID errand = ErrandFor(Progress().guideStep);
   const PropID subject = errand == PropID::Null ? Step().prop : errand;
   if (subject == PropID::C_Gold) return _guideTarget.Clear();
-  if (AtStep(TutorialStep::kBuildCampfire) && IsInPocket(PropID::B_CampingFrame)) return _guideTarget.RemoveTrace();
+  // Once the campfire is made the player is led by the finger, and the workbench is only on the map.
+  if (AtStep(TutorialStep::kBuildCampfire) && currentStep >= TutorialStep::kCampfireMade) {
+    return _guideTarget.RemoveTrace();
+  }
   UpdatePropList(subject);
   _guideTarget.MoveTo(guidePropList.NearestToPlayer(), TraceType::MainTask, "gt");
 }

@@ -181,7 +181,7 @@ Image* NextButton(PropID subject) {
   Image* button = nullptr;
   if (const PropID source = ErrandFor(step); source != PropID::Null) {
     button = PropData::GetZooData(source) ? ToLoot(source) : ToGather(source);
-  } else if (!MissionManager::IsReached(mission)) {
+  } else if (!IsStepGoalReached(step)) {
     button = ToReachGoal(step, subject);
   } else if (Progress().everyDayMissionList.at(step) != RewardState::kClaimed) {
     return nullptr;  // The reward dialog is on its way.

@@ -2,7 +2,8 @@
 
 namespace game {
 
-/// The steps of the tutorial, as `guideStep` and the first main missions number them.
+/// The steps of the tutorial, as `guideStep` and the first main missions number them, and the places within a step
+/// (`currentStep`) that the screens' hooks and the tutorial's own recovery both go by.
 struct TutorialStep {
   static constexpr int kGatherBranches = 0;
   static constexpr int kGatherStones = 1;
@@ -18,12 +19,40 @@ struct TutorialStep {
   static constexpr int kBuildCampfire = 11;
   static constexpr int kCook = 12;
 
-  /// Within `kBuildCampfire`: the values of `currentStep` at the workbench, and once the campfire is in the pocket.
+  // Making by hand (`kMakeAxe`, `kMakePickaxe`, `kMakeWorkbench`): the HUD's make button, the recipe tab, the
+  // product's cell, the make button, the result's confirmation; then, for the axe, the knapsack tab and the drag of
+  // the axe into the hand.
+  static constexpr int kAtProductCell = 2;
+  static constexpr int kAtMadeConfirmation = 4;
+  static constexpr int kAtTakingInHand = 5;
+
+  /// Within `kPlaceWorkbench`: the workbench's cell in the knapsack.
+  static constexpr int kAtBuildingCell = 1;
+
+  // Within `kTameBat`: the tame button, the food's cell, then entries of the step's targets, the feeding slot's
+  // button and the feed button.
+  static constexpr int kAtTameButton = 1;
+  static constexpr int kAtFood = 2;
+  static constexpr int kAtFeedingSlot = 3;
+  static constexpr int kAtFeedButton = 4;
+
+  // Within `kBuildCampfire`: at the workbench, its recipe of the campfire, the campfire in the pocket, and the
+  // knapsack's use button, an entry of the step's targets.
   static constexpr int kAtWorkbench = 2;
+  static constexpr int kAtCampfireRecipe = 3;
   static constexpr int kCampfireMade = 6;
+  static constexpr int kAtUseButton = 8;
+
+  /// Within `kCook`: at the campfire, choosing the meal.
+  static constexpr int kAtCampfire = 1;
 
   /// These steps go on after their mission is claimed, until the crafting screen is closed.
   static constexpr bool EndsWithItsScreen(int step) { return step == kMakeAxe || step == kMakeWorkbench; }
+  /// Whether the player holds what the step hands over beyond its mission: the axe's step is for a stone axe in the
+  /// pocket or in hand, whatever became of the one that was counted for the mission.
+  static bool HoldsItsTool(int step);
+  /// Whether closing the crafting screen ends the step now.
+  static bool IsOverWithItsScreen(int step) { return EndsWithItsScreen(step) && HoldsItsTool(step); }
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "framework/ui/ui_manager.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/tutorial_step.h"
 
 namespace game {
 namespace {
@@ -32,12 +33,6 @@ constexpr std::pair<std::string_view, BuildingType> kFacilityTags[] = {
     {PathData::B_Rail_Upgrade, BuildingType::Rail},
     {"House", BuildingType::House},
 };
-
-// The tutorial's steps at the work bench and at the camping frame, and the point of the former
-// at which its finger is on the knapsack button.
-constexpr int kWorkBenchStep = 11;
-constexpr int kCookingStep = 12;
-constexpr int kPointsAtKnapsack = 6;
 
 bool IsBuilding(const Node& node) { return node.GetLayer().Name() == "Building"; }
 
@@ -105,8 +100,9 @@ void LeaveBuilding(Node& node) {
 
   EventListener::Dispatch(PathData::Event_UpdateInteractiveButtonUpActive, false);
   EventListener::Dispatch(PathData::Event_UpdateMoveButtonUpActive, false);
-  if (auto* guide = GuidanceMananger::AtStep(kCookingStep)) guide->HideFinger();
-  if (auto* guide = GuidanceMananger::AtStep(kWorkBenchStep); guide && guide->currentStep != kPointsAtKnapsack) {
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kCook)) guide->HideFinger();
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
+      guide && guide->currentStep != TutorialStep::kCampfireMade) {
     guide->HideFinger();
   }
 }
