@@ -4,6 +4,7 @@
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/spawning/enemy_born.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/template.h"
 #include "framework/config/prop_data.h"
@@ -161,6 +162,31 @@ TEST_F(Island, EveryKindIsPlacedAndEveryIngredientAndGoalCanBeHad) {
       EXPECT_TRUE(goals.contains({row.propGetType, row.missionPropID})) << "mission " << row.id << ", " << row.title;
     }
   }
+}
+
+// The tent is open at its ends and its cloth is thin; neither it nor its crates let a walker through or hold him.
+TEST_F(Island, TheCampsTentAndCratesStopAWalkerWhoSlidesAlongThem) {
+  Node& walker = player.WaitFor("Player");
+  auto& body = walker.Require<engine::CharacterController>();
+  const Node& tent = player.WaitFor("Scenery/shelter");
+  const auto inTent = [&](Vec3 point) { return tent.ToLocal(point); };
+  const auto walk = [&](Vec3 from, Vec3 towards, double seconds) {
+    walker.SetPosition(tent.ToWorld(from));
+    player.Step();
+    const Vec3 way = engine::Normalized(engine::Flat(tent.Rotation() * towards));
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      body.SimpleMove(way * 4.0F);
+      player.Step();
+    }
+    return inTent(walker.Position());
+  };
+  // Into the open end, and into the long side: he halts at the cloth.
+  EXPECT_GT(walk({0, 0.5F, 4}, {0, 0, -1}, 2).z, 1.45F);
+  EXPECT_LT(walk({-4, 0.5F, 0}, {1, 0, 0}, 2).x, -1.55F);
+  // Along the crates, pressed a little toward them, he slides past instead of sticking.
+  const Vec3 past = walk({3.1F, 0.5F, 2.6F}, {-0.1F, 0, -1}, 1.5);
+  EXPECT_LT(past.z, -2.5F);
+  EXPECT_GT(past.x, 1.6F);
 }
 
 }  // namespace

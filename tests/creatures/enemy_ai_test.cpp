@@ -1,6 +1,7 @@
 #include "creature_test.h"
 #include "creatures/ai/dissolve.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +26,36 @@ TEST_F(EnemyAITest, EveryKindThatFightsReachesAndHurtsThePlayer) {
     creature.GetNode().DestroyNow();
     player.Wait(0.5);
   }
+}
+
+// A wandering crab does not walk into the player, nor does he walk into it; his follower, which may crowd round him,
+// still keeps close.
+TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {
+  EnemyAI& crab = Place(Z_CrabMonster, {-6, 0, 0});
+  MountAI& wolf = Tame(Z_Wolf);
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.MountAIState == MountAIState::Idle; }, 20));
+  const auto clearOf = [&](const auto& creature) {
+    const float apart = glm::length(engine::Flat(creature.GetNode().Position() - PlayerPosition()));
+    return apart > creature.navMeshAgent->radius + 0.3F;
+  };
+  auto& body = ThePlayer().GetNode().Require<engine::CharacterController>();
+
+  crab.navMeshAgent->SetDestination(yard + Vec3(6, 0, 0));
+  for (int frame = 0; frame < 240; ++frame) {
+    player.Step();
+    ASSERT_TRUE(clearOf(crab)) << frame;
+  }
+  // He walks at the crab, and then back and forth past his follower.
+  const Vec3 towardCrab = engine::Normalized(engine::Flat(crab.GetNode().Position() - PlayerPosition()));
+  for (const Vec3& way : {towardCrab, -towardCrab, towardCrab}) {
+    for (int frame = 0; frame < 90; ++frame) {
+      body.SimpleMove(way * 4.0F);
+      player.Step();
+      ASSERT_TRUE(clearOf(crab)) << frame;
+    }
+  }
+  player.Wait(4);
+  EXPECT_LT(wolf.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 4);
 }
 
 TEST_F(EnemyAITest, APeacefulCreatureIgnoresThePlayerUntilItIsHit) {

@@ -1,6 +1,8 @@
 // Carrying a building or piece, and the modes of free building.
 #include "crafting/building/build_mananger.h"
 
+#include <algorithm>
+
 #include "crafting/building/build_data.h"
 #include "crafting/building/building_constraints.h"
 #include "crafting/items/knapsack_list.h"
@@ -32,11 +34,23 @@ constexpr engine::Color kInvalidTint{1, 0, 0, 0.4F};
 /// How far before the player a new object waits until the crosshair finds it a place.
 constexpr float kCarryDistance = 4;
 
-void SwitchView(ViewState view) { ThePlayer().cameraContrlos->SwitchCameraView(view); }
+void SwitchView(ViewState view, bool isOverlooking = false) {
+  ThePlayer().cameraContrlos->SwitchCameraView(view, isOverlooking);
+}
 bool IsInBuildingView() { return ThePlayer().currentViewState == ViewState::BulidingHalf; }
 
 /// Farm plots and the pen are within the player's reach like any building, but are part of the island.
 bool IsFixed(const Node& object) { return object.Tag() == "Cropland" || object.Tag() == PathData::B_Rail_Upgrade; }
+
+/// A solid part often has no looks of its own; the outline then goes round the object that it is part of.
+Node& Outlined(Node& solid) {
+  const auto hasLooks = [](const Node& node) {
+    return node.Get<engine::MeshRenderer>() ||
+           std::ranges::any_of(node.Children(), [](const Node* child) { return child->Get<engine::MeshRenderer>(); });
+  };
+  Node* whole = solid.Parent();
+  return hasLooks(solid) || !whole || !hasLooks(*whole) ? solid : *whole;
+}
 
 void SetSolid(const Node& object, bool solid) {
   for (auto* collider : object.GetAllInChildren<engine::Collider>(true)) collider->SetEnabled(solid);
@@ -71,19 +85,28 @@ void BuildMananger::OnFrame() {
 
 void BuildMananger::UpdateBulidPos() {
   if (!isPickUp || !currentObj) return;
+  BuildingConstraints::Hindrance why;
   // What is built belongs to the island, and would vanish with it in a boss area.
-  const bool isValid = IsInBuildingView() && FollowAim(*currentObj) && GameScene::instance->IsInOpenWorld();
+  const bool isValid = IsInBuildingView() && FollowAim(*currentObj, why) && GameScene::instance->IsInOpenWorld();
+  ShowObstacle(isValid ? nullptr : why.obstacle);
   SetColor(*currentObj, isValid ? ColorStyle::Blue : ColorStyle::Red);
 }
 
-bool BuildMananger::FollowAim(Node& carried) {
+bool BuildMananger::FollowAim(Node& carried, BuildingConstraints::Hindrance& why) {
   const engine::Ray aim = Hud().AimRay();
   const std::string& name = carried.Name();
   if (name == piece::kFoundation) return BuildingConstraints::Foundation(carried, aim);
   if (piece::IsWall(name)) return BuildingConstraints::WoodWall(carried, aim);
   if (name == piece::kFloor) return BuildingConstraints::Floor(carried, aim);
   if (name == piece::kStairs) return BuildingConstraints::Stairs(carried, aim, isRotate);
-  return BuildingConstraints::ItemBuilding(carried, aim);
+  return BuildingConstraints::ItemBuilding(carried, aim, &why);
+}
+
+void BuildMananger::ShowObstacle(Node* obstacle) {
+  Node* shown = obstacle ? &Outlined(*obstacle) : nullptr;
+  if (shown == shownObstacle) return;
+  if (Node* former = std::exchange(shownObstacle, shown)) MaterialUtils::instance->Remove3DOutline(*former);
+  if (shown) MaterialUtils::instance->Add3DOutline(*shown);
 }
 
 void BuildMananger::CreateBuilding(const std::string& name) {
@@ -129,7 +152,8 @@ void BuildMananger::ChoseBuilding(Node* object, KnapsackList* list) {
     object->SetLocalPosition(engine::kForward * kCarryDistance);
     object->SetLocalEuler({0, 180, 0});
   }
-  SwitchView(ViewState::BulidingHalf);
+  // A free-build piece is aimed at the sockets of its neighbours, over the shoulder.
+  SwitchView(ViewState::BulidingHalf, !piece::IsPiece(object->Name()));
   UpdateBulidPos();
   MarkPieceEntry(object->Name(), true);
 
@@ -188,6 +212,7 @@ void BuildMananger::PutDownOnOri() {
 void BuildMananger::EndCarry(Node& parent) {
   Node& object = *std::exchange(currentObj, nullptr);
   isPickUp = false;
+  ShowObstacle(nullptr);
   currentList = nullptr;
   carriedItem.reset();
 

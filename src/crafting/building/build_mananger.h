@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "crafting/building/building_constraints.h"
 #include "crafting/building/building_data.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -98,7 +99,9 @@ class BuildMananger : public engine::Component {
 
   void LoadBuildings();
   void UpdateBulidPos();
-  bool FollowAim(engine::Node& carried);
+  bool FollowAim(engine::Node& carried, BuildingConstraints::Hindrance& why);
+  /// Outlines what keeps the carried object from its place, or nothing.
+  void ShowObstacle(engine::Node* obstacle);
   void DeleteModelRay();
   void ForgetDeleteTarget();
   std::shared_ptr<ItemGridData> PayingSlot() const;
@@ -111,6 +114,7 @@ class BuildMananger : public engine::Component {
   engine::Vec3 oriPos = engine::kZero;
   ColorStyle currentColor = ColorStyle::Normal;
   engine::Handle<engine::Node> tintedObj;
+  engine::Handle<engine::Node> shownObstacle;
   engine::Handle<engine::NavObstacle> meshObstacle;
   engine::Handle<KnapsackList> currentList;
   std::optional<CarriedItem> carriedItem;

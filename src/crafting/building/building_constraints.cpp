@@ -41,11 +41,13 @@ Vec3 MeshSize(const Node& node) {
 
 float Distance(const Node& a, const Node& b) { return glm::distance(a.Position(), b.Position()); }
 
-/// Moves the carried object to what the aim hits. The player's own body and unseen walls never stop it.
+/// Moves the carried object to what the aim hits. The player's own body and unseen walls never stop it. With
+/// nothing within reach the object hangs in the air halfway along the aim, well clear of the ground beyond, where it
+/// could pass for standing there.
 std::optional<RayHit> MoveToAim(Node& carried, const Ray& aim, LayerMask layers) {
   layers.bits &= LayerMask::Except({"Player", "notTerrain"}).bits;
   const auto hit = engine::Raycast(aim, BuildingConstraints::kReach, layers);
-  if (hit) carried.SetPosition(hit->point);
+  carried.SetPosition(hit ? hit->point : aim.At(BuildingConstraints::kReach / 2));
   return hit;
 }
 
@@ -63,15 +65,18 @@ void Snap(Node& carried, const Node& socket) {
 
 }  // namespace
 
-bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim) {
+bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance* why) {
   const Vec3 before = carried.Position();
   const auto hit = MoveToAim(carried, aim, LayerMask::Of({"Terrain"}));
   if (!hit) return false;
   carried.SetRotation(glm::normalize(engine::FromToRotation(carried.Up(), hit->normal) * carried.Rotation()));
 
   const float radius = kBuildingClearance + MeshSize(carried).x * carried.LocalScale().x / 2;
-  const auto found = engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"}));
-  return hit->normal.y >= kLeastFlatness && Obstacles(found).empty();
+  const auto found =
+      Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
+  const bool isSteep = hit->normal.y < kLeastFlatness;
+  if (why) *why = {found.empty() ? nullptr : &GetNearestPoint(found, carried), isSteep};
+  return !isSteep && found.empty();
 }
 
 bool BuildingConstraints::Foundation(Node& carried, const Ray& aim) {

@@ -33,11 +33,18 @@ class BuildingConstraints {
  public:
   using Colliders = std::span<engine::Collider* const>;
 
+  /// What keeps a building from where it is aimed, for the player to see while its ghost is red.
+  struct Hindrance {
+    /// The nearest of what stands in its room.
+    engine::Node* obstacle = nullptr;
+    bool isSteep = false;
+  };
+
   /// How far from the camera the player can build or demolish, in metres.
   static constexpr float kReach = 10;
 
-  /// A building from the knapsack stands on gentle, free ground and tilts with it.
-  static bool ItemBuilding(engine::Node& carried, const engine::Ray& aim);
+  /// A building from the knapsack stands on gentle, free ground and tilts with it. A refusal is told in `why`.
+  static bool ItemBuilding(engine::Node& carried, const engine::Ray& aim, Hindrance* why = nullptr);
   static bool Foundation(engine::Node& carried, const engine::Ray& aim);
   static bool WoodWall(engine::Node& carried, const engine::Ray& aim);
   /// A floor only ever hangs on a wall.

@@ -8,6 +8,7 @@ void RegisterNavComponents() {
   RegisterComponent<NavSurface>("NavSurface");
   RegisterComponent<NavObstacle>("NavObstacle");
   RegisterComponent<NavAgent>("NavAgent");
+  RegisterComponent<NavWalker>("NavWalker");
 }
 
 }  // namespace engine

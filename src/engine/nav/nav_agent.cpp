@@ -94,7 +94,7 @@ void NavAgent::SetVelocity(Vec3 newVelocity) {
   if (physics::IsFinite(newVelocity)) velocity = Flat(newVelocity);
 }
 
-void NavAgent::Advance(float seconds, std::span<NavAgent* const> crowd) {
+void NavAgent::Advance(float seconds, const Crowd& crowd) {
   // When a change drops many tiles at once, the agents on them take turns to have them baked again.
   if (!GetRoute().IsPlaced() && !NavSystem::Current().MayBake()) return;
   if (!IsOnMesh()) return;
@@ -104,10 +104,25 @@ void NavAgent::Advance(float seconds, std::span<NavAgent* const> crowd) {
   } else if (!IsPathPending()) {
     Walk(seconds, crowd);
   }
+  // Also one that stands still: a walker may have come up against it.
+  Clear(crowd.walkers);
   PlaceNode();
 }
 
-void NavAgent::Walk(float seconds, std::span<NavAgent* const> crowd) {
+void NavAgent::Clear(std::span<const NavWalker* const> walkers) {
+  for (const NavWalker* walker : walkers) {
+    if (!walker->Parts(*this)) continue;
+    const Vec3 between = walker->GetNode().Position() - route->Position();
+    const float clearance = radius + walker->radius;
+    const float distance = glm::length(Flat(between));
+    if (std::abs(between.y) > kPassingHeight || distance >= clearance) continue;
+    // One that stands on the very spot steps back the way it faces.
+    const Vec3 away = distance > 0 ? Flat(-between) / distance : -Flat(GetNode().Forward());
+    route->MoveBy(away * (clearance - distance));
+  }
+}
+
+void NavAgent::Walk(float seconds, const Crowd& crowd) {
   const nav::Route::Outlook ahead = route->LookAhead();
   const Avoidance avoidance = Avoid(ahead.direction, ahead.toEnd, crowd);
   if (ahead.toEnd <= kArrivalDistance || (avoidance.destinationTaken && stoppingDistance <= 0)) {
@@ -136,35 +151,50 @@ void NavAgent::Walk(float seconds, std::span<NavAgent* const> crowd) {
   Face(seconds);
 }
 
-NavAgent::Avoidance NavAgent::Avoid(Vec3 direction, float wayLeft, std::span<NavAgent* const> crowd) const {
+NavAgent::Avoidance NavAgent::Avoid(Vec3 direction, float wayLeft, const Crowd& crowd) const {
   Avoidance avoidance;
-  const Vec3 right = glm::cross(kUp, direction);
   bool earlier = true;
-  for (const NavAgent* other : crowd) {
-    if (other == this) earlier = false;
-    const Vec3 between = other->knownPosition - knownPosition;
-    if (other == this || std::abs(between.y) > kPassingHeight) continue;
-    const float clearance = radius + other->radius;
-    const float distance = glm::length(Flat(between));
-    if (distance > clearance + kForesight) continue;
-
-    if (distance < clearance) {
-      // Two on the very same spot part by their order.
-      const Vec3 away = distance > 0 ? Flat(-between) / distance : (earlier ? kRight : -kRight);
-      avoidance.push += away * (clearance - distance);
+  for (const NavAgent* other : crowd.agents) {
+    if (other == this) {
+      earlier = false;
+      continue;
     }
-    const bool atDestination = glm::length(Flat(other->knownPosition - route->End())) < clearance;
-    if (atDestination && distance < clearance + kStoppingSlack && wayLeft < 2 * clearance + kStoppingSlack) {
-      avoidance.destinationTaken = true;
-    }
-    const float ahead = glm::dot(between, direction);
-    const float aside = glm::dot(between, right);
-    if (ahead > 0 && std::abs(aside) < clearance && ahead < wayLeft && !atDestination) {
-      const float urgency = Clamp01(1 - (distance - clearance) / kForesight) * (1 - std::abs(aside) / clearance / 2);
-      avoidance.swerve += right * (aside > kArrivalDistance ? -urgency : urgency);
-    }
+    GiveWay(avoidance, other->knownPosition, other->radius, earlier, direction, wayLeft);
   }
+  // A walker is stepped out of in full after the move, so only its swerve and its place count here.
+  const Vec3 push = avoidance.push;
+  for (const NavWalker* walker : crowd.walkers) {
+    if (walker->Parts(*this))
+      GiveWay(avoidance, walker->GetNode().Position(), walker->radius, false, direction, wayLeft);
+  }
+  avoidance.push = push;
   return avoidance;
+}
+
+void NavAgent::GiveWay(Avoidance& avoidance, Vec3 other, float otherRadius, bool isEarlier, Vec3 direction,
+                       float wayLeft) const {
+  const Vec3 between = other - knownPosition;
+  if (std::abs(between.y) > kPassingHeight) return;
+  const float clearance = radius + otherRadius;
+  const float distance = glm::length(Flat(between));
+  if (distance > clearance + kForesight) return;
+
+  if (distance < clearance) {
+    // Two on the very same spot part by their order.
+    const Vec3 away = distance > 0 ? Flat(-between) / distance : (isEarlier ? kRight : -kRight);
+    avoidance.push += away * (clearance - distance);
+  }
+  const bool atDestination = glm::length(Flat(other - route->End())) < clearance;
+  if (atDestination && distance < clearance + kStoppingSlack && wayLeft < 2 * clearance + kStoppingSlack) {
+    avoidance.destinationTaken = true;
+  }
+  const Vec3 right = glm::cross(kUp, direction);
+  const float ahead = glm::dot(between, direction);
+  const float aside = glm::dot(between, right);
+  if (ahead > 0 && std::abs(aside) < clearance && ahead < wayLeft && !atDestination) {
+    const float urgency = Clamp01(1 - (distance - clearance) / kForesight) * (1 - std::abs(aside) / clearance / 2);
+    avoidance.swerve += right * (aside > kArrivalDistance ? -urgency : urgency);
+  }
 }
 
 void NavAgent::Face(float seconds) {

@@ -44,7 +44,8 @@ void NavSystem::Run(Phase phase) {
   }
   CatchUp();
   if (DeltaTime() > 0) {
-    for (NavAgent* agent : agents) agent->Advance(DeltaTime(), agents);
+    const NavAgent::Crowd crowd{agents, walkers};
+    for (NavAgent* agent : agents) agent->Advance(DeltaTime(), crowd);
   }
   context.allowance = kTilesPerFrame;
 }

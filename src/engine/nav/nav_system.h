@@ -29,6 +29,8 @@ class NavSystem : public System {
   void Remove(const NavSurface& surface);
   void Add(NavAgent& agent) { agents.push_back(&agent); }
   void Remove(NavAgent& agent) { std::erase(agents, &agent); }
+  void Add(const NavWalker& walker) { walkers.push_back(&walker); }
+  void Remove(const NavWalker& walker) { std::erase(walkers, &walker); }
   /// Answers the id that the obstacle goes by from now on.
   std::uint64_t NewObstacleId() { return ++lastObstacleId; }
   /// The obstacle has come, moved or gone.
@@ -56,6 +58,7 @@ class NavSystem : public System {
   BakeContext context;
   std::vector<Surface> surfaces;
   std::vector<NavAgent*> agents;
+  std::vector<const NavWalker*> walkers;
   std::map<std::uint64_t, Handle<const NavObstacle>> staleObstacles;
   std::uint64_t lastObstacleId = 0;
 };

@@ -52,6 +52,15 @@ void NavObstacle::OnMoved() {
   if (IsRunning()) NavSystem::Current().MarkStale(id, *this);
 }
 
+void NavWalker::Describe(Fields<NavWalker>& fields) {
+  fields.Add("radius", &NavWalker::radius).Add("layers", &NavWalker::layers);
+}
+
+bool NavWalker::Parts(const NavAgent& agent) const { return layers.Has(agent.GetNode().GetLayer()); }
+
+void NavWalker::OnEnable() { NavSystem::Current().Add(*this); }
+void NavWalker::OnDisable() { NavSystem::Current().Remove(*this); }
+
 std::optional<Vec3> NearestNavPoint(Vec3 point, float maxDistance) {
   const auto place = NavSystem::Current().Locate(point, maxDistance);
   if (!place) return std::nullopt;

@@ -59,7 +59,25 @@ class NavObstacle : public Component {
   std::uint64_t id = 0;
 };
 
-/// Walks its node to a destination, facing the way it goes and keeping clear of other agents.
+class NavAgent;
+
+/// A body that moves by other means, such as a character controller, and that the agents give way to: they steer
+/// round it, and one that it walks into, or that walks into it, is put out of its way at once.
+class NavWalker : public Component {
+ public:
+  static void Describe(Fields<NavWalker>& fields);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Whether the agent is one of those that give way to it.
+  bool Parts(const NavAgent& agent) const;
+
+  float radius = 0.35F;
+  /// The layers of the agents that give way to it.
+  LayerMask layers = LayerMask::All();
+};
+
+/// Walks its node to a destination, facing the way it goes and keeping clear of other agents and of walkers.
 /// It stands still while it is not running, and keeps its destination while its node is inactive.
 /// It takes its place from the node when it is switched on, or when something else has moved the node.
 class NavAgent : public Component {
@@ -113,10 +131,21 @@ class NavAgent : public Component {
     bool destinationTaken = false;
   };
 
+  /// Those that it keeps clear of.
+  struct Crowd {
+    std::span<NavAgent* const> agents;
+    std::span<const NavWalker* const> walkers;
+  };
+
   nav::Route& GetRoute() const;
-  void Advance(float seconds, std::span<NavAgent* const> crowd);
-  void Walk(float seconds, std::span<NavAgent* const> crowd);
-  Avoidance Avoid(Vec3 direction, float wayLeft, std::span<NavAgent* const> crowd) const;
+  void Advance(float seconds, const Crowd& crowd);
+  void Walk(float seconds, const Crowd& crowd);
+  Avoidance Avoid(Vec3 direction, float wayLeft, const Crowd& crowd) const;
+  /// Gives way to one at `other`: turns aside from it when it is ahead, and parts from it when it is too near.
+  void GiveWay(Avoidance& avoidance, Vec3 other, float otherRadius, bool isEarlier, Vec3 direction,
+               float wayLeft) const;
+  /// Steps out of the walkers that it overlaps.
+  void Clear(std::span<const NavWalker* const> walkers);
   void Face(float seconds);
   void PlaceNode();
 

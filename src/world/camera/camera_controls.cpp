@@ -1,5 +1,6 @@
 #include "world/camera/camera_controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/queries.h"
@@ -54,13 +55,17 @@ void CameraControls::Describe(engine::Fields<CameraControls>& fields) {
       .Add("Origin", &CameraControls::Origin);
 }
 
+void CameraControls::OnCreate() { sceneTurn = GetNode().LocalRotation(); }
+
 void CameraControls::OnFirstFrame() {
   if (!TargetBody) TargetBody = engine::FindNodeWithTag("Player");
 }
 
-void CameraControls::SwitchCameraView(ViewState view) {
+void CameraControls::SwitchCameraView(ViewState view, bool isOverlooking) {
   const bool isFree = view == ViewState::Overall;
-  cameraStartPos = isFree ? kFreeOffset : kShoulderOffset;
+  isOverlooking = isOverlooking && view == ViewState::BulidingHalf;
+  cameraStartPos = isFree ? kFreeOffset : isOverlooking ? kOverlookOffset : kShoulderOffset;
+  tilt = isOverlooking ? kOverlookTilt : 0;
   Origin->SetLocalPosition(cameraStartPos);
   GameScene::instance->gamePanel->aimPoint->GetNode().SetActive(!isFree);
   ThePlayer().SwitchView(view);
@@ -88,8 +93,11 @@ void CameraControls::MoveCamera() {
   Origin->SetLocalPosition(cameraStartPos);
 
   Node& camera = GetNode();
+  const float share = TargetBodyRotateLerp * engine::DeltaTime();
   const Vec3 wanted = Inwall() ? engine::Lerp(pivot, wallHit, kWallShare) : Origin->Position();
-  const Vec3 glided = engine::Lerp(camera.Position(), wanted, TargetBodyRotateLerp * engine::DeltaTime());
+  const Vec3 glided = engine::Lerp(camera.Position(), wanted, share);
+  const engine::Quat turn = sceneTurn * engine::AngleAxis(tilt, engine::kRight);
+  camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), turn, std::clamp(share, 0.0F, 1.0F)));
 
   // The glide must not lag through the ground, so the camera never waits on the far side of a wall.
   const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kNearestToWall);

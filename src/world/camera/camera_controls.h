@@ -12,11 +12,16 @@ class CameraControls : public engine::Component {
   /// The camera's places under the pivot.
   static constexpr engine::Vec3 kFreeOffset{0, 0.5F, -3.5F};
   static constexpr engine::Vec3 kShoulderOffset{0.42F, 0.52F, -1.68F};
+  /// Placing a building overlooks the ground ahead: from higher up and further back, so that the player's head and
+  /// hat stay small and below the building in the crosshair, and tilted a little down, so that the crosshair meets
+  /// the ground a few metres ahead, within the reach of building.
+  static constexpr engine::Vec3 kOverlookOffset{0.6F, 0.85F, -2.1F};
+  static constexpr float kOverlookTilt = 6;
 
   static void Describe(engine::Fields<CameraControls>& fields);
 
-  /// The only way to change the player's view.
-  void SwitchCameraView(ViewState view);
+  /// The only way to change the player's view. The building view can overlook the ground, for placing a building.
+  void SwitchCameraView(ViewState view, bool isOverlooking = false);
   /// One drag step of that finger.
   void RotateCamera(int touchID);
   /// Looks the way the body faces.
@@ -27,6 +32,7 @@ class CameraControls : public engine::Component {
   /// The node's rotation as signed whole degrees.
   static engine::Vec3 GetInpectorEulers(const engine::Node& node);
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnAfterFrame() override { MoveCamera(); }
 
@@ -42,6 +48,9 @@ class CameraControls : public engine::Component {
   /// The share of the way to its place that the camera covers in a second.
   float TargetBodyRotateLerp = 1;
   engine::Vec3 wallHit = engine::kZero;
+  /// The camera's own turn under the pivot, as the scene sets it, and the further tilt of the present view.
+  engine::Quat sceneTurn = engine::kNoRotation;
+  float tilt = 0;
 };
 
 }  // namespace game

@@ -39,6 +39,10 @@ constexpr float kSweepHeight = 1.5F;
 constexpr float kBossBloodSize = 10;
 /// Keeps a bullet hole from flickering in the surface.
 constexpr float kCraterLift = 0.01F;
+/// A blow that meets nothing leaves an arc of air at about chest height, an arm's length ahead.
+constexpr char kSwish[] = "Swish";
+constexpr float kSwishHeight = 1.1F;
+constexpr float kSwishReach = 0.7F;
 
 /// The clips of each `animAtkID`, which take turns.
 constexpr std::string_view kAttackClips[][2] = {
@@ -141,12 +145,13 @@ void PlayerCtrl::AtkTakeEvent() {
     GunRayMonitor();
   } else {
     Sound().PlaySound(SoundName::atk_fist);
-    optionalEnemys.empty() ? StrikeAround(*weapon) : StrikeListed(*weapon);
+    if (!(optionalEnemys.empty() ? StrikeAround(*weapon) : StrikeListed(*weapon))) ShowEmptySwing();
   }
 }
 
-void PlayerCtrl::StrikeListed(const WeaponProp& weapon) {
+bool PlayerCtrl::StrikeListed(const WeaponProp& weapon) {
   const auto slot = weaponCtrl->HeldSlot();
+  bool struck = false;
   // A creature that falls takes itself off the list.
   for (EnemyAI* creature : std::vector(optionalEnemys)) {
     if (!creature || !creature->CanBeHit() ||
@@ -156,22 +161,32 @@ void PlayerCtrl::StrikeListed(const WeaponProp& weapon) {
     engine::Log("攻击到动物：{}", creature->GetNode().Name());
     weaponCtrl->SetCurrentWeaponHp(slot, -WeaponCtrl::kWear);
     creature->SetHp(-weapon.atkValue);
+    struck = true;
   }
+  return struck;
+}
+
+void PlayerCtrl::ShowEmptySwing() {
+  const Node& body = GetNode();
+  Assets()
+      .GetEffect(kSwish, nullptr, body.Position() + engine::kUp * kSwishHeight + body.Forward() * kSwishReach)
+      .SetForward(body.Forward());
 }
 
 /// Reaches a body whose middle is too far away to be listed, such as a boss's.
-void PlayerCtrl::StrikeAround(const WeaponProp& weapon) {
+bool PlayerCtrl::StrikeAround(const WeaponProp& weapon) {
   const Vec3 position = GetNode().Position();
   const auto touched = engine::OverlapSphere(position + engine::kUp * kSweepHeight, MeleeMetres(weapon),
                                              engine::LayerMask::Of({"Enemy", "BossWeapon"}), engine::Triggers::Ignore);
   EnemyAI* creature = touched.empty() ? nullptr : CreatureOf(touched.front()->GetNode());
-  if (!creature || !creature->CanBeHit()) return;
+  if (!creature || !creature->CanBeHit()) return false;
 
   const Vec3 wound = position + engine::kUp + GetNode().Forward() * (weapon.atkDis / kCentimetresPerMetre);
   auto* blood = Assets().GetEffect(PathData::Blood, nullptr, wound).Get<engine::ParticleEmitter>();
   if (blood && IsBoss(*creature)) blood->startSize = kBossBloodSize;
   optionalEnemys.emplace_back(creature);
   creature->SetHp(-weapon.atkValue);
+  return true;
 }
 
 void PlayerCtrl::GunRayMonitor() {

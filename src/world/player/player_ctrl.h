@@ -146,8 +146,11 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void RenewHoldGunCall();
   void PlayAttackAnim();
   void AtkTakeEvent();
-  void StrikeListed(const WeaponProp& weapon);
-  void StrikeAround(const WeaponProp& weapon);
+  /// Each answers whether the blow struck anything.
+  bool StrikeListed(const WeaponProp& weapon);
+  bool StrikeAround(const WeaponProp& weapon);
+  /// Shows a blow that met nothing, so that a swing at the air reads as one.
+  void ShowEmptySwing();
   void GunRayMonitor();
   void ShootCreature(EnemyAI& creature, engine::Vec3 point);
   void ChangeCentroidStyle();

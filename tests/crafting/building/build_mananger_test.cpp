@@ -1,6 +1,13 @@
+#include <algorithm>
+
 #include "crafting/camp_test.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "world/hud/game_panel.h"
 
 namespace game {
 namespace {
@@ -80,6 +87,65 @@ TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
   Builder().PutDownBuilding();
   EXPECT_TRUE(Builder().isPickUp);
   EXPECT_EQ(Count(M_Wood), 5);
+}
+
+// A red ghost shows why: what stands in its room is outlined, and where the crosshair finds no ground within reach
+// the ghost hangs in the air along the aim instead of waiting where it last stood.
+TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
+  Place(B_Furnace, kYard + Vec3(6, 0, 0));
+  const Node& furnace = Placed().Child(0);
+  const auto* effect = ThePlayer().cameraContrlos->GetNode().Get<engine::OutlineEffect>();
+  const auto isOutlined = [&] {
+    const auto outlined = effect->Outlined();
+    return effect->IsEnabled() && std::ranges::any_of(outlined, [&](const engine::MeshRenderer* mesh) {
+             return &mesh->GetNode() == &furnace || mesh->GetNode().Parent() == &furnace;
+           });
+  };
+  Carry(B_WorkBench);
+  AimAt(kYard + Vec3(5.2F, 0, 0));
+  EXPECT_FALSE(Builder().canPut);
+  EXPECT_TRUE(isOutlined());
+  AimAt(kYard + Vec3(-2, 0, 0));
+  EXPECT_TRUE(Builder().canPut);
+  EXPECT_FALSE(isOutlined());
+
+  AimAt(kYard + Vec3(5.2F, 0, 0));
+  EXPECT_TRUE(isOutlined());
+  player.Tap("put_bt");
+  EXPECT_TRUE(Builder().isPickUp);
+  Builder().CancelClick();
+  EXPECT_FALSE(isOutlined());
+
+  Carry(B_WorkBench);
+  AimAt(kYard + Vec3(0, 30, 0));
+  const engine::Ray aim = Hud().AimRay();
+  EXPECT_FALSE(Builder().canPut);
+  EXPECT_NEAR(glm::distance(Builder().currentObj->Position(), aim.At(BuildingConstraints::kReach / 2)), 0, 0.05F);
+}
+
+// From the camera's first pitch the building view looks down on the ground a few metres ahead; looking further down,
+// the player's hat stays small and never comes over the building in the crosshair.
+TEST_F(BuildingTest, TheCarriedBuildingStaysInViewAheadOfThePlayer) {
+  ThePlayer().SetPlayerPosition(kYard, engine::kZero);
+  Carry(B_WorkBench);
+  player.Wait(1.5);
+  const Node& bench = *Builder().currentObj;
+  EXPECT_TRUE(Builder().canPut);
+  const float ahead = glm::distance(engine::Flat(bench.Position()), engine::Flat(kYard));
+  EXPECT_GT(ahead, 3);
+  EXPECT_LT(ahead, 6.5F);
+
+  const engine::Camera& eye = *engine::Camera::Main();
+  Node& pivot = *ThePlayer().cameraContrlos->CameraPivot;
+  for (const float pitch : {20, 35, 50, 65}) {
+    pivot.SetEuler({pitch, pivot.Euler().y, 0});
+    player.Wait(1.5);
+    const Vec3 head = ThePlayer().GetNode().Position() + Vec3(0, 1.75F, 0);
+    const engine::Vec2 hat = eye.WorldToScreen(head);
+    const float brim = glm::distance(hat, engine::Vec2(eye.WorldToScreen(head + eye.GetNode().Right() * 0.4F)));
+    EXPECT_GT(glm::distance(hat, engine::Vec2(eye.WorldToScreen(bench.Position()))), brim) << pitch;
+    EXPECT_LT(brim, 0.2F * engine::ScreenSize().y) << pitch;
+  }
 }
 
 TEST_F(BuildingTest, WithNothingMovableInReachTheButtonsDoNothing) {

@@ -29,11 +29,29 @@ class PlacementTest : public CampTest {
 };
 
 TEST_F(PlacementTest, ABuildingNeedsFreeGroundAndSeesItsNeighboursAFrameLate) {
-  Stand("B_Furnace", {5, 0, 0});
+  const Node& furnace = Stand("B_Furnace", {5, 0, 0});
   Node& bed = Carried("B_Bed");
-  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(0, 0)));
-  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(4, 0)));
-  EXPECT_FALSE(Rules::ItemBuilding(bed, DownOn(4, 0)));
+  Rules::Hindrance why;
+  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(0, 0), &why));
+  EXPECT_TRUE(Rules::ItemBuilding(bed, DownOn(4, 0), &why));
+  EXPECT_EQ(why.obstacle, nullptr);
+  EXPECT_FALSE(Rules::ItemBuilding(bed, DownOn(4, 0), &why));
+  EXPECT_EQ(why.obstacle, &furnace);
+  EXPECT_FALSE(why.isSteep);
+}
+
+// A plot's soil is no floor to build on, even where a building only overhangs its edge.
+TEST_F(PlacementTest, NoBuildingStandsAcrossAFarmPlotsEdge) {
+  Stand("Plot", {0, 0, 0});
+  for (const auto& [yaw, x] : {std::pair(0.0F, 2.4F), {90, 2.0F}, {45, 2.3F}}) {
+    Node& bench = Carried("B_WorkBench");
+    bench.SetEuler({0, yaw, 0});
+    Rules::ItemBuilding(bench, DownOn(x, 0));
+    EXPECT_FALSE(Rules::ItemBuilding(bench, DownOn(x, 0))) << yaw;
+    Rules::ItemBuilding(bench, DownOn(x + 2.5F, 0));
+    EXPECT_TRUE(Rules::ItemBuilding(bench, DownOn(x + 2.5F, 0))) << yaw;
+    bench.DestroyNow();
+  }
 }
 
 TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {
@@ -43,7 +61,10 @@ TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {
   bed.SetEuler({0, 70, 0});
   for (const auto& [degrees, isValid] : {std::pair(12.0F, true), {16.0F, false}}) {
     slope.SetEuler({degrees, 0, 0});
-    for (int frame = 0; frame < 50; ++frame) EXPECT_EQ(Rules::ItemBuilding(bed, DownOn(0, 0)), isValid);
+    Rules::Hindrance why;
+    for (int frame = 0; frame < 50; ++frame) EXPECT_EQ(Rules::ItemBuilding(bed, DownOn(0, 0), &why), isValid);
+    EXPECT_EQ(why.isSteep, !isValid);
+    EXPECT_EQ(why.obstacle, nullptr);
     EXPECT_LT(engine::AngleBetween(bed.Up(), slope.Up()), 0.5F);
     EXPECT_NEAR(bed.Euler().y, 70, 2);
   }

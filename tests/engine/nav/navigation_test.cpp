@@ -120,6 +120,46 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndShareADestination) {
   walkBothTo({32, 0, 25}, {32, 0, 25});
 }
 
+// A walker moves by itself; agents steer round it, and one that it walks into, or that walks into it, steps aside.
+// Agents of other layers take no notice of it.
+TEST_F(NavigationTest, AgentsGiveWayToAWalkerAndNeverStandInIt) {
+  const Ground ground(100, Level);
+  Node& walker = Make("walker", "NavWalker: {radius: 0.35, layers: [Default]}");
+  walker.SetPosition(ground.At(30, 20));
+  NavAgent& crosser = MakeAgent({20, 0, 20});
+  NavAgent& idler = MakeAgent({30, 0, 30});
+  const auto apart = [&](const NavAgent& agent) {
+    return glm::length(Flat(agent.GetNode().Position() - walker.Position()));
+  };
+  const float clearance = crosser.radius + 0.35F;
+
+  crosser.SetDestination({40, 0, 20});
+  for (int frame = 0; frame < 360; ++frame) {
+    RunFrames(1);
+    ASSERT_GT(apart(crosser), clearance - 0.02F) << frame;
+  }
+  EXPECT_THAT(crosser.GetNode().Position(), IsNear(ground.At(40, 20), 0.5F));
+
+  // Walked onto, the idler is put out of the way within the frame, and stays where it was put.
+  for (float z = 20; z <= 30; z += 0.05F) {
+    walker.SetPosition(ground.At(30, z));
+    RunFrames(1);
+    ASSERT_GT(apart(idler), clearance - 0.02F) << z;
+  }
+  const Vec3 putAside = idler.GetNode().Position();
+  RunFrames(30);
+  EXPECT_THAT(idler.GetNode().Position(), IsNear(putAside, 0.01F));
+  NavAgent& other = MakeAgent({60, 0, 20});
+  other.GetNode().SetLayer(Layer::Named("Water"));
+  walker.SetPosition(other.GetNode().Position());
+  RunFrames(5);
+  EXPECT_THAT(other.GetNode().Position(), IsNear(walker.Position(), 0.01F));
+  walker.Require<NavWalker>().SetEnabled(false);
+  walker.SetPosition(putAside);
+  RunFrames(5);
+  EXPECT_THAT(idler.GetNode().Position(), IsNear(putAside, 0.01F));
+}
+
 TEST_F(NavigationTest, AnAgentIsWarpedBetweenSurfacesThatComeLaterOrAreAsleep) {
   const Ground ground(100, Level);
   NavAgent& agent = MakeAgent({20, 0, 20});

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "crafting/building/build_mananger.h"
 #include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
 #include "world/world_test.h"
@@ -137,6 +141,38 @@ TEST_F(GamePanelTest, ATraceStaysInItsFrameWhereverItsTargetLies) {
     EXPECT_GE(at.y, 0.2F * screen.y - 0.5F);
     EXPECT_LE(at.y, 0.8F * screen.y + 0.5F);
     EXPECT_TRUE(std::isfinite(trace.FindDescendant("arrow")->Euler().z));
+  }
+}
+
+TEST_F(GamePanelTest, ATraceAndItsDistanceNeverCoverAButton) {
+  const Node& eye = engine::Camera::Main()->GetNode();
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  std::vector<engine::Box2> controls;
+  for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
+    controls.push_back(boxOf(button->GetNode()));
+  }
+  ASSERT_GT(controls.size(), 10U);
+  const auto covers = [&](const engine::Box2& box) {
+    return std::ranges::any_of(controls, [&](const engine::Box2& control) {
+      return box.min.x < control.max.x - 0.5F && control.min.x < box.max.x - 0.5F && box.min.y < control.max.y - 0.5F &&
+             control.min.y < box.max.y - 0.5F;
+    });
+  };
+  Node& target = Make("{}", {0, 0, 0});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  for (int yaw = 0; yaw < 360; yaw += 10) {
+    for (const float rise : {-3.0F, 0.0F, 12.0F}) {
+      SCOPED_TRACE(fmt::format("{} degrees round, {} m up", yaw, rise));
+      const Vec3 way = engine::AngleAxis(static_cast<float>(yaw), engine::kUp) * eye.Forward();
+      target.SetPosition(eye.Position() + engine::Flat(way) * 15.0F + Vec3(0, rise, 0));
+      player.Step();
+      EXPECT_FALSE(covers(boxOf(trace))) << trace.Position().x << ", " << trace.Position().y;
+      EXPECT_FALSE(covers(boxOf(*trace.Find("distance"))));
+      // What lies behind keeps to the bottom band.
+      if (glm::dot(way, eye.Forward()) < -0.2F) {
+        EXPECT_NEAR(trace.Position().y, 0.2F * engine::ScreenSize().y, 0.5F);
+      }
+    }
   }
 }
 

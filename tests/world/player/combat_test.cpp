@@ -28,6 +28,18 @@ TEST_F(CombatTest, ABlowLandsWithTheSwingOnAllInReachThoughSomeFall) {
   EXPECT_EQ(spear.hp, whole - 3 * WeaponCtrl::kWear);
 }
 
+// A swing at the air shows as an arc before him; a blow that lands shows as blood instead.
+TEST_F(CombatTest, ASwingThatMeetsNothingLeavesAnArcOfAir) {
+  const auto swishes = [this] { return player.IsActive("Swish"); };
+  Act("atk_bt");
+  EXPECT_TRUE(player.WaitUntil(swishes, 0.5));
+  player.Wait(1);
+  ASSERT_FALSE(swishes());
+  Dummy({0, 0, 1.2F});
+  Act("atk_bt");
+  EXPECT_FALSE(swishes());
+}
+
 TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   const ItemGridData& gun = Equip(W_Hand_Gun);
   const int whole = gun.hp;

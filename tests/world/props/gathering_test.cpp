@@ -55,13 +55,14 @@ TEST_F(GatheringTest, AnObjectForTheFistOrAToolYieldsHitByHit) {
   EXPECT_TRUE(rock.IsAvailable());
 }
 
-// From behind the player his body hides what lies at his feet, so he stops when the marker says he is there.
-TEST_F(GatheringTest, WhatTheMarkerCountsAsOneMetreIsInReachOfTheHand) {
+// From behind the player his body hides what lies at his feet, so he stops when the marker says he is there, and a
+// runner who lets go of the stick a stride late has not overshot it.
+TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
   for (const PropID kind : {D_Bush, D_Rock_S, D_Grasscluster, D_Berry_Tree, D_HsGrass_Pile, D_Package}) {
-    Prop3D& prop = Reach(kind, {}, 1.95F);
+    Prop3D& prop = Reach(kind, {}, 2.3F);
     Hud().CreateUITrace(prop.GetNode(), TraceType{});
     player.Wait(0.1);
-    EXPECT_EQ(Label("traceUI/distance"), "1m") << PropName(kind);
+    EXPECT_EQ(Label("traceUI/distance"), "2m") << PropName(kind);
     EXPECT_EQ(ThePlayer().currentProp3D, &prop) << PropName(kind);
     EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << PropName(kind);
     UI().RemoveUITrace(&prop.GetNode());
