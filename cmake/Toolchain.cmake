@@ -8,6 +8,10 @@ option(BRAMBLEKEEP_SANITIZE "Build with ASan and UBSan" OFF)
 option(BRAMBLEKEEP_FUZZ "Build the fuzz targets, with clang, ASan and UBSan" OFF)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# The same arithmetic on every processor. Where one has a fused multiply-add (ARM has, plain x86-64 has not), GCC
+# joins a*b+c into it and rounds once instead of twice, so the island, the random draws and every rule at a
+# threshold would come out differently on a phone.
+add_compile_options(-ffp-contract=off)
 if(BRAMBLEKEEP_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -34,6 +34,17 @@ TEST(Random, StaysWithinItsBoundsAndReachesBoth) {
   EXPECT_EQ(random.Int(4, 4), 4);
 }
 
+// The island's layout and every random rule follow from these numbers, so a phone must draw exactly these: where
+// the compiler fuses a multiplication and an addition into one step, it rounds some of them differently.
+TEST(Random, DrawsTheSameNumbersOnEveryProcessor) {
+  Random random(7);
+  for (const float expected : {0x1.f5fdbp+7F, 0x1.f87abep+6F, 0x1.a60796p+8F, 0x1.3ba2ccp+8F, 0x1.0ff474p+8F,
+                               0x1.97fe9p+7F, 0x1.1525b4p+8F, 0x1.cca5bap+7F}) {
+    const float drawn = random.Float(120.5F, 455.25F);
+    EXPECT_EQ(drawn, expected) << fmt::format("drew {:a} where {:a} is due", drawn, expected);
+  }
+}
+
 TEST(Curve, RepeatsBackAndForth) {
   const Curve curve = Curve::EaseInOut(Curve::Wrap::PingPong);
   EXPECT_LT(curve.Evaluate(0.25F), 0.25F);
