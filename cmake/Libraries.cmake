@@ -11,7 +11,16 @@ add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::PACKAGES yaml-cpp Threads::Threads)
 
 # Only the header: the game does not start a Java machine, it is started by one.
-find_package(JNI REQUIRED COMPONENTS JVM)
+if(CMAKE_CROSSCOMPILING)
+  # Java's headers are the same on every Linux processor, so a cross build takes the host's.
+  find_package(Java REQUIRED COMPONENTS Development)
+  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+  cmake_path(GET javac PARENT_PATH java_bin)
+  cmake_path(GET java_bin PARENT_PATH java_home)
+  set(JNI_INCLUDE_DIRS "${java_home}/include" "${java_home}/include/linux")
+else()
+  find_package(JNI REQUIRED COMPONENTS JVM)
+endif()
 target_include_directories(engine_libraries SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})
 
 # Recast comes without CMake files.

@@ -10,7 +10,12 @@ use_precompiled_header(test_support <gmock/gmock.h> <gtest/gtest.h>)
 
 # Each folder of tests is one program: tests/crafting is crafting_tests.
 include(GoogleTest)
-foreach(folder engine framework world crafting creatures progression adbridge content app jni)
+# The link to a real Java machine is tested on the host only: no Java machine runs under the emulator.
+set(test_folders engine framework world crafting creatures progression adbridge content app)
+if(NOT CMAKE_CROSSCOMPILING)
+  list(APPEND test_folders jni)
+endif()
+foreach(folder ${test_folders})
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder})
     continue()
   endif()
@@ -22,24 +27,37 @@ foreach(folder engine framework world crafting creatures progression adbridge co
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The link to the Java side is tested in a real Java machine, against an activity of our own.
-find_package(Java REQUIRED COMPONENTS Development)
-include(UseJava)
-set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8)
-add_jar(test_activity src/engine/platform/java/org/bramblekeep/Engine.java tests/jni/java/org/bramblekeep/MainActivity.java)
-add_dependencies(jni_tests test_activity)
-target_link_libraries(jni_tests PRIVATE JNI::JNI JNI::JVM)
-
+if(CMAKE_CROSSCOMPILING)
+  # The play scripts run the game through the emulator.
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR "\" \"" emulator)
+  set(playtest "${PROJECT_BINARY_DIR}/playtest-emulated")
+  file(GENERATE OUTPUT "${playtest}" CONTENT "#!/bin/sh\nexec \"${emulator}\" \"$<TARGET_FILE:playtest>\" \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+else()
+  set(playtest $<TARGET_FILE:playtest>)
+endif()
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})
   cmake_path(GET script STEM name)
-  add_test(NAME play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run.sh $<TARGET_FILE:playtest> ${script})
+  add_test(NAME play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/play/run.sh ${playtest} ${script})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
-add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:bramblekeep>)
-set_tests_properties(window PROPERTIES TIMEOUT 900)
-add_test(NAME data_folder COMMAND ${PROJECT_SOURCE_DIR}/tests/app/data_folder_test.sh $<TARGET_FILE:bramblekeep>)
-set_tests_properties(data_folder PROPERTIES TIMEOUT 600)
+# The window, the Java machine and the baking are the host's.
+if(NOT CMAKE_CROSSCOMPILING)
+  # The link to the Java side is tested in a real Java machine, against an activity of our own.
+  find_package(Java REQUIRED COMPONENTS Development)
+  include(UseJava)
+  set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8)
+  add_jar(test_activity src/engine/platform/java/org/bramblekeep/Engine.java
+          tests/jni/java/org/bramblekeep/MainActivity.java)
+  add_dependencies(jni_tests test_activity)
+  target_link_libraries(jni_tests PRIVATE JNI::JNI JNI::JVM)
 
-add_test(NAME bake.sound COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${BAKE_SOUNDFONT})
+  add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh $<TARGET_FILE:bramblekeep>)
+  set_tests_properties(window PROPERTIES TIMEOUT 900)
+  add_test(NAME data_folder COMMAND ${PROJECT_SOURCE_DIR}/tests/app/data_folder_test.sh $<TARGET_FILE:bramblekeep>)
+  set_tests_properties(data_folder PROPERTIES TIMEOUT 600)
+
+  add_test(NAME bake.sound COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${BAKE_SOUNDFONT})
+endif()

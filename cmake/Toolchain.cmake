@@ -41,7 +41,11 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+  # A cross compiler asks for mold under its target's name; mold's folder of aliases answers to the plain one.
+  cmake_path(GET MOLD PARENT_PATH mold_folder)
+  add_link_options(-B${mold_folder}/../libexec/mold)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 

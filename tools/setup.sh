@@ -1,8 +1,9 @@
 # Sourced by run.sh and test.sh: installs what is missing and builds.
 
+# Usage: install_packages [PACKAGE...], by default those of packages.txt.
 install_packages() {
-  local wanted missing=()
-  mapfile -t wanted <packages.txt
+  local wanted=("$@") missing=()
+  ((${#wanted[@]})) || mapfile -t wanted <packages.txt
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     if [[ ! -f build/build.ninja ]]; then
       echo "This is not Debian or Ubuntu. Install your system's equivalents of these packages:" >&2
@@ -20,6 +21,43 @@ install_packages() {
   ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The build for 64-bit ARM, the processor of phones, made on this machine and tested under user-mode emulation:
+# Debian's cross compiler and emulator on the host, and the arm64 builds of the libraries of packages.txt in
+# FOLDER/sysroot, apart from the host's, since some of them cannot be installed beside the host's own.
+# Usage: prepare_arm64 FOLDER
+prepare_arm64() {
+  local folder=$1
+  install_packages g++-aarch64-linux-gnu qemu-user-static
+  local libraries
+  mapfile -t libraries < <(grep -E '^lib|-dev$' packages.txt | grep -v -- '-bin$')
+  local root=$folder/sysroot
+  [[ $(cat "$root/.packages" 2>/dev/null) != "${libraries[*]}" ]] || return 0
+
+  # apt resolves the dependencies as for an arm64 machine with nothing installed, from the host's own sources, in
+  # folders of its own; the packages are then unpacked, not installed, so none of their scripts run.
+  echo "Unpacking the arm64 libraries into $root" >&2
+  local cache=$folder/packages
+  rm -rf "$root" "$cache"
+  mkdir -p "$root" "$cache/lists/partial" "$cache/archives/partial"
+  : >"$cache/status"
+  local apt=(apt-get -qq -o APT::Architecture=arm64 -o APT::Architectures=arm64 -o Dir::State::Lists="$cache/lists"
+    -o Dir::State::status="$cache/status" -o Dir::Cache="$cache" -o Dir::Cache::archives="$cache/archives")
+  ((EUID != 0)) || apt+=(-o APT::Sandbox::User=root)
+  "${apt[@]}" update
+  "${apt[@]}" install -y --download-only --no-install-recommends "${libraries[@]}" >/dev/null
+  local package link
+  for package in "$cache"/archives/*.deb; do
+    dpkg-deb -x "$package" "$root"
+  done
+  # Links that name an absolute path would lead out of the sysroot.
+  root=$(realpath "$root")
+  while IFS= read -r -d '' link; do
+    ln -sfnr "$root$(readlink "$link")" "$link"
+  done < <(find "$root" -type l -lname '/*' -print0)
+  rm -rf "$cache"
+  echo "${libraries[*]}" >"$root/.packages"
 }
 
 # Usage: build PRESET FOLDER [TARGET...]. In CI, warnings are errors.
