@@ -24,7 +24,19 @@ foreach(folder ${test_folders})
   target_link_libraries(${folder}_tests PRIVATE test_support $<$<NOT:$<STREQUAL:${folder},engine>>:driver>)
   target_precompile_headers(${folder}_tests REUSE_FROM test_support)
   add_dependencies(${folder}_tests baked_content)
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+  if(CMAKE_CROSSCOMPILING)
+    # Emulated, a test spends most of its time on translating the code that it runs, so each program runs its
+    # tests in a few processes rather than one each.
+    set(shards 4)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${folder}_tests.${shard} COMMAND ${folder}_tests --gtest_brief=1)
+      set_tests_properties(${folder}_tests.${shard} PROPERTIES TIMEOUT 600
+                           ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
+  endif()
 endforeach()
 
 if(CMAKE_CROSSCOMPILING)

@@ -28,7 +28,12 @@ install_packages() {
 # FOLDER/sysroot, apart from the host's, since some of them cannot be installed beside the host's own.
 # Usage: prepare_arm64 FOLDER
 prepare_arm64() {
-  local folder=$1
+  local folder
+  folder=$(realpath -m "$1")
+  if ! command -v apt-get >/dev/null; then
+    echo "The arm64 build takes its compiler, emulator and libraries from Debian's packages." >&2
+    return 1
+  fi
   install_packages g++-aarch64-linux-gnu qemu-user-static
   local libraries
   mapfile -t libraries < <(grep -E '^lib|-dev$' packages.txt | grep -v -- '-bin$')
@@ -52,7 +57,6 @@ prepare_arm64() {
     dpkg-deb -x "$package" "$root"
   done
   # Links that name an absolute path would lead out of the sysroot.
-  root=$(realpath "$root")
   while IFS= read -r -d '' link; do
     ln -sfnr "$root$(readlink "$link")" "$link"
   done < <(find "$root" -type l -lname '/*' -print0)
