@@ -20,7 +20,7 @@ if [[ $preset == arm64 ]]; then
   build release build baked_content
   # The emulator is heavy: a few programs at a time leave the machine to others.
   jobs=5 build_options=(-j 5)
-  # Emulated, the game runs about ten times slower. Every other play script takes at most half a minute there, the
+  # Emulated, the game runs about ten times slower. Every other play script takes at most forty seconds there, the
   # whole campaign eight minutes.
   test_options=(-E '^play\.campaign$')
 fi
