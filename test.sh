@@ -18,8 +18,9 @@ if [[ $preset == arm64 ]]; then
   prepare_arm64 $folder
   # The arm64 build plays what the host's build baked.
   build release build baked_content
-  # The emulator is heavy: a few programs at a time leave the machine to others.
-  jobs=5 build_options=(-j 5)
+  # The emulator is heavy: on a developer's machine, a few programs at a time leave it to others; CI has the
+  # machine to itself.
+  [[ -n ${CI:-} ]] || jobs=5 build_options=(-j 5)
   # Emulated, the game runs about ten times slower. Every other play script takes at most forty seconds there, the
   # whole campaign eight minutes.
   test_options=(-E '^play\.campaign$')
