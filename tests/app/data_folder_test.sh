@@ -2,29 +2,8 @@
 # Usage: data_folder_test.sh BRAMBLEKEEP
 # Starts the real program twice on one data folder, and once with a pipe and a device in place of its files.
 set -euo pipefail
-game=$(realpath "$1")
-[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
-
-data=$(mktemp -d)
+source "$(dirname "$0")/under_xvfb.sh" "$@"
 lock=$data/bramblekeep.lock
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
-# Usage: await WHAT COMMAND...
-await() {
-  local what=$1 deadline=$((SECONDS + 120))
-  shift
-  until "$@"; do
-    kill -0 "$pid" || fail "the game ended before $what"
-    ((SECONDS < deadline)) || fail "timed out before $what"
-    sleep 0.3
-  done
-}
 
 is_locked() { ! flock -n "$lock" true; }
 

@@ -2,29 +2,8 @@
 # Usage: window_test.sh BRAMBLEKEEP
 # Plays the real program in a real window, under Xvfb, with the mouse and the keyboard.
 set -euo pipefail
-game=$(realpath "$1")
-[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
-
-data=$(mktemp -d)
+source "$(dirname "$0")/under_xvfb.sh" "$@"
 save=$data/json_saveModuleData.json
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
-# Usage: await WHAT COMMAND...
-await() {
-  local what=$1 deadline=$((SECONDS + 240))
-  shift
-  until "$@"; do
-    kill -0 "$pid" || fail "the game ended before $what"
-    ((SECONDS < deadline)) || fail "timed out before $what"
-    sleep 0.3
-  done
-}
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 start_new_game() { click 350 410 && sleep 1 && [[ -f $save ]]; }
