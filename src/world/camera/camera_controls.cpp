@@ -27,6 +27,9 @@ constexpr float kNearestToWall = 0.9F;
 /// Degrees for each pixel dragged. It takes the frame to be a full-rate one, so that a slow frame does not fling the
 /// view.
 constexpr float kDragRate = 5.0F / engine::Platform::kMaxFrameRate;
+/// A drag is counted in pixels of a screen this wide, so that the same share of the screen's width turns the view
+/// as far on a wide screen, a narrow one and a phone's fine one.
+constexpr float kDragScreenWidth = 1280;
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
 constexpr float kHighestPitch = 70;
@@ -72,7 +75,8 @@ void CameraControls::SwitchCameraView(ViewState view, bool isOverlooking) {
 }
 
 void CameraControls::RotateCamera(int touchID) {
-  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * kDragRate;
+  const float screenWidth = std::max(engine::ScreenSize().x, 1.0F);
+  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * (kDragRate * kDragScreenWidth / screenWidth);
   const float pitch = GetInpectorEulers(*CameraPivot).x;
   if ((step.y < 0 && pitch < kHighestPitch) || (step.y > 0 && pitch > kLowestPitch)) {
     CameraPivot->Rotate({-step.y * rotateSpeed, 0, 0});
