@@ -120,7 +120,7 @@ TEST_F(MovementTest, ASidewaysDragOnlyTurnsTheView) {
 
 // A drag across half the screen's width turns the view a quarter turn, on a wide screen, a narrow one and a phone's.
 TEST_F(MovementTest, ADragAcrossHalfTheScreenTurnsTheViewAQuarter) {
-  for (const engine::IVec2 size : {engine::IVec2{1280, 720}, {2520, 1080}, {2400, 1080}}) {
+  for (const engine::IVec2& size : {engine::IVec2{1280, 720}, {2520, 1080}, {2400, 1080}}) {
     engine::Platform::Current().SetScreenSize(size);
     player.Step();
     Rig().CameraPivot->SetLocalEuler({0, 0, 0});
