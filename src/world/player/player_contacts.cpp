@@ -124,6 +124,7 @@ void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
   if (auto* prop = Tagged<Prop3D>(node, "Prop")) {
     std::erase_if(propsInReach, [&](const auto& held) { return !held || held == prop; });
     LeaveProp(*prop);
+    if (!currentProp3D) ChooseProp();
   }
   if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) LeaveCreature(*creature);
   if (const auto* mount = Tagged<MountCtrl>(node, "Mount"); mount && !IsRiding()) {
