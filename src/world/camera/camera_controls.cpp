@@ -74,15 +74,18 @@ void CameraControls::SwitchCameraView(ViewState view, bool isOverlooking) {
   ThePlayer().SwitchView(view);
 }
 
+float CameraControls::DragDegreesPerPixel() const {
+  return kDragRate * rotateSpeed * kDragScreenWidth / std::max(engine::ScreenSize().x, 1.0F);
+}
+
 void CameraControls::RotateCamera(int touchID) {
-  const float screenWidth = std::max(engine::ScreenSize().x, 1.0F);
-  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * (kDragRate * kDragScreenWidth / screenWidth);
+  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * DragDegreesPerPixel();
   const float pitch = GetInpectorEulers(*CameraPivot).x;
   if ((step.y < 0 && pitch < kHighestPitch) || (step.y > 0 && pitch > kLowestPitch)) {
-    CameraPivot->Rotate({-step.y * rotateSpeed, 0, 0});
+    CameraPivot->Rotate({-step.y, 0, 0});
   }
   // Turning about the vertical keeps the pivot free of roll and leaves its pitch alone.
-  CameraPivot->SetRotation(engine::AngleAxis(step.x * rotateSpeed, engine::kUp) * CameraPivot->Rotation());
+  CameraPivot->SetRotation(engine::AngleAxis(step.x, engine::kUp) * CameraPivot->Rotation());
 }
 
 void CameraControls::SetCameraInJustBack() {
