@@ -19,8 +19,11 @@ using engine::Vec2;
 
 /// Between a label or marker and the edge of the screen or a part of the HUD, in pixels.
 constexpr float kGap = 6;
-/// Buttons can stand in a column: a label is moved past this many parts of the HUD at most.
-constexpr int kMostMoves = 4;
+/// Buttons can stand in a column and the bars lie over the mission lines: a label is moved past this many parts of
+/// the HUD at most.
+constexpr int kMostMoves = 6;
+/// Boxes that meet within this many pixels only share an edge; a move to an edge lands a little off it.
+constexpr float kEdge = 0.5F;
 
 /// The move that brings the box within the screen, along each axis where it fits.
 Vec2 IntoScreen(const Box2& box) {
@@ -53,7 +56,8 @@ void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
 Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
 bool Overlap(const Box2& a, const Box2& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  return a.min.x < b.max.x - kEdge && b.min.x < a.max.x - kEdge && a.min.y < b.max.y - kEdge &&
+         b.min.y < a.max.y - kEdge;
 }
 
 std::vector<Box2> HudKeepOut() {
@@ -80,9 +84,12 @@ Vec2 RoomOnScreen(const Box2& label) {
                          {0, covering->min.y - box.max.y},
                          {covering->min.x - box.max.x, 0},
                          {covering->max.x - box.min.x, 0}};
+    // A way back along a move already made would lead under the part that the move left.
+    const auto turnsBack = [&](Vec2 way) { return way.x * by.x < 0 || way.y * by.y < 0; };
     std::optional<Vec2> shortest;
     for (const Vec2& way : ways) {
-      if (IsOnScreen(Moved(box, way)) && (!shortest || glm::length(way) < glm::length(*shortest))) shortest = way;
+      if (turnsBack(way) || !IsOnScreen(Moved(box, way))) continue;
+      if (!shortest || glm::length(way) < glm::length(*shortest)) shortest = way;
     }
     if (!shortest) return by;
     by += *shortest;

@@ -15,7 +15,7 @@ namespace game {
 /// The box moved by `by`.
 engine::Box2 Moved(const engine::Box2& box, engine::Vec2 by);
 
-/// Whether the two boxes share more than an edge.
+/// Whether the two boxes share more than an edge, give or take half a pixel.
 bool Overlap(const engine::Box2& a, const engine::Box2& b);
 
 /// What the HUD lays over the world keeps off, in pixels: each shown button, the stick, and the player's bars and
