@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "world/display/screen_room.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
 #include "world/world_test.h"
@@ -221,6 +222,36 @@ TEST_F(GamePanelTest, AThingUnderAButtonIsPointedAtFromBesideIt) {
     }
     EXPECT_LT(glm::distance(boxOf(tip).Center(), seen), glm::distance(engine::Vec2(trace.Position()), seen));
   }
+}
+
+// The buttons for what is in reach can all show at once, beside the pick button: none of them, its label or the tame
+// button's ring reaches another, and the ring lies under the tame button's label.
+TEST_F(GamePanelTest, TheButtonsOfWhatIsInReachKeepApartAndShowTheirLabels) {
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  const char* const shown[] = {"exitFollow_bt", "follow_bt", "ride_bt", "tame_bt", "pickup_bt"};
+  for (const char* button : shown) player.Find(fmt::format("GamePanel/{}", button))->SetActive(true);
+  const Node& tame = *player.Find("GamePanel/tame_bt");
+  EXPECT_LT(tame.Find("halo")->SiblingIndex(), tame.Find("Text")->SiblingIndex());
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1680, 720}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    std::vector<std::pair<std::string, engine::Box2>> taken;
+    for (const char* button : shown) {
+      const Node& node = *player.Find(fmt::format("GamePanel/{}", button));
+      for (const char* part : {".", "Text", "halo"}) {
+        if (const Node* piece = std::string_view(part) == "." ? &node : node.Find(part)) {
+          taken.emplace_back(fmt::format("{}/{}", button, part), boxOf(*piece));
+        }
+      }
+    }
+    for (auto a = taken.begin(); a != taken.end(); ++a) {
+      for (auto b = std::next(a); b != taken.end(); ++b) {
+        if (a->first.substr(0, a->first.find('/')) == b->first.substr(0, b->first.find('/'))) continue;
+        EXPECT_FALSE(Overlap(a->second, b->second)) << "at " << shape.x << ": " << a->first << " and " << b->first;
+      }
+    }
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
 }  // namespace
