@@ -1,6 +1,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "world/display/screen_room.h"
 #include "world/world_test.h"
@@ -55,6 +56,35 @@ TEST_F(HeadPanelTest, StaysWholeOnTheScreenAndOutFromUnderTheHud) {
     }
   }
   engine::Platform::Current().SetScreenSize({1280, 720});
+}
+
+// A follower out of view would have its label brought to the edge of the screen, naming nothing that can be seen: it
+// is not drawn until the follower comes into view. A wild creature's label is brought in all the same.
+TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  const struct {
+    const char* where;
+    engine::Vec3 place;
+    bool drawn;
+  } cases[] = {
+      {"ahead", eye.Position() + eye.Forward() * 8.0F, true},
+      {"beside the camera", eye.Position() + eye.Right() * 4.0F + eye.Forward() * 0.5F, false},
+      {"behind the camera", eye.Position() - eye.Forward() * 4.0F, false},
+  };
+  for (const char* tag : {"Mount", "Enemy"}) {
+    Node& holder = Make("{}", {0, 0, 0});
+    Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
+    panel.SetTag(tag);
+    panel.SetActive(true);
+    for (const auto& [where, place, drawn] : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", tag, where));
+      holder.SetPosition(place);
+      player.Step();
+      const float alpha = panel.Require<engine::ui::Group>().alpha;
+      EXPECT_EQ(alpha, std::string_view(tag) == "Mount" && !drawn ? 0 : 1);
+    }
+    holder.Destroy();
+  }
 }
 
 }  // namespace
