@@ -75,8 +75,9 @@ float WidthOf(std::span<const Letter> letters) {
 std::size_t LineLength(std::span<const Letter> letters, float width) {
   const std::size_t length = FittingLength(letters, width);
   if (length == letters.size() || letters[length].character == U'\n') return length;
-  const auto paragraph = std::ranges::find(letters.subspan(length), U'\n', &Letter::character);
-  const auto rest = letters.subspan(length, static_cast<std::size_t>(paragraph - letters.begin()) - length);
+  const auto after = letters.subspan(length);
+  const auto rest =
+      after.first(static_cast<std::size_t>(std::ranges::find(after, U'\n', &Letter::character) - after.begin()));
   if (!IsLonely(rest) || FittingLength(rest, width) < rest.size()) return length;
   for (std::size_t shorter = length - 1; shorter >= 2; --shorter) {
     if (!MayBreakBetween(letters[shorter - 1].character, letters[shorter].character)) continue;
