@@ -218,21 +218,40 @@ TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
   EXPECT_EQ(mask.GetVector("_Center"), hole);
 }
 
-TEST_F(AxeStepTest, TheHandKeepsOffTheButtonsBesideItsTarget) {
-  player.Tap("GamePanel/knapsack_bt");
-  player.Wait(1);
-  Director().ShowFinger(player.Find("KnapsackPanel/use_bt")->Get<engine::ui::Image>());
-  player.Step();
-  // Points of the hand's picture that lie on its palm, from left to right, bottom to top.
-  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
-  const auto onHand = [&](float u, float v) {
-    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTarget) {
+  struct Case {
+    std::string_view opens, target;
+    std::vector<std::string_view> clear;
   };
-  for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
-    const auto& rect = player.Find(button)->Require<engine::ui::Rect>();
-    for (const engine::Vec2& palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
-      EXPECT_FALSE(rect.ContainsScreenPoint(palm)) << button;
+  const std::vector<Case> cases{
+      // The delete button lies under the use button.
+      {"GamePanel/knapsack_bt", "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}},
+      // The knapsack's button and label lie beside the make button, under its own label.
+      {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt", "GamePanel/make_bt/Text"}},
+      // The tab at the screen's left edge, with its label.
+      {"GamePanel/make_bt", "CoreSystemPanel/selection_game/KnapsackPanel", {"selection_game/KnapsackPanel/Text"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    if (!c.opens.empty()) player.Tap(c.opens);
+    player.Wait(1);
+    Director().ShowFinger(player.Find(c.target)->Get<engine::ui::Image>());
+    player.Step();
+    // Points of the hand's picture that lie on its palm and finger, from left to right, bottom to top.
+    const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+    const auto onHand = [&](float u, float v) {
+      return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+    };
+    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+    for (const engine::Vec2& palm : {onHand(0.2F, 0.45F), onHand(0.8F, 0.45F), onHand(0.5F, 0.3F), onHand(0.35F, 0.12F),
+                                     onHand(0.8F, 0.12F), onHand(0.41F, 0.7F)}) {
+      EXPECT_TRUE(screen.Contains(palm)) << palm.x << "," << palm.y;
+      for (const std::string_view clear : c.clear) {
+        EXPECT_FALSE(player.Find(clear)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << clear;
+      }
     }
+    // The last case's screen is held by the tutorial's mask.
+    if (&c != &cases.back() && player.IsActive("CoreSystemPanel")) player.Tap("CoreSystemPanel/close_bt");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -110,9 +111,17 @@ class GuidanceMananger : public engine::Component {
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
   void FixTextPos(engine::Vec2 pos);
+  /// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, and whether it
+  /// comes from the right.
+  struct HandPose {
+    engine::Vec2 fingertip{0};
+    float lean = 0;
+    bool isRight = true;
+  };
   void LayHand(const engine::Box2& target);
-  /// How far the hand leans from upright, in degrees, to stay on the screen.
-  float HandLean(engine::Vec2 fingertip, bool isRight) const;
+  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target) const;
+  /// On the screen, what the hand must not cover near `near`.
+  std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Box2& near) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
   /// Keeps the icon of what the finger drags under it.
@@ -153,6 +162,10 @@ class GuidanceMananger : public engine::Component {
   float secondsWithoutHighlight = 0;
   /// Game time until which the finger calls attention to its target.
   double nudgeUntil = 0;
+
+  HandPose hand;
+  engine::Box2 handTarget, handScreen;
+  int handFrames = 0;
 
   float _radius = 0;
   float _currentRadius = 0;
