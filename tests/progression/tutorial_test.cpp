@@ -150,6 +150,22 @@ TEST_F(AxeStepTest, ARepeatedDragDoesNotKeepTheFinger) {
                   .ContainsScreenPoint(player.Find("finger/tip")->Position()));
 }
 
+TEST_F(AxeStepTest, TheDragLingersOnTheItemAndOnWhereItGoes) {
+  const engine::Node& finger = *player.Find("Guidance/finger");
+  const engine::Vec3 start = player.Find("GamePanel/make_bt")->Position();
+  // To the middle of the screen, which is the origin of the finger's place.
+  const engine::Vec2 middle = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox().Center();
+  Director().MoveFinger(start, {middle, 0});
+  const engine::Vec3 from = finger.LocalPosition();
+  const auto along = [&] { return glm::distance(from, finger.LocalPosition()) / glm::length(from); };
+  player.Wait(0.3);
+  EXPECT_LT(along(), 0.1F);
+  player.Wait(1.2);
+  EXPECT_NEAR(along(), 0.5F, 0.1F);
+  player.Wait(1.2);
+  EXPECT_GT(along(), 0.9F);
+}
+
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
   player.Tap("GamePanel/make_bt");
   MissionManager::instance->ClaimFromHud(2);

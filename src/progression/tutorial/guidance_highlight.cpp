@@ -319,8 +319,9 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
   finger.SetActive(true);
   finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
+  // It lingers on the item, as if taking it, and on where it goes, and crosses what lies between quickly.
   moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
-  moveFinger.SetLoops(engine::Tween::kForever);
+  moveFinger.SetEase(engine::Ease::InOut).SetLoops(engine::Tween::kForever);
 }
 
 void GuidanceMananger::CarryAlong() {
