@@ -271,6 +271,21 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
   }
 }
 
+/// Felling trees, with the axe in the pocket.
+class TreeStepTest : public ProgressionTest {
+ protected:
+  TreeStepTest() : ProgressionTest(3) { Inventory().AddProp(Pocket(), W_Rock_Axe, 1, false, PropGetType::Make); }
+};
+
+TEST_F(TreeStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) {
+  for (const std::string_view button : {"GamePanel/knapsack_bt", "GamePanel/make_bt"}) {
+    player.Tap(button);
+    player.Wait(1);
+    EXPECT_FALSE(player.IsActive("Guidance/finger")) << button;
+    player.Tap("CoreSystemPanel/close_bt");
+  }
+}
+
 class CampfireStepTest : public ProgressionTest {
  protected:
   CampfireStepTest() : ProgressionTest(11) {
