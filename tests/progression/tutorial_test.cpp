@@ -73,6 +73,16 @@ TEST(WholeTutorialTest, CanBeFinishedWithADeathAtEveryStep) {
   EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(13, 14, 15));
 }
 
+/// Points of the hand's picture on the screen that lie on its palm and finger, from left to right, bottom to top.
+std::vector<engine::Vec2> PointsOnHand(playtest::Player& player) {
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const auto onHand = [&](float u, float v) {
+    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+  };
+  return {onHand(0.2F, 0.45F),  onHand(0.8F, 0.45F), onHand(0.5F, 0.3F),
+          onHand(0.35F, 0.12F), onHand(0.8F, 0.12F), onHand(0.41F, 0.7F)};
+}
+
 /// The axe's step, with its materials in the pocket.
 class AxeStepTest : public ProgressionTest {
  protected:
@@ -166,6 +176,25 @@ TEST_F(AxeStepTest, TheDragLingersOnTheItemAndOnWhereItGoes) {
   EXPECT_GT(along(), 0.9F);
 }
 
+TEST_F(AxeStepTest, TheDragEndsWithTheHandOffTheButtonsBesideWhereTheItemGoes) {
+  player.Tap("GamePanel/knapsack_bt");
+  player.Wait(1);
+  Director().MoveFinger(player.Find("pocketList/content/#0")->Position(),
+                        player.Find("KnapsackPanel/use_bt")->Position());
+  player.Wait(2.9);
+  // The item that it carries is beside the hand, not under it.
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const engine::Vec2 across{corners[3] - corners[0]}, up{corners[1] - corners[0]};
+  const engine::Vec2 item = engine::Vec2(player.Find("Guidance/carried")->Position()) - engine::Vec2(corners[0]);
+  const engine::Vec2 onHand{glm::dot(item, across) / glm::dot(across, across), glm::dot(item, up) / glm::dot(up, up)};
+  EXPECT_FALSE(onHand.x > 0 && onHand.x < 1 && onHand.y > 0 && onHand.y < 1) << onHand.x << "," << onHand.y;
+  for (const engine::Vec2& palm : PointsOnHand(player)) {
+    for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
+      EXPECT_FALSE(player.Find(button)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << button;
+    }
+  }
+}
+
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
   player.Tap("GamePanel/make_bt");
   MissionManager::instance->ClaimFromHud(2);
@@ -253,14 +282,8 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
     player.Wait(1);
     Director().ShowFinger(player.Find(c.target)->Get<engine::ui::Image>());
     player.Step();
-    // Points of the hand's picture that lie on its palm and finger, from left to right, bottom to top.
-    const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
-    const auto onHand = [&](float u, float v) {
-      return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
-    };
     const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
-    for (const engine::Vec2& palm : {onHand(0.2F, 0.45F), onHand(0.8F, 0.45F), onHand(0.5F, 0.3F), onHand(0.35F, 0.12F),
-                                     onHand(0.8F, 0.12F), onHand(0.41F, 0.7F)}) {
+    for (const engine::Vec2& palm : PointsOnHand(player)) {
       EXPECT_TRUE(screen.Contains(palm)) << palm.x << "," << palm.y;
       for (const std::string_view clear : c.clear) {
         EXPECT_FALSE(player.Find(clear)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << clear;

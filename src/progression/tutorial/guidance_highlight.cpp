@@ -60,8 +60,8 @@ constexpr int kHandRelayFrames = 15;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
 constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
-/// A dragged item's icon hangs from the fingertip by its upper corner.
-constexpr Vec3 kCarriedOffset{-20, 20, 0};
+/// How far beyond the fingertip the middle of a dragged item's icon is, so that the fingertip holds it.
+constexpr float kCarriedDistance = 16;
 /// Between the tip box and the side of its target.
 constexpr float kTipBoxGap = 24;
 /// How far a box over or under its target reaches past the target's middle, away from the screen's.
@@ -81,7 +81,7 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
     handTarget = target;
     handScreen = screen;
     handFrames = kHandRelayFrames;
-    hand = ChooseHand(place, target);
+    hand = ChooseHand(place, target, pointed->GetNode());
   }
 
   const Vec2 fingertip = hand.fingertip;
@@ -95,15 +95,16 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   rect.SetPivot(kFingertip - reach / rect.Size());
 }
 
-GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target) const {
+GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target,
+                                                        const Node& targetNode) const {
   const engine::ui::Rect& canvas = _image->GetRect();
   const engine::Box2 local = canvas.LocalBox();
   const engine::Box2 screen = canvas.ScreenBox();
   const Vec2 pixelsPerUnit = screen.Size() / local.Size();
   const auto toScreen = [&](Vec2 point) { return screen.min + (point - local.min) * pixelsPerUnit; };
   const Vec2 handSize = fingerImg->GetRect().Size();
-  const auto keepClear = KeepClear(
-      engine::Box2{toScreen(target.Center() - Vec2(kHandReach)), toScreen(target.Center() + Vec2(kHandReach))});
+  const auto keepClear = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
+                                                            toScreen(target.Center() + Vec2(kHandReach))});
 
   const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
   const Vec2 offset = place - target.Center();
@@ -144,19 +145,17 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
 
 // The buttons that can be seen near the target, and the labels of all of them, the target's own among them, with
 // what the hand's covering a point of each counts.
-std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const engine::Box2& near) const {
+std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node& target,
+                                                                      const engine::Box2& near) const {
   const auto overlaps = [&](const engine::Box2& box) {
     return box.min.x < near.max.x && box.max.x > near.min.x && box.min.y < near.max.y && box.max.y > near.min.y;
   };
   const Node& root = *GetNode().Parent();
-  const Node& target = pointed->GetNode();
   std::vector<const Node*> buttons;
   for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) buttons.push_back(&button->GetNode());
   for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) buttons.push_back(&toggle->GetNode());
 
   std::vector<std::pair<engine::Box2, int>> boxes;
-  // The mask itself is not in the way of telling what can be seen.
-  const bool blocked = std::exchange(_image->blocksTouches, false);
   for (const Node* button : buttons) {
     const auto* rect = button->Get<engine::ui::Rect>();
     if (!rect) continue;
@@ -164,7 +163,7 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const engi
     if (!overlaps(box)) continue;
     const bool isTarget = target.IsUnder(*button) || button->IsUnder(target);
     if (!isTarget) {
-      const Node* seen = engine::ui::NodeAt(box.Center());
+      const Node* seen = NodeBelowMask(box.Center());
       if (!seen || !seen->IsUnder(*button)) continue;
       boxes.emplace_back(box, kOtherButtonWeight);
     }
@@ -173,8 +172,14 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const engi
         boxes.emplace_back(label->GetRect().ScreenBox(), isTarget ? 1 : kOtherButtonWeight);
     }
   }
-  _image->blocksTouches = blocked;
   return boxes;
+}
+
+Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const {
+  const bool blocked = std::exchange(_image->blocksTouches, false);
+  Node* node = engine::ui::NodeAt(pixel);
+  _image->blocksTouches = blocked;
+  return node;
 }
 
 Vec2 GuidanceMananger::WorldToCanvasPos(Vec3 world) const { return _image->GetRect().ScreenToLocal(world); }
@@ -319,6 +324,15 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
   finger.SetActive(true);
   finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
+  // The hand is laid as for pointing at where the item goes, so that it ends off the buttons beside that.
+  if (const Node* destination = NodeBelowMask(end)) {
+    const auto corners = destination->Require<engine::ui::Rect>().WorldCorners();
+    const engine::Box2 box{WorldToCanvasPos(corners[0]), WorldToCanvasPos(corners[2])};
+    hand = ChooseHand(box.Center(), box, *destination);
+    finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
+    // Pointing at a target afterwards lays the hand for that.
+    handFrames = 0;
+  }
   // It lingers on the item, as if taking it, and on where it goes, and crosses what lies between quickly.
   moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
   moveFinger.SetEase(engine::Ease::InOut).SetLoops(engine::Tween::kForever);
@@ -328,7 +342,11 @@ void GuidanceMananger::CarryAlong() {
   Node& icon = carried->GetNode();
   const bool isDragging = moveFinger.IsRunning() && fingerImg->GetNode().IsActiveSelf();
   if (icon.IsActiveSelf() != isDragging) icon.SetActive(isDragging);
-  if (isDragging) icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() + kCarriedOffset);
+  if (!isDragging) return;
+  // Beyond the fingertip, away from the hand, which would hide it.
+  const float lean = glm::radians(hand.lean);
+  const Vec2 along{hand.isRight ? std::sin(lean) : -std::sin(lean), -std::cos(lean)};
+  icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() - Vec3(along * kCarriedDistance, 0));
 }
 
 void GuidanceMananger::HideGuidePanel() { StartTask(Hide()); }

@@ -119,9 +119,11 @@ class GuidanceMananger : public engine::Component {
     bool isRight = true;
   };
   void LayHand(const engine::Box2& target);
-  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target) const;
-  /// On the screen, what the hand must not cover near `near`.
-  std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Box2& near) const;
+  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode) const;
+  /// On the screen, what the hand must not cover near `near`, with `target`, and what covering each costs.
+  std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
+  /// What a touch would reach, were it not for the mask.
+  engine::Node* NodeBelowMask(engine::Vec2 pixel) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
   /// Keeps the icon of what the finger drags under it.
