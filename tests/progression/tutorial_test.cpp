@@ -160,6 +160,22 @@ TEST_F(AxeStepTest, ARepeatedDragDoesNotKeepTheFinger) {
                   .ContainsScreenPoint(player.Find("finger/tip")->Position()));
 }
 
+TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngredients) {
+  OpenTheMask();
+  player.Tap("tab_weapons");
+  player.Wait(1);
+  player.Tap("recipeList/content/#0");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+  const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
+  for (const std::string_view shown : {"MakePanel/make_bt", "recipeList/content/#0", "ingredients/materials/#0",
+                                       "ingredients/materials/#1", "ingredients/heading"}) {
+    const engine::Box2 box = player.Find(shown)->Require<engine::ui::Rect>().ScreenBox();
+    EXPECT_FALSE(tip.min.x < box.max.x && tip.max.x > box.min.x && tip.min.y < box.max.y && tip.max.y > box.min.y)
+        << shown;
+  }
+}
+
 TEST_F(AxeStepTest, TheDragLingersOnTheItemAndOnWhereItGoes) {
   const engine::Node& finger = *player.Find("Guidance/finger");
   const engine::Vec3 start = player.Find("GamePanel/make_bt")->Position();
