@@ -142,7 +142,8 @@ class GuidanceMananger : public engine::Component {
   void CatchUpWithMissions();
   void AnswerRefusedPresses();
   void WatchHighlight();
-  bool IsHighlightLive() const;
+  bool IsHighlightLive();
+  bool IsPointedTouchable();
   void ReplaceHighlight();
 
   /// The mask, which is this node's own image.
@@ -159,6 +160,8 @@ class GuidanceMananger : public engine::Component {
   engine::Handle<Image> pointed;
   float pointedRadiusShare = 0;
   std::int64_t pointedFrame = 0;
+  std::int64_t touchCheckedFrame = -1;
+  bool isPointedTouchable = false;
   /// The player has pressed it since, or nothing but the state of the game suggested it.
   bool isPointedSpent = false;
   float secondsWithoutHighlight = 0;
