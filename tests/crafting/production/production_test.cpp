@@ -69,6 +69,24 @@ TEST_F(HandCraftingTest, OnlyTheProductNeedsRoom) {
   EXPECT_EQ(Count(M_Fiber), fullStack - 3);
 }
 
+TEST_F(HandCraftingTest, TheMakeButtonIsGreyWhileThePocketCannotPayAndSaysWhy) {
+  const auto isGrey = [&] {
+    return player.Find("MakePanel/make_bt")->Require<engine::ui::Image>().color != engine::kWhite;
+  };
+  Put(0, M_Branch, 3);
+  Choose("tab_weapons", 0);
+  EXPECT_TRUE(isGrey());
+  player.Tap("MakePanel/make_bt");
+  EXPECT_THAT(Toasts(), testing::Contains("材料不足！"));
+  EXPECT_EQ(Count(M_Branch), 3);
+
+  Put(1, M_Rock, 3);
+  Choose("tab_weapons", 0);
+  EXPECT_FALSE(isGrey());
+  player.Tap("MakePanel/make_bt");
+  EXPECT_TRUE(isGrey());
+}
+
 TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
   Put(0, M_Wood, 9);
   Choose("tab_materials", 1);
