@@ -197,6 +197,20 @@ TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
   EXPECT_EQ(player.Find("forgeList")->Require<KnapsackList>().SelectedEntry()->propID, M_IronSmall);
 }
 
+TEST_F(ForgeTest, InTheLessonTheFreeSpeedUpShowsNoVideoButALockedSlotStillDoes) {
+  BuildData& bench = Place(B_WorkBench);
+  bench.AutoYieldDataArr[0] = {true, M_WoodPlank, 500};
+  for (const int step : {11, 13}) {
+    SCOPED_TRACE(step);
+    Progress().guideStep = step;
+    Open();
+    player.Step();
+    EXPECT_EQ(player.IsActive("slot0/done_bt/video"), step == 13);
+    EXPECT_TRUE(player.IsActive("slot1/kuang/add/video"));
+    player.Tap("ForgePanel/close_bt");
+  }
+}
+
 TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {
   const AutoYieldData& slot = Place(B_WorkBench).AutoYieldDataArr[3];
   for (const Store& store : kStores) {
