@@ -5,6 +5,7 @@
 #include "engine/render/armature.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/camera/see_through.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -285,6 +286,38 @@ TEST_F(MovementTest, ARiderDoesNotRoll) {
   player.Wait(1);
   EXPECT_TRUE(ThePlayer().IsRiding());
   EXPECT_EQ(ThePlayer().rollValue, PlayerCtrl::kFullStamina);
+}
+
+// A tree or the camp's tent between the camera and the player fades rather than hiding him, and comes back once the
+// way is clear. The tent's cloth is no wall: the camera stays back rather than closing in on the player's back.
+TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
+  const Node& camera = Rig().GetNode();
+  const struct {
+    const char* what;
+    const char* yaml;
+    Vec3 offset;
+    bool fades;
+  } cases[] = {
+      {"a birch behind him", "{extends: Prop/D_Birch_Tree}", {0, 0, -2}, true},
+      {"a birch beside him", "{extends: Prop/D_Birch_Tree}", {3, 0, -2}, false},
+      {"the tent round the camera",
+       "{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}",
+       {0, 0, -2.6F},
+       true},
+  };
+  for (const auto& [what, yaml, offset, fades] : cases) {
+    SCOPED_TRACE(what);
+    Node& thing = Make(yaml, offset);
+    player.Wait(1);
+    const auto& look = *thing.Require<engine::MeshRenderer>().Materials().front();
+    EXPECT_EQ(look.color.a < 1, fades);
+    EXPECT_EQ(thing.Require<SeeThrough>().IsFaded(), fades);
+    EXPECT_NEAR(glm::distance(camera.LocalPosition(), CameraControls::kFreeOffset), 0, 0.1F);
+    thing.SetPosition(thing.Position() + Vec3(12, 0, 0));
+    player.Wait(0.5);
+    EXPECT_EQ(look.color.a, 1);
+    thing.Destroy();
+  }
 }
 
 TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {
