@@ -320,6 +320,30 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
   }
 }
 
+// Walking along the camp's tent towards the crates beside it, he is stopped at the mouth of the slot between the two,
+// which is barely his width, by a face that he can back away from and slide along.
+TEST_F(MovementTest, TheTentAndItsCratesLeaveNoSlotToBeCaughtIn) {
+  const Vec3 tent{-1.65F, 0, 3.6F};
+  Make("{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}", tent);
+  const struct {
+    const char* way;
+    engine::Vec2 pull;
+  } cases[] = {{"back", {0, -70}}, {"back, leaning on the tent", {-35, -60}}, {"back, away from it", {35, -60}}};
+  for (const auto& [way, pull] : cases) {
+    SCOPED_TRACE(way);
+    PutPlayerAt(yard);
+    PullStick({0, 70});
+    player.Wait(2);
+    ReleaseStick();
+    // The slot would begin half a metre short of the tent's middle.
+    EXPECT_LT(PlayerPosition().z - yard.z - tent.z, -0.5F);
+    PullStick(pull);
+    const float made = glm::length(WayMadeIn(0.6));
+    ReleaseStick();
+    EXPECT_GT(made, 1.2F);
+  }
+}
+
 TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {
   const Node& camera = Rig().GetNode();
   Node& wall = Make("{BoxCollider: {size: [8, 8, 0.2]}}", {0, 0, -2});
