@@ -145,7 +145,7 @@ TEST_F(MovementTest, AFollowerThatTheCameraLooksThroughFadesUntilItIsOutOfTheWay
   const Vec3 aside = hero.Position() + hero.Right() * 2.6F;
   const Vec3 behind = hero.Position() - hero.Forward() * 1.8F;
   // Off the line to the player, yet close enough to the camera to fill the picture.
-  const Vec3 byTheCamera = hero.Position() - hero.Forward() * 3.5F + hero.Right() * 1.1F;
+  const Vec3 byTheCamera = hero.Position() - hero.Forward() * 3.5F + hero.Right() * 1.8F;
   for (const auto& [view, place, fades] : {std::tuple(ViewState::AtkHalf, ahead, true),
                                            {ViewState::AtkHalf, aside, false},
                                            {ViewState::Overall, ahead, false},
