@@ -13,12 +13,12 @@ class Material;
 
 namespace game {
 
-/// Something tall that may stand between the camera and the player: a tree, the camp's tent, a landmark. While the
+/// Something tall that may stand between the camera and the player, such as a tree or the camp's tent. While the
 /// camera looks at the player through it, it fades to a soft ghost of its own colours, and it comes back when the way
-/// is clear. `CameraControls` asks each of them every frame.
+/// is clear. The camera asks those near its line of sight every frame.
 class SeeThrough : public engine::Component {
  public:
-  /// What is left of it while it is in the way, and how fast it fades to that: as much as of a follower in the way.
+  /// What is left of it while it is in the way, and how fast it fades to that; a follower in the way fades alike.
   static constexpr float kFadedAlpha = 0.45F;
   static constexpr float kFadeSeconds = 0.2F;
 
