@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "world/camera/camera_controls.h"
+#include "world/camera/see_through.h"
 #include "world/display/damage_display.h"
 #include "world/display/head_hp_panel.h"
 #include "world/effects/effect_ctrl.h"
@@ -35,6 +36,7 @@ void RegisterWorldComponents() {
   RegisterComponent<LayerCulling>("LayerCulling");
   RegisterComponent<test>("test");
   RegisterComponent<Prop3D>("Prop3D");
+  RegisterComponent<SeeThrough>("SeeThrough");
 
   RegisterComponent<PlayerCtrl>("PlayerCtrl");
   RegisterComponent<WeaponCtrl>("WeaponCtrl");

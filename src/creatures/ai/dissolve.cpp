@@ -8,6 +8,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/items/prop_id.h"
+#include "world/camera/see_through.h"
 
 namespace game {
 
@@ -24,9 +25,9 @@ constexpr float kFlashSeconds = 0.25F;
 constexpr Color kFlash{1, 0.9F, 0.75F, 1};
 constexpr float kFlashWash = 0.6F;
 
-/// What is left of a body that stands in the camera's way, and how fast it fades to that.
-constexpr Color kSeenThrough = engine::kWhite.WithAlpha(0.45F);
-constexpr float kSeeThroughSeconds = 0.2F;
+/// What is left of a body that stands in the camera's way, and how fast it fades to that: as of anything else there.
+constexpr Color kSeenThrough = engine::kWhite.WithAlpha(SeeThrough::kFadedAlpha);
+constexpr float kSeeThroughSeconds = SeeThrough::kFadeSeconds;
 
 constexpr float kFreezeSeconds = 5;
 constexpr Color kIce{0, 1, 1, 1};

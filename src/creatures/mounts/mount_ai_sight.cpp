@@ -14,6 +14,8 @@ namespace {
 constexpr float kAimMetres = 60;
 /// Room round a body within which the line of sight counts as passing through it.
 constexpr float kSightMargin = 0.2F;
+/// A body this near the camera fills the picture and covers the HUD, wherever the camera looks.
+constexpr float kNearEyeMetres = 0.5F;
 
 }  // namespace
 
@@ -24,6 +26,8 @@ bool MountAI::IsInTheCamerasWay() const {
   const engine::Node& model = ModelOf(GetNode());
   const engine::Bounds body = engine::physics::Grown(
       model.Require<engine::MeshRenderer>().LocalBounds().Transformed(model.WorldMatrix()), engine::Vec3(kSightMargin));
+  const engine::Vec3 outside = glm::max(glm::max(body.min - eye, eye - body.max), engine::Vec3(0));
+  if (glm::length(outside) < kNearEyeMetres) return true;
   // While aiming the camera looks along the crosshair; otherwise at the player.
   if (playerCtrl->currentViewState != ViewState::Overall) {
     return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body).has_value();

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "framework/util/input_utils.h"
+#include "world/camera/see_through.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -30,6 +31,9 @@ constexpr float kDragRate = 5.0F / engine::Platform::kMaxFrameRate;
 /// A drag is counted in pixels of a screen this wide, so that the same share of the screen's width turns the view
 /// as far on a wide screen, a narrow one and a phone's fine one.
 constexpr float kDragScreenWidth = 1280;
+/// How far beside the line of sight a collider may stand whose model still crosses it: a crown round its trunk.
+constexpr float kCrownMetres = 2.5F;
+
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
 constexpr float kHighestPitch = 70;
@@ -109,6 +113,28 @@ void CameraControls::MoveCamera() {
   // The glide must not lag through the ground, so the camera never waits on the far side of a wall.
   const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kNearestToWall);
   camera.SetPosition(ClearOfGround(wall ? engine::Lerp(pivot, wall->point, kNearestToWall) : glided));
+  FadeWhatHides(pivot);
+}
+
+void CameraControls::FadeWhatHides(Vec3 pivot) {
+  static const auto kSolids = engine::LayerMask::Of({"Default", "Collider", "Building"});
+  const Vec3 eye = GetNode().Position();
+  const float reach = glm::distance(eye, pivot) / 2 + kCrownMetres;
+  std::vector<engine::Handle<SeeThrough>> hiding;
+  for (engine::Collider* collider :
+       engine::OverlapSphere(engine::Lerp(eye, pivot, 0.5F), reach, kSolids, engine::Triggers::Ignore)) {
+    SeeThrough* owner = collider->GetNode().GetInParents<SeeThrough>();
+    if (!owner || std::ranges::find(hiding, owner, &engine::Handle<SeeThrough>::Get) != hiding.end() ||
+        !owner->Hides(eye, pivot))
+      continue;
+    owner->SetFaded(true);
+    hiding.emplace_back(owner);
+  }
+  for (const auto& was : faded) {
+    if (was && std::ranges::find(hiding, was.Get(), &engine::Handle<SeeThrough>::Get) == hiding.end())
+      was->SetFaded(false);
+  }
+  faded = std::move(hiding);
 }
 
 bool CameraControls::Inwall() {

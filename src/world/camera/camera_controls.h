@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "world/player/player_state.h"
 
 namespace game {
+
+class SeeThrough;
 
 /// The third-person camera. It hangs from a pivot that follows the body and turns only under a dragging finger,
 /// and it is pulled in front of whatever solid comes between the two.
@@ -45,7 +49,11 @@ class CameraControls : public engine::Component {
   engine::Vec3 cameraStartPos = kFreeOffset;
 
  private:
+  /// Fades what has come between the camera and the player, and brings back what no longer stands there.
+  void FadeWhatHides(engine::Vec3 pivot);
+
   engine::Handle<engine::Node> Origin;
+  std::vector<engine::Handle<SeeThrough>> faded;
   float rotateSpeed = 1;
   /// The share of the way to its place that the camera covers in a second.
   float TargetBodyRotateLerp = 1;

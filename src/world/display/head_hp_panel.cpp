@@ -1,5 +1,7 @@
 #include "world/display/head_hp_panel.h"
 
+#include <algorithm>
+
 #include "creatures/bosses/boss_ai.h"
 #include "creatures/mounts/mount_ai.h"
 #include "engine/platform/platform.h"
@@ -22,8 +24,11 @@ constexpr double kShowSeconds = 3;
 constexpr char kHideHeadPanel[] = "HideHeadPanel";
 constexpr float kTrailAlpha = 0.5F;
 
-/// At this distance the panel has its authored size. It grows with the distance, and so keeps its size on the screen.
+/// At this depth before the camera the panel has its authored size. It grows with the depth, and so keeps its size on
+/// the screen: by the depth along the view, not the distance, or a label beside the camera would fill the picture.
 constexpr float kNaturalDistance = 7;
+/// A label at the camera's eye or behind it, which is not seen, keeps a size that a scale can still be turned from.
+constexpr float kNearestDepth = 0.05F;
 
 }  // namespace
 
@@ -55,7 +60,8 @@ void HeadHPPanel::OnAfterFrame() {
   const engine::Node& camera = ThePlayer().cameraContrlos->GetNode();
   engine::Node& node = GetNode();
   node.SetRotation(camera.Rotation());
-  const float growth = glm::distance(camera.Position(), node.Position()) / kNaturalDistance;
+  const float depth = glm::dot(node.Position() - camera.Position(), camera.Forward());
+  const float growth = std::max(depth, kNearestDepth) / kNaturalDistance;
   // A mount's panel is always up, and should not be read across the whole island.
   node.SetLocalScale(naturalScale * (node.Tag() == "Mount" ? std::min(growth, 1.0F) : growth));
   KeepInView();

@@ -87,5 +87,43 @@ TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
   }
 }
 
+// A label keeps its size on the screen wherever its owner stands before the camera: a follower that comes up beside
+// the camera does not spread its name across the picture.
+TEST_F(HeadPanelTest, KeepsItsSizeOnTheScreenBesideTheCamera) {
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Node& eye = camera.GetNode();
+  const auto at = [&eye](float ahead, float right) {
+    return eye.Position() + eye.Forward() * ahead + eye.Right() * right;
+  };
+  const struct {
+    const char* where;
+    engine::Vec3 place;
+  } cases[] = {
+      {"close ahead", at(1.5F, 0)},
+      {"close beside", at(1.2F, 1.2F)},
+      {"at the camera's shoulder", at(0.6F, 0.5F)},
+  };
+  for (const char* tag : {"Mount", "Enemy"}) {
+    Node& holder = Make("{}", {0, 0, 0});
+    Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
+    panel.SetTag(tag);
+    panel.SetActive(true);
+    const auto height = [&] {
+      player.Step();
+      const auto box = ScreenBoxOfWorldLabel(panel, camera, panel.Find("damagePoint"));
+      return box ? box->Size().y : 0.0F;
+    };
+    holder.SetPosition(at(7, 0));
+    const float natural = height();
+    ASSERT_GT(natural, 0);
+    for (const auto& [where, place] : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", tag, where));
+      holder.SetPosition(place);
+      EXPECT_NEAR(height(), natural, natural * 0.05F);
+    }
+    holder.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace game

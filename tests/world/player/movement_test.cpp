@@ -5,6 +5,7 @@
 #include "engine/render/armature.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "world/camera/see_through.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -143,10 +144,13 @@ TEST_F(MovementTest, AFollowerThatTheCameraLooksThroughFadesUntilItIsOutOfTheWay
   const Vec3 ahead = hero.Position() + hero.Forward() * 3.0F;
   const Vec3 aside = hero.Position() + hero.Right() * 2.6F;
   const Vec3 behind = hero.Position() - hero.Forward() * 1.8F;
+  // Off the line to the player, yet close enough to the camera to fill the picture.
+  const Vec3 byTheCamera = hero.Position() - hero.Forward() * 3.5F + hero.Right() * 1.8F;
   for (const auto& [view, place, fades] : {std::tuple(ViewState::AtkHalf, ahead, true),
                                            {ViewState::AtkHalf, aside, false},
                                            {ViewState::Overall, ahead, false},
-                                           {ViewState::Overall, behind, true}}) {
+                                           {ViewState::Overall, behind, true},
+                                           {ViewState::Overall, byTheCamera, true}}) {
     Rig().SwitchCameraView(view);
     shadow.navMeshAgent->Warp(place);
     player.Wait(0.5);
@@ -285,6 +289,62 @@ TEST_F(MovementTest, ARiderDoesNotRoll) {
   player.Wait(1);
   EXPECT_TRUE(ThePlayer().IsRiding());
   EXPECT_EQ(ThePlayer().rollValue, PlayerCtrl::kFullStamina);
+}
+
+// A tree or the camp's tent between the camera and the player fades rather than hiding him, and comes back once the
+// way is clear. The tent's cloth is no wall: the camera stays back rather than closing in on the player's back.
+TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
+  const Node& camera = Rig().GetNode();
+  const struct {
+    const char* what;
+    const char* yaml;
+    Vec3 offset;
+    bool fades;
+  } cases[] = {
+      {"a birch behind him", "{extends: Prop/D_Birch_Tree}", {0, 0, -2}, true},
+      {"a birch beside him", "{extends: Prop/D_Birch_Tree}", {3, 0, -2}, false},
+      {"the tent round the camera",
+       "{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}",
+       {0, 0, -2.6F},
+       true},
+  };
+  for (const auto& [what, yaml, offset, fades] : cases) {
+    SCOPED_TRACE(what);
+    Node& thing = Make(yaml, offset);
+    player.Wait(1);
+    const auto& look = *thing.Require<engine::MeshRenderer>().Materials().front();
+    EXPECT_EQ(look.color.a < 1, fades);
+    EXPECT_EQ(thing.Require<SeeThrough>().IsFaded(), fades);
+    EXPECT_NEAR(glm::distance(camera.LocalPosition(), CameraControls::kFreeOffset), 0, 0.1F);
+    thing.SetPosition(thing.Position() + Vec3(12, 0, 0));
+    player.Wait(0.5);
+    EXPECT_EQ(look.color.a, 1);
+    thing.Destroy();
+  }
+}
+
+// Walking along the camp's tent towards the crates beside it, he is stopped at the mouth of the slot between the two,
+// which is barely his width, by a face that he can back away from and slide along.
+TEST_F(MovementTest, TheTentAndItsCratesLeaveNoSlotToBeCaughtIn) {
+  const Vec3 tent{-1.65F, 0, 3.6F};
+  Make("{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}", tent);
+  const struct {
+    const char* way;
+    engine::Vec2 pull;
+  } cases[] = {{"back", {0, -70}}, {"back, leaning on the tent", {-35, -60}}, {"back, away from it", {35, -60}}};
+  for (const auto& [way, pull] : cases) {
+    SCOPED_TRACE(way);
+    PutPlayerAt(yard);
+    PullStick({0, 70});
+    player.Wait(2);
+    ReleaseStick();
+    // The slot would begin half a metre short of the tent's middle.
+    EXPECT_LT(PlayerPosition().z - yard.z - tent.z, -0.5F);
+    PullStick(pull);
+    const float made = glm::length(WayMadeIn(0.6));
+    ReleaseStick();
+    EXPECT_GT(made, 1.2F);
+  }
 }
 
 TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {

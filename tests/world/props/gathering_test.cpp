@@ -73,13 +73,18 @@ TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
   }
 }
 
-// A stone or rock is solid: walked into, it stops him at its side or lets him slide round it, and on the way his hand
-// reaches it.
-TEST_F(GatheringTest, AWalkerNeverStandsInAStoneAndReachesIt) {
-  for (const PropID kind : {D_Rock_S, D_Rock_M, D_Rock_B, D_IronOrg_S, D_CopperOrg_B, D_Bucket}) {
+// A stone, a rock or a bush is solid: walked into, it stops him at its side or lets him slide round it, and on the way
+// his hand reaches it. Into a bush's leaves he may brush, though not to its stems.
+TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
+  constexpr float kStone = 0.8F;
+  constexpr float kBush = 0.5F;
+  const std::pair<PropID, float> cases[] = {{D_Rock_S, kStone},    {D_Rock_M, kStone},      {D_Rock_B, kStone},
+                                            {D_IronOrg_S, kStone}, {D_CopperOrg_B, kStone}, {D_Bucket, kStone},
+                                            {D_Bush, kBush},       {D_Berry_Tree, kBush}};
+  for (const auto& [kind, solidShare] : cases) {
     Prop3D& stone = Reach(kind, {}, 3.5F);
     const engine::Bounds model = stone.GetNode().Require<engine::MeshRenderer>().WorldBounds();
-    const float inside = 0.8F * std::min(model.Size().x, model.Size().z) / 2 + 0.35F;
+    const float inside = solidShare * std::min(model.Size().x, model.Size().z) / 2 + 0.35F;
     float nearest = 100;
     bool reached = false;
     PullStick({0, 70});

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+#include "framework/rendering/material_modify.h"
+
+namespace engine {
+class Material;
+}
+
+namespace game {
+
+/// Something tall that may stand between the camera and the player, such as a tree or the camp's tent. While the
+/// camera looks at the player through it, it fades to a soft ghost of its own colours, and it comes back when the way
+/// is clear. The camera asks those near its line of sight every frame.
+class SeeThrough : public engine::Component {
+ public:
+  /// What is left of it while it is in the way, and how fast it fades to that; a follower in the way fades alike.
+  static constexpr float kFadedAlpha = 0.45F;
+  static constexpr float kFadeSeconds = 0.2F;
+
+  static void Describe(engine::Fields<SeeThrough>& fields);
+
+  /// Fades or returns every model at and below the node, over a fifth of a second.
+  void SetFaded(bool on);
+  bool IsFaded() const { return faded; }
+  /// Whether the line from the eye to the player passes through one of its models.
+  bool Hides(engine::Vec3 eye, engine::Vec3 player) const;
+
+  void OnDisable() override;
+
+ private:
+  void SetAlpha(float alpha);
+  void Restore();
+
+  std::vector<std::shared_ptr<engine::Material>> materials;
+  /// What each material returns to.
+  std::vector<MaterialModify::RenderingMode> modes;
+  engine::Tween fade;
+  float alpha = 1;
+  bool faded = false;
+};
+
+}  // namespace game
