@@ -54,6 +54,8 @@ void MaterialPanel::ShowWhereMade() {
   if (Node* button = GetNode().Find("make_bt")) {
     button->SetActive(!needsBuilding);
     UI_Ctrl::SetButtonInteractable(button->Get<engine::ui::Button>(), makeData != nullptr);
+    // Greyed like the production screen's button while the pocket cannot pay, yet still pressed to be told why.
+    if (makeData) UI_Ctrl::SetButtonLucency(button->Get<engine::ui::Image>(), !CanAfford(*makeData));
   }
 }
 

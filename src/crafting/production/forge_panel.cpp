@@ -89,6 +89,8 @@ void ForgePanel::UpdateYieldData() {
 
 void ForgePanel::DrawSlot(Node& view, const AutoYieldData& slot) {
   DrawSlotState(view.Require("kuang"), view, slot);
+  // Opening a slot costs a video even in the lesson, whose speed-up is free, so its mark is never hidden.
+  view.Require("kuang/add/video").SetActive(GameManager::instance->isOpenAd);
   view.Require("done_bt").SetActive(slot.HasProduct());
   if (!slot.HasProduct()) return;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/touch_router.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 
@@ -86,8 +88,9 @@ void TouchRouter::Route(std::span<const TouchEvent> events, double now, bool are
   }
 }
 
-bool TouchRouter::WasLastLiftedOver(const Node& node, double now, double seconds) const {
-  return lastLiftedOver && lastLiftedOver->IsUnder(node) && now - lastLiftTime <= seconds;
+bool TouchRouter::WasLiftedOver(const Node& node, double now, double seconds) const {
+  return std::ranges::any_of(
+      lifts, [&](const Lift& lift) { return lift.over && lift.over->IsUnder(node) && now - lift.time <= seconds; });
 }
 
 TouchRouter::Finger TouchRouter::Press(const TouchEvent& touch) {
@@ -137,8 +140,8 @@ void TouchRouter::Release(Finger& finger) {
   } else {
     finger.event.over = NodeAt(finger.event.position);
   }
-  lastLiftedOver = finger.event.over;
-  lastLiftTime = routeTime;
+  std::erase_if(lifts, [&](const Lift& lift) { return routeTime - lift.time > kLiftsRemembered; });
+  lifts.push_back({finger.event.over, routeTime});
   const bool clicked = finger.clickTarget.Get() == TargetFor<ClickHandler>(finger.event.over);
   Send(finger.pressTarget, &PressHandler::OnPointerUp, finger.event);
   if (clicked) Send(finger.clickTarget, &ClickHandler::OnPointerClick, finger.event);

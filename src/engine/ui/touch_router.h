@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "engine/platform/input.h"
 #include "engine/ui/pointer.h"
@@ -13,8 +14,12 @@ class TouchRouter {
  public:
   /// `now` is in real seconds. While `areHeld`, a touch that begins reaches nothing, from its press to its release.
   void Route(std::span<const TouchEvent> events, double now, bool areHeld);
-  /// Whether the last touch to end was lifted over `node` or a node below it, no longer than `seconds` ago.
-  bool WasLastLiftedOver(const Node& node, double now, double seconds) const;
+  /// Lifts are remembered this long, in real seconds.
+  static constexpr double kLiftsRemembered = 2;
+
+  /// Whether a touch was lifted over `node` or a node below it no longer than `seconds` ago, whatever other touches
+  /// ended since: a tap that lands elsewhere while a panel closes does not undo the tap that closed it.
+  bool WasLiftedOver(const Node& node, double now, double seconds) const;
 
  private:
   struct Finger {
@@ -38,9 +43,14 @@ class TouchRouter {
   /// Notes where the finger was lifted before any handler hears of it, since one may close the panel under it.
   void Release(Finger& finger);
 
+  struct Lift {
+    Handle<Node> over;
+    double time = 0;
+  };
+
   std::map<int, Finger> fingers;
-  Handle<Node> lastLiftedOver;
-  double lastLiftTime = 0;
+  /// The touches that ended in the last `kLiftsRemembered` seconds, oldest first.
+  std::vector<Lift> lifts;
   /// When the events being routed happened, in real seconds.
   double routeTime = 0;
 };

@@ -30,10 +30,8 @@ class UiSystem final : public System, public QuadSource {
   /// they last. Touches come a frame at a time: on a slow frame, those of the next one may have begun long before it.
   void HoldTouches(double seconds);
   bool AreTouchesHeld() const;
-  /// Whether the last touch to end was lifted over `node` or below it, no longer than `seconds` of real time ago.
-  bool WasLastLiftedOver(const Node& node, double seconds) const {
-    return router.WasLastLiftedOver(node, RealTime(), seconds);
-  }
+  /// Whether a touch was lifted over `node` or below it no longer than `seconds` of real time ago.
+  bool WasLiftedOver(const Node& node, double seconds) const { return router.WasLiftedOver(node, RealTime(), seconds); }
 
   void Run(Phase phase) override;
   void CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) override;

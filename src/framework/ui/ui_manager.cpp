@@ -34,7 +34,7 @@ class TouchesAfterPanel : public engine::Component {
   void OnDisable() override {
     const Node* parent = GetNode().Parent();
     auto& ui = engine::ui::UiSystem::Current();
-    if (parent && parent->Get<engine::ui::Canvas>() && ui.WasLastLiftedOver(GetNode(), kLongestClosing)) {
+    if (parent && parent->Get<engine::ui::Canvas>() && ui.WasLiftedOver(GetNode(), kLongestClosing)) {
       ui.HoldTouches(UIManager::kTouchesHeldAfterPanel);
     }
   }

@@ -69,6 +69,24 @@ TEST_F(HandCraftingTest, OnlyTheProductNeedsRoom) {
   EXPECT_EQ(Count(M_Fiber), fullStack - 3);
 }
 
+TEST_F(HandCraftingTest, TheMakeButtonIsGreyWhileThePocketCannotPayAndSaysWhy) {
+  const auto isGrey = [&] {
+    return player.Find("MakePanel/make_bt")->Require<engine::ui::Image>().color != engine::kWhite;
+  };
+  Put(0, M_Branch, 3);
+  Choose("tab_weapons", 0);
+  EXPECT_TRUE(isGrey());
+  player.Tap("MakePanel/make_bt");
+  EXPECT_THAT(Toasts(), testing::Contains("材料不足！"));
+  EXPECT_EQ(Count(M_Branch), 3);
+
+  Put(1, M_Rock, 3);
+  Choose("tab_weapons", 0);
+  EXPECT_FALSE(isGrey());
+  player.Tap("MakePanel/make_bt");
+  EXPECT_TRUE(isGrey());
+}
+
 TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
   Put(0, M_Wood, 9);
   Choose("tab_materials", 1);
@@ -177,6 +195,20 @@ TEST_F(ForgeTest, AVideoPaysTheBuildingThatAskedForIt) {
   EXPECT_TRUE(SavedProgress().buildData[0]->AutoYieldDataArr[2].isUnlock);
   EXPECT_FALSE(furnace.AutoYieldDataArr[2].isUnlock);
   EXPECT_EQ(player.Find("forgeList")->Require<KnapsackList>().SelectedEntry()->propID, M_IronSmall);
+}
+
+TEST_F(ForgeTest, InTheLessonTheFreeSpeedUpShowsNoVideoButALockedSlotStillDoes) {
+  BuildData& bench = Place(B_WorkBench);
+  bench.AutoYieldDataArr[0] = {true, M_WoodPlank, 500};
+  for (const int step : {11, 13}) {
+    SCOPED_TRACE(step);
+    Progress().guideStep = step;
+    Open();
+    player.Step();
+    EXPECT_EQ(player.IsActive("slot0/done_bt/video"), step == 13);
+    EXPECT_TRUE(player.IsActive("slot1/kuang/add/video"));
+    player.Tap("ForgePanel/close_bt");
+  }
 }
 
 TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {

@@ -212,9 +212,12 @@ TEST_F(UiTouch, ATouchThatBeginsWhileTouchesAreHeldReachesNothingEvenAFilterUnti
   EXPECT_EQ(Heard(), "");
   TapAt(kMiddle);
   EXPECT_EQ(Heard(), "press release click ");
-  EXPECT_TRUE(UiSystem::Current().WasLastLiftedOver(button, 0.1));
+  EXPECT_TRUE(UiSystem::Current().WasLiftedOver(button, 0.1));
+  // A touch that ends elsewhere just after does not undo the one on the button.
+  TapAt(kMiddle + 200.0F);
+  EXPECT_TRUE(UiSystem::Current().WasLiftedOver(button, 0.1));
   RunFrames(10);
-  EXPECT_FALSE(UiSystem::Current().WasLastLiftedOver(button, 0.1));
+  EXPECT_FALSE(UiSystem::Current().WasLiftedOver(button, 0.1));
 }
 
 TEST_F(UiTouch, KeysMoveAStickThatNoFingerHolds) {
