@@ -18,6 +18,7 @@
 #include "framework/rendering/material_utils.h"
 #include "framework/save/data_manager.h"
 #include "framework/time/time_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
@@ -123,7 +124,12 @@ void EnemyAI::Reborn() {
 }
 
 engine::Task EnemyAI::WaitReborn() {
-  co_await engine::Seconds(resetTime);
+  // A player who reads what came by itself over a fainted creature has not let it lie: those seconds do not count,
+  // as on its head panel's countdown.
+  for (int left = resetTime; left > 0;) {
+    co_await engine::Seconds(1);
+    if (!UI().HoldsThePlayer()) --left;
+  }
   AIState = AIState::Idle;
   isDying = false;
   RestoreColliders();
