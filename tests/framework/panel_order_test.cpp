@@ -6,6 +6,7 @@
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
 #include "progression/rewards/reward_type.h"
+#include "world/player/move_joystick.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -120,6 +121,67 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
   for (const Node* toast : shown) {
     for (const Node* part : parts) EXPECT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
   }
+}
+
+TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
+  for (int i = 0; i < 3; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
+  player.Wait(0.7);
+  ASSERT_EQ(ShownToasts().size(), 3U);
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    player.Step();
+    std::vector<const Node*> parts = {player.Find("GoldGiftBag/title"), player.Find("GoldGiftBag/getButton"),
+                                      player.Find("GoldGiftBag/close_bt")};
+    ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
+    for (const Node* toast : ShownToasts()) {
+      for (const Node* part : parts) ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
+      seen.insert(toast->Require<engine::ui::Text>("Text").GetText());
+    }
+  }
+  EXPECT_EQ(seen.size(), 3U) << "a toast that had no room is lost";
+}
+
+TEST_F(PanelOrder, ADeathGoesBeforeWhatWaitsAndAnOfferWaitsForACalmMoment) {
+  UI().ShowDialogPanel({"story"});
+  const auto open = [](std::string_view name) {
+    return UIManager::EventCallBack{&UI().Canvas(), [name] { UI().ShowUIPanel(name); }};
+  };
+  UI().OpenInTurn(open("GiftBagPanel"), {}, UIManager::Turn::WhenCalm);
+  UI().OpenInTurn(open("ZooMsgPanel"));
+  UI().OpenInTurn(open("ResurgencePanel"), {}, UIManager::Turn::First);
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "ResurgencePanel");
+  UI().HidePnael("ResurgencePanel");
+  EXPECT_EQ(NextModal(), "ZooMsgPanel");
+  player.Tap("ZooMsgPanel/close_bt");
+
+  // The offer waits while the player walks, and a while after.
+  auto& stick = player.Find("Joystick")->Require<MoveJoystick>();
+  for (double walked = 0; walked < 4; walked += 0.5) {
+    stick.dis = 1;
+    player.Wait(0.5);
+    ASSERT_TRUE(Modals().empty()) << "the offer stops a walk after " << walked << " s";
+  }
+  stick.dis = 0;
+  player.Wait(UIManager::kCalmSeconds - 0.5);
+  EXPECT_TRUE(Modals().empty()) << "the offer follows hard on the walk";
+  EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
+TEST_F(PanelOrder, OnlyWhatCameByItselfHoldsThePlayer) {
+  UI().ShowPopUpPanel(PopUpType::HINT, "asked for", nullptr, nullptr);
+  player.Wait(0.5);
+  EXPECT_FALSE(UI().HoldsThePlayer()) << "the player opened the question himself";
+  UI().ShowDialogPanel({"story"});
+  EXPECT_TRUE(UI().HoldsThePlayer()) << "the story waits for the question";
+  player.Tap("PopUpPanel/ok_bt");
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  EXPECT_TRUE(UI().HoldsThePlayer());
+  player.Tap("DialogPanel");
+  player.Wait(0.5);
+  EXPECT_FALSE(UI().HoldsThePlayer());
 }
 
 TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBeneathIt) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "framework/panels/toast.h"
 #include "framework/ui/ui_ctrl.h"
@@ -93,10 +94,20 @@ void UIManager::KeepToastsClear() {
   const std::vector<Toast*> shown = ShownToasts();
   if (shown.empty()) return;
   // A modal panel that opens or closes under the toasts moves their column.
-  const engine::Vec2 base = FindToastColumn(*shown.front()).base;
-  if (base == toastBase) return;
-  toastBase = base;
-  for (Toast* toast : shown) toast->Stand(base, true);
+  const ToastColumn column = FindToastColumn(*shown.front());
+  if (column.base == toastBase) return;
+  toastBase = column.base;
+  for (Toast* toast : shown) {
+    if (toast->Line() < column.lines) {
+      // A toast that glided would cross the opening panel's buttons on its way, so it steps aside at once.
+      toast->Stand(column.base, false);
+    } else {
+      // No line of the new column is left for it: it goes, and comes again when there is room.
+      toastCallList.push_back(toast->GetNode().Require<engine::ui::Text>("Text").GetText());
+      toast->GetNode().SetActive(false);
+    }
+  }
+  if (isShowToast) TakeShowToast();
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
