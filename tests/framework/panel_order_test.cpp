@@ -184,6 +184,27 @@ TEST_F(PanelOrder, OnlyWhatCameByItselfHoldsThePlayer) {
   EXPECT_FALSE(UI().HoldsThePlayer());
 }
 
+TEST_F(PanelOrder, AButtonOfAGrowingWindowTakesATapAtItsFinalPlace) {
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Wait(0.5);
+  if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
+  const Node& button = *player.Find("GoldGiftBag/getButton");
+  const engine::Vec2 finalPlace = playtest::CenterOf(button);
+  const engine::Vec2 edge = BoxOf(button).max - engine::Vec2(4);
+  UI().HidePnael("GiftBagPanel");
+  player.Step();
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  for (int frame = 1; frame < 18; ++frame) {
+    player.Step();
+    // Until the window has a size there is nothing to see or touch.
+    if (player.Find("GoldGiftBag")->LocalScale().x == 0) continue;
+    for (const engine::Vec2 pixel : {finalPlace, edge}) {
+      const Node* touched = engine::ui::NodeAt(pixel);
+      ASSERT_TRUE(touched && (touched->IsUnder(button))) << "frame " << frame;
+    }
+  }
+}
+
 TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBeneathIt) {
   Node& mission = *player.Find("GamePanel/task_bt");
   int clicks = 0;
