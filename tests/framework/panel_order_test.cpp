@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/platform/platform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
@@ -140,6 +141,41 @@ TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
     }
   }
   EXPECT_EQ(seen.size(), 3U) << "a toast that had no room is lost";
+}
+
+TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
+  engine::Platform& platform = engine::Platform::Current();
+  const engine::IVec2 usual = platform.ScreenSize();
+  UI().ShowCoreSystemPanel("KnapsackPanel");
+  player.Wait(0.5);
+  // A chosen item shows the buttons of what can be done with it.
+  player.Tap("pocketList/content/#0");
+  for (const engine::IVec2 shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
+    platform.SetScreenSize(shape);
+    player.Step();
+    for (int i = 0; i < 4; ++i) UI().ShowToast(fmt::format("{} toast {}", shape.x, i), false);
+    std::vector<const Node*> parts;
+    for (const auto* button : player.Find("CoreSystemPanel")->GetAllInChildren<engine::ui::Button>()) {
+      if (button->GetNode().IsActiveInScene()) parts.push_back(&button->GetNode());
+    }
+    parts.push_back(player.Find("CoreSystemPanel/heading"));
+    ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
+    ASSERT_GE(parts.size(), 8U);
+    std::set<std::string> seen;
+    // Those that find no line clear of the knapsack wait their turn; none is lost.
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+      player.Step();
+      for (const Node* toast : ShownToasts()) {
+        const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
+        if (text.starts_with(std::to_string(shape.x))) seen.insert(text);
+        for (const Node* part : parts) {
+          ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << shape.x << ": " << part->Path();
+        }
+      }
+    }
+    EXPECT_EQ(seen.size(), 4U) << shape.x;
+  }
+  platform.SetScreenSize(usual);
 }
 
 TEST_F(PanelOrder, ADeathGoesBeforeWhatWaitsAndAnOfferWaitsForACalmMoment) {

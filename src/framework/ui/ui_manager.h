@@ -161,7 +161,10 @@ class UIManager : public engine::Component {
   void ForgetScene();
   void TakeShowToast();
   engine::Node& TakeToast();
+  /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title and
+  /// buttons.
   ToastColumn FindToastColumn(const Toast& toast);
+  ToastColumn FindFreeColumn(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
   void KeepToastsClear();
 
