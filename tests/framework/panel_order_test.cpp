@@ -4,10 +4,12 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
+#include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
 #include "progression/rewards/reward_type.h"
 #include "world/player/move_joystick.h"
+#include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -204,6 +206,16 @@ TEST_F(PanelOrder, ADeathGoesBeforeWhatWaitsAndAnOfferWaitsForACalmMoment) {
   player.Wait(UIManager::kCalmSeconds - 0.5);
   EXPECT_TRUE(Modals().empty()) << "the offer follows hard on the walk";
   EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
+TEST_F(PanelOrder, TheRevivalPanelAndTheGoldOfferWaitForTheStoryLikeAllElse) {
+  UI().ShowDialogPanel({"story"});
+  ASSERT_FALSE(DataManager::instance->UpdateGold(-1'000'000));
+  ThePlayer().SetHp(-1'000, false);
+  player.Wait(5);
+  EXPECT_THAT(Modals(), testing::ElementsAre("DialogPanel"));
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "ResurgencePanel") << "a death goes before an offer";
 }
 
 TEST_F(PanelOrder, OnlyWhatCameByItselfHoldsThePlayer) {
