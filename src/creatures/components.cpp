@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "creatures/ai/gait.h"
 #include "creatures/bosses/boss_ai.h"
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterCreaturesComponents() {
   using engine::RegisterComponent;
   RegisterComponent<EnemyAI>("EnemyAI");
+  RegisterComponent<Gait>("Gait");
   RegisterComponent<BossAI>("BossAI");
   RegisterComponent<SkillIndicator>("SkillIndicator");
   RegisterComponent<EnemyBorn>("EnemyBorn");

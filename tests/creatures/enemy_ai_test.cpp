@@ -271,6 +271,26 @@ TEST_F(EnemyAITest, APauseBeforePatrolEndsInPatrolUnlessAFreezeOrAHurtCallsItOff
   }
 }
 
+// The summit's shadows are broader than the walkable mesh allows for, and the crags crowd their ground: a patrol
+// that ended at the foot of one would leave a shadow standing half inside the rock.
+TEST_F(EnemyAITest, APatrolEndsWhereTheWholeBodyHasRoom) {
+  constexpr Vec3 kSummit{372, 28, 378};
+  constexpr float kSummitRadius = 20;
+  constexpr int kPatrols = 120;
+  EnemyAI& shadow = Place(Z_Shadow, kSummit - yard);
+  ASSERT_GT(shadow.navMeshAgent->radius, 0.5F);
+  int cramped = 0;
+  for (int patrol = 0; patrol < kPatrols; ++patrol) {
+    const auto start = EnemyBorn::RandomPoint(kSummit, kSummitRadius, Z_Shadow);
+    ASSERT_TRUE(start);
+    shadow.navMeshAgent->Warp(*start);
+    shadow.SetEnemyState(AIState::Patrol);
+    const auto walkable = engine::NearestNavPoint(shadow.point, 2);
+    if (walkable && !EnemyBorn::HasRoom(*walkable, shadow.navMeshAgent->radius)) ++cramped;
+  }
+  EXPECT_EQ(cramped, 0);
+}
+
 TEST_F(EnemyAITest, AHitLightsTheBodyUpBrieflyInsteadOfDarkeningIt) {
   EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
   const auto& skin = *wolf.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creatures/ai/gait.h"
 #include "creatures/mounts/mount_ai.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio.h"
@@ -121,7 +122,10 @@ void BaseAI::MatchStride(float groundSpeed) const {
   // Beyond this a body blurs: a mount pressed faster than its run just runs its fastest.
   constexpr float kFastestPace = 2.5F;
   const std::string& state = anim->CurrentState();
-  const float madeFor = state == "Walk_1" ? walkSpeed : state == "Run_1" ? static_cast<float>(runSpeed) : 0;
+  const auto* gait = GetNode().Get<Gait>();
+  const float walk = gait && gait->walk > 0 ? gait->walk : walkSpeed;
+  const float run = gait && gait->run > 0 ? gait->run : static_cast<float>(runSpeed);
+  const float madeFor = state == "Walk_1" ? walk : state == "Run_1" ? run : 0;
   anim->speed = canFly || madeFor <= 0 ? 1 : std::min(groundSpeed / madeFor, kFastestPace);
 }
 

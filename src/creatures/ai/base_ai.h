@@ -46,7 +46,8 @@ class BaseAI : public engine::Component {
   /// Starts one of the kind's melee attacks.
   void PlayAtkClip() const;
   /// Paces a walking or running clip by the speed over the ground, so that the feet keep their place: the walk is
-  /// made for `walkSpeed` and the run for `runSpeed`. Every other clip, and a flyer's, plays at its own pace.
+  /// made for the speeds of the body's `Gait`, or else for `walkSpeed` and `runSpeed`. Every other clip, and a
+  /// flyer's, plays at its own pace.
   void MatchStride(float groundSpeed) const;
 
   std::string aiName;

@@ -6,6 +6,7 @@
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/mounts/mount_ai.h"
 #include "creatures/mounts/mount_ctrl.h"
+#include "creatures/spawning/enemy_born.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/queries.h"
@@ -40,6 +41,10 @@ constexpr float kLevelWithTarget = 0.5F;
 constexpr float kFallStep = 0.5F;
 constexpr float kTurnToPlayerStep = 0.05F;
 constexpr float kGroundSearchMetres = 50;
+/// A patrol's destination is drawn at most this often.
+constexpr int kPatrolDraws = 8;
+/// How far a destination off the walkable mesh is moved onto it.
+constexpr float kDestinationSnapMetres = 2;
 
 constexpr double kStartleSeconds = 0.5;
 constexpr double kCalmSeconds = 1;
@@ -296,11 +301,20 @@ Vec3 EnemyAI::GetRandomPos() const {
   const auto offset = [this] {
     return static_cast<float>(kLeashShare * engine::Rng().Int(-territorialLimits, territorialLimits));
   };
-  Vec3 place = GetNode().Position();
-  place.x += offset();
-  place.z += offset();
-  const auto ground = engine::Raycast({place, engine::kDown}, kGroundSearchMetres, engine::LayerMask::Of({"Terrain"}));
-  return ground ? ground->point : place;
+  // The walkable mesh keeps a slim body's middle clear of rocks, but a broad one that stops at its edge would stand
+  // half in the rock: a destination without room for the whole body is drawn again.
+  Vec3 destination;
+  for (int draw = 0; draw < kPatrolDraws; ++draw) {
+    Vec3 place = GetNode().Position();
+    place.x += offset();
+    place.z += offset();
+    const auto ground =
+        engine::Raycast({place, engine::kDown}, kGroundSearchMetres, engine::LayerMask::Of({"Terrain"}));
+    destination = ground ? ground->point : place;
+    const auto walkable = engine::NearestNavPoint(destination, kDestinationSnapMetres);
+    if (!walkable || EnemyBorn::HasRoom(*walkable, navMeshAgent->radius)) return destination;
+  }
+  return destination;
 }
 
 bool EnemyAI::IsBeyondTerritory(const Node& node) const {

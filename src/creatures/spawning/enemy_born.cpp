@@ -39,13 +39,6 @@ float RoomOf(PropID kind) {
   return entry->second;
 }
 
-/// Whether a body of that radius fits there. It is tested a radius above the ground, which lets it stand on slopes
-/// and stones that the walk allows, but not in a crag or a trunk, nor hanging over a steep bank.
-bool HasRoom(Vec3 ground, float room) {
-  const auto solids = engine::LayerMask::Of({"Default", "Terrain"});
-  return engine::OverlapSphere(ground + engine::kUp * (2 * room), room, solids, engine::Triggers::Ignore).empty();
-}
-
 }  // namespace
 
 void EnemyCount::Describe(engine::Fields<EnemyCount>& fields) {
@@ -106,6 +99,13 @@ void EnemyBorn::ChangeCount(PropID propID, int change) {
 void EnemyBorn::ReBorn(PropID propID) {
   const Vec3 center = GetNode().Position();
   Assets().GetEnemy(PropName(propID), RandomPoint(center, radius, propID).value_or(center), this);
+}
+
+// Tested a radius above the ground, which lets a body stand on slopes and stones that the walk allows, but not in a
+// crag or a trunk, nor hanging over a steep bank.
+bool EnemyBorn::HasRoom(Vec3 ground, float room) {
+  const auto solids = engine::LayerMask::Of({"Default", "Terrain"});
+  return engine::OverlapSphere(ground + engine::kUp * (2 * room), room, solids, engine::Triggers::Ignore).empty();
 }
 
 std::optional<Vec3> EnemyBorn::RandomPoint(Vec3 center, float range, PropID kind) {

@@ -38,6 +38,8 @@ class EnemyBorn : public engine::Component {
   /// Where a creature of that kind may appear: navigable ground within the sphere, with room for its body.
   /// Nothing when there is none.
   static std::optional<engine::Vec3> RandomPoint(engine::Vec3 center, float range, PropID kind);
+  /// Whether a body of that radius fits on the ground there.
+  static bool HasRoom(engine::Vec3 ground, float room);
 
   float radius = 0;
   std::vector<EnemyCount> enemyBorn;

@@ -39,8 +39,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
-/// How many letters go on the first line; a word that is longer than the line is split.
-std::size_t LineLength(std::span<const Letter> letters, float width) {
+/// How many letters fit on the first line; a word that is longer than the line is split.
+std::size_t FittingLength(std::span<const Letter> letters, float width) {
   std::size_t lastBreak = 0;
   float taken = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -51,6 +51,40 @@ std::size_t LineLength(std::span<const Letter> letters, float width) {
     if (taken > width && i > 0 && character != U' ') return lastBreak > 0 ? lastBreak : i;
   }
   return letters.size();
+}
+
+bool IsMark(char32_t character) {
+  constexpr auto kNowhere = std::u32string_view::npos;
+  return character == U' ' || kClosingMarks.find(character) != kNowhere || kOpeningMarks.find(character) != kNowhere;
+}
+
+/// A paragraph that ends in a line of one character and its marks looks cut off.
+bool IsLonely(std::span<const Letter> line) {
+  return std::ranges::count_if(line, [](const Letter& letter) { return !IsMark(letter.character); }) == 1;
+}
+
+float WidthOf(std::span<const Letter> letters) {
+  while (!letters.empty() && letters.back().character == U' ') letters = letters.first(letters.size() - 1);
+  float width = 0;
+  for (const Letter& letter : letters) width += letter.advance;
+  return width;
+}
+
+/// How many letters go on the first line. When the rest of the paragraph would be a lonely last line, the first
+/// gives it its own last character or word, as long as both keep more than one letter and the last still fits.
+std::size_t LineLength(std::span<const Letter> letters, float width) {
+  const std::size_t length = FittingLength(letters, width);
+  if (length == letters.size() || letters[length].character == U'\n') return length;
+  const auto after = letters.subspan(length);
+  const auto rest =
+      after.first(static_cast<std::size_t>(std::ranges::find(after, U'\n', &Letter::character) - after.begin()));
+  if (!IsLonely(rest) || FittingLength(rest, width) < rest.size()) return length;
+  for (std::size_t shorter = length - 1; shorter >= 2; --shorter) {
+    if (!MayBreakBetween(letters[shorter - 1].character, letters[shorter].character)) continue;
+    const auto last = letters.subspan(shorter, length - shorter + rest.size());
+    return WidthOf(last) <= width ? shorter : length;
+  }
+  return length;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Line {
 std::vector<Letter> ReadLetters(std::string_view text, Text::Font font);
 
 /// Breaks at line feeds and wherever `width` is exceeded: between words, or between Chinese characters,
-/// but never before a closing mark or after an opening one. There is always at least one line.
+/// but never before a closing mark or after an opening one, and never so that a paragraph ends in a line of a
+/// single character and its marks. There is always at least one line.
 std::vector<Line> BreakLines(std::span<const Letter> letters, float width);
 
 float WidestOf(std::span<const Line> lines);

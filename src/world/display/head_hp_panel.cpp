@@ -2,6 +2,7 @@
 
 #include "creatures/bosses/boss_ai.h"
 #include "creatures/mounts/mount_ai.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
@@ -65,7 +66,14 @@ void HeadHPPanel::KeepInView() {
   engine::Node& node = GetNode();
   node.SetLocalPosition(naturalPlace);
   const engine::Camera* camera = engine::Camera::Main();
-  const auto box = camera ? ScreenBoxOfWorldLabel(node, *camera, damagePoint.Get()) : std::nullopt;
+  if (!camera) return;
+  if (node.Tag() == "Mount") {
+    const engine::Vec3 seen = camera->WorldToScreen(node.Position());
+    const bool inView = seen.z > 0 && engine::Box2{engine::Vec2(0), engine::ScreenSize()}.Contains(engine::Vec2(seen));
+    node.Require<engine::ui::Group>().alpha = inView ? 1 : 0;
+    if (!inView) return;
+  }
+  const auto box = ScreenBoxOfWorldLabel(node, *camera, damagePoint.Get());
   if (!box) return;
   const engine::Vec2 by = RoomOnScreen(*box);
   if (by == engine::Vec2(0)) return;

@@ -43,7 +43,8 @@ class HeadHPPanel : public engine::Component {
 
  private:
   void ShowValues(int level, const std::string& name, int hp, int maxHp);
-  /// Moves the panel, in the camera's view, onto the screen and out from under the HUD's buttons.
+  /// Moves the panel, in the camera's view, onto the screen and out from under the HUD. A mount's panel is not drawn
+  /// while the mount is out of view: brought to the edge, it would name something that cannot be seen.
   void KeepInView();
   void HideSoon();
   void ShowTimeLeft(int seconds);

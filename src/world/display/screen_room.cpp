@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/touch_stick.h"
 #include "world/hud/game_panel.h"
 #include "world/scene/game_scene.h"
 
@@ -16,16 +17,13 @@ namespace {
 using engine::Box2;
 using engine::Vec2;
 
-/// Between a label and the edge of the screen or a button, in pixels.
+/// Between a label or marker and the edge of the screen or a part of the HUD, in pixels.
 constexpr float kGap = 6;
-/// Buttons can stand in a column: a label is moved past this many at most.
-constexpr int kMostMoves = 4;
-
-Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
-
-bool Overlap(const Box2& a, const Box2& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+/// Buttons can stand in a column and the bars lie over the mission lines: a label is moved past this many parts of
+/// the HUD at most.
+constexpr int kMostMoves = 6;
+/// Boxes that meet within this many pixels only share an edge; a move to an edge lands a little off it.
+constexpr float kEdge = 0.5F;
 
 /// The move that brings the box within the screen, along each axis where it fits.
 Vec2 IntoScreen(const Box2& box) {
@@ -40,40 +38,58 @@ Vec2 IntoScreen(const Box2& box) {
 
 bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
 
-void CollectButtons(const engine::Node& node, std::vector<Box2>& buttons) {
+Box2 Grown(const Box2& box) { return {box.min - kGap, box.max + kGap}; }
+
+void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
   if (!node.IsActiveSelf()) return;
   const auto* button = node.Get<engine::ui::Button>();
-  if (button && button->IsRunning()) {
-    if (const auto* rect = node.Get<engine::ui::Rect>()) buttons.push_back(rect->ScreenBox());
+  const auto* stick = node.Get<engine::ui::TouchStick>();
+  if ((button && button->IsRunning()) || (stick && stick->IsRunning())) {
+    if (const auto* rect = node.Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox()));
     return;
   }
-  for (const engine::Node* child : node.Children()) CollectButtons(*child, buttons);
-}
-
-std::vector<Box2> HudButtons() {
-  std::vector<Box2> buttons;
-  const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
-  if (hud && hud->GetNode().IsActiveInScene()) CollectButtons(hud->GetNode(), buttons);
-  return buttons;
+  for (const engine::Node* child : node.Children()) CollectControls(*child, boxes);
 }
 
 }  // namespace
 
+Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+bool Overlap(const Box2& a, const Box2& b) {
+  return a.min.x < b.max.x - kEdge && b.min.x < a.max.x - kEdge && a.min.y < b.max.y - kEdge &&
+         b.min.y < a.max.y - kEdge;
+}
+
+std::vector<Box2> HudKeepOut() {
+  std::vector<Box2> boxes;
+  const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
+  if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
+  CollectControls(hud->GetNode(), boxes);
+  for (const engine::Node* bars : hud->keepClear) {
+    if (!bars || !bars->IsActiveInScene()) continue;
+    if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox()));
+  }
+  return boxes;
+}
+
 Vec2 RoomOnScreen(const Box2& label) {
   Vec2 by = IntoScreen(label);
-  const std::vector<Box2> buttons = HudButtons();
+  const std::vector<Box2> keepOut = HudKeepOut();
   for (int moves = 0; moves < kMostMoves; ++moves) {
     const Box2 box = Moved(label, by);
-    const auto covering = std::ranges::find_if(buttons, [&](const Box2& button) { return Overlap(box, button); });
-    if (covering == buttons.end()) return by;
-    // The shortest way out from under the button that keeps the label on the screen.
-    const Vec2 ways[] = {{0, covering->max.y + kGap - box.min.y},
-                         {0, covering->min.y - kGap - box.max.y},
-                         {covering->min.x - kGap - box.max.x, 0},
-                         {covering->max.x + kGap - box.min.x, 0}};
+    const auto covering = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(box, part); });
+    if (covering == keepOut.end()) return by;
+    // The shortest way out from under that part of the HUD that keeps the label on the screen.
+    const Vec2 ways[] = {{0, covering->max.y - box.min.y},
+                         {0, covering->min.y - box.max.y},
+                         {covering->min.x - box.max.x, 0},
+                         {covering->max.x - box.min.x, 0}};
+    // A way back along a move already made would lead under the part that the move left.
+    const auto turnsBack = [&](Vec2 way) { return way.x * by.x < 0 || way.y * by.y < 0; };
     std::optional<Vec2> shortest;
     for (const Vec2& way : ways) {
-      if (IsOnScreen(Moved(box, way)) && (!shortest || glm::length(way) < glm::length(*shortest))) shortest = way;
+      if (turnsBack(way) || !IsOnScreen(Moved(box, way))) continue;
+      if (!shortest || glm::length(way) < glm::length(*shortest)) shortest = way;
     }
     if (!shortest) return by;
     by += *shortest;

@@ -64,7 +64,8 @@ void GamePanel::Describe(engine::Fields<GamePanel>& fields) {
       .Add("smallMap", &GamePanel::smallMap)
       .Add("missionLines", &GamePanel::missionLines)
       .Add("missionItems", &GamePanel::missionItems)
-      .Add("buildingPanel", &GamePanel::buildingPanel);
+      .Add("buildingPanel", &GamePanel::buildingPanel)
+      .Add("keepClear", &GamePanel::keepClear);
   fields.Method("OnButtonClick", &GamePanel::OnButtonClick)
       .Method("OnClickDown", &GamePanel::OnClickDown)
       .Method("OnClickUp", &GamePanel::OnClickUp);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/pointer.h"
 #include "framework/ui/ui_ctrl.h"
@@ -72,6 +73,8 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   /// The parent of the mission lines; a line's first child is its text.
   engine::Handle<engine::Node> missionItems;
   engine::Handle<SmallMap> smallMap;
+  /// Besides its buttons and the stick, what of the HUD must never be hidden by labels and markers of the world.
+  std::vector<engine::Handle<engine::Node>> keepClear;
 
  private:
   // game_panel.cpp

@@ -7,12 +7,10 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/touch_stick.h"
 #include "framework/util/calculate_utils.h"
-#include "world/hud/game_panel.h"
+#include "world/display/screen_room.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -29,36 +27,20 @@ constexpr float kScreenMinScale = 0.2F;
 constexpr float kScreenMaxScale = 0.8F;
 /// Within so many pixels of its target a trace needs no arrow.
 constexpr float kOnTargetPixels = 15;
-/// A trace is moved clear of at most so many controls in a row; beyond that the HUD is too crowded to matter.
+/// A trace is moved clear of at most so many parts of the HUD in a row; beyond that the HUD is too crowded to matter.
 constexpr int kMaxClearings = 6;
-
-bool Overlap(const Box2& a, const Box2& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-Box2 Around(const Box2& box, Vec2 offset) { return {box.min + offset, box.max + offset}; }
+/// How often a trace is cleared again for the way that its arrow turned to on the move.
+constexpr int kClearingRounds = 3;
 
 Box2 Union(const Box2& a, const Box2& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-/// The screen boxes of what a finger presses on the HUD: its buttons and its stick.
-std::vector<Box2> HudControls(const engine::Node& hud) {
-  std::vector<Box2> boxes;
-  for (const auto* button : hud.GetAllInChildren<engine::ui::Button>()) {
-    boxes.push_back(button->GetNode().Require<Rect>().ScreenBox());
-  }
-  for (const auto* stick : hud.GetAllInChildren<engine::ui::TouchStick>()) {
-    boxes.push_back(stick->GetNode().Require<Rect>().ScreenBox());
-  }
-  return boxes;
-}
-
-/// Moves a marker, whose box about its place is `shape`, off the controls that it would cover: sideways toward the
-/// middle of the screen, or, unless its height is fixed, up or down toward the middle when that is the shorter way.
-Vec2 ClearOf(const std::vector<Box2>& controls, Vec2 place, const Box2& shape, Vec2 middle, bool keepHeight) {
+/// Moves a marker, whose box about its place is `shape`, off the parts of the HUD that it would cover: sideways toward
+/// the middle of the screen, or, unless its height is fixed, up or down toward the middle when that is the shorter way.
+Vec2 ClearOf(const std::vector<Box2>& keepOut, Vec2 place, const Box2& shape, Vec2 middle, bool keepHeight) {
   for (int i = 0; i < kMaxClearings; ++i) {
-    const Box2 marker = Around(shape, place);
-    const auto covered = std::ranges::find_if(controls, [&](const Box2& control) { return Overlap(marker, control); });
-    if (covered == controls.end()) return place;
+    const Box2 marker = Moved(shape, place);
+    const auto covered = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(marker, part); });
+    if (covered == keepOut.end()) return place;
     const Vec2 sideways{place.x < middle.x ? covered->max.x - shape.min.x : covered->min.x - shape.max.x, place.y};
     const Vec2 upright{place.x, place.y < middle.y ? covered->max.y - shape.min.y : covered->min.y - shape.max.y};
     place = keepHeight || glm::distance(place, sideways) <= glm::distance(place, upright) ? sideways : upright;
@@ -69,13 +51,20 @@ Vec2 ClearOf(const std::vector<Box2>& controls, Vec2 place, const Box2& shape, V
 }  // namespace
 
 void ScreenUITrace::Describe(engine::Fields<ScreenUITrace>& fields) {
-  fields.Add("arrow", &ScreenUITrace::arrow).Add("disText", &ScreenUITrace::disText);
+  fields.Add("arrow", &ScreenUITrace::arrow)
+      .Add("arrowTip", &ScreenUITrace::arrowTip)
+      .Add("disText", &ScreenUITrace::disText);
 }
 
 void ScreenUITrace::Init(engine::Node& target, engine::Camera& camera) {
   targetSprite3D = &target;
   playerCamera = &camera;
   OnAfterFrame();
+}
+
+void ScreenUITrace::PointAt(Vec3 seen, bool isBehind) {
+  arrow->SetActive(isBehind || glm::distance(Vec2(seen), Vec2(GetNode().Position())) >= kOnTargetPixels);
+  arrow->SetEuler(CalculateUtils::Look2DTargetAngle(GetNode(), seen) + Vec3(0, 0, isBehind ? 180 : 0));
 }
 
 void ScreenUITrace::OnAfterFrame() {
@@ -88,19 +77,23 @@ void ScreenUITrace::OnAfterFrame() {
   Vec2 place = glm::clamp(wanted, screen * kScreenMinScale, screen * kScreenMaxScale);
   GetNode().SetPosition({place, 0});
   // The distance keeps to the side that faces the middle of the screen, away from the arrow, which points out toward
-  // the edge. Where the frame leaves room, marker and distance keep clear of the HUD's buttons; the band of what lies
-  // behind keeps its height.
+  // the edge.
   auto& label = disText->GetNode().Require<Rect>();
   const Vec2 at = label.AnchoredPosition();
   label.SetAnchoredPosition({at.x, std::abs(at.y) * (place.y < screen.y / 2 ? 1.0F : -1.0F)});
-  if (const auto* hud = GetNode().GetInParents<GamePanel>()) {
-    const Box2 shape = Around(Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox()), -place);
-    place = ClearOf(HudControls(hud->GetNode()), place, shape, screen / 2.0F, isBehind);
+  PointAt(seen, isBehind);
+  // Where the frame leaves room, marker, arrow and distance keep clear of the HUD; the band of what lies behind keeps
+  // its height. The arrow turns as the marker moves, so the marker is cleared again for its new heading.
+  const std::vector<Box2> keepOut = HudKeepOut();
+  for (int round = 0; round < kClearingRounds; ++round) {
+    Box2 shape = Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox());
+    if (arrow->IsActiveSelf()) shape = Union(shape, arrowTip->ScreenBox());
+    const Vec2 cleared = ClearOf(keepOut, place, Moved(shape, -place), screen / 2.0F, isBehind);
+    if (cleared == place) break;
+    place = cleared;
     GetNode().SetPosition({place, 0});
+    PointAt(seen, isBehind);
   }
-
-  arrow->SetActive(isBehind || glm::distance(Vec2(seen), place) >= kOnTargetPixels);
-  arrow->SetEuler(CalculateUtils::Look2DTargetAngle(GetNode(), seen) + Vec3(0, 0, isBehind ? 180 : 0));
 
   const float metres = glm::distance(ThePlayer().GetNode().Position(), targetSprite3D->Position());
   disText->SetText(fmt::format("{}m", static_cast<int>(metres)));

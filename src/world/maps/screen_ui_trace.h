@@ -6,8 +6,9 @@ namespace engine {
 class Camera;
 }
 namespace engine::ui {
+class Rect;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace game {
 
@@ -22,7 +23,12 @@ class ScreenUITrace : public engine::Component {
   void OnAfterFrame() override;
 
  private:
+  /// Shows the arrow unless the marker stands on its target's point `seen`, and turns it that way.
+  void PointAt(engine::Vec3 seen, bool isBehind);
+
+  /// Turns about the marker's middle; its tip is what shows.
   engine::Handle<engine::Node> arrow;
+  engine::Handle<engine::ui::Rect> arrowTip;
   engine::Handle<engine::ui::Text> disText;
   engine::Handle<engine::Node> targetSprite3D;
   engine::Handle<engine::Camera> playerCamera;

@@ -38,11 +38,40 @@ std::vector<std::string> Broken(std::string_view text, float ems) {
 TEST_F(UiDrawing, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(Broken("采集木材石头", 4.1F), ElementsAre("采集木材", "石头"));
   EXPECT_THAT(Broken("采集木材，石头", 4.1F), ElementsAre("采集木", "材，石头"));
-  EXPECT_THAT(Broken("采集木（材）", 4.1F), ElementsAre("采集木", "（材）"));
+  EXPECT_THAT(Broken("采集木（材料）", 4.1F), ElementsAre("采集木", "（材料）"));
   EXPECT_THAT(Broken("采集木1000", 4.1F), ElementsAre("采集木", "1000"));
   EXPECT_THAT(Broken("stone axe", 3.5F), ElementsAre("stone", "axe"));
   EXPECT_THAT(Broken("axe", 0.1F), ElementsAre("a", "x", "e"));
   EXPECT_THAT(Broken("a\r\n\nb\n", 9), ElementsAre("a", "", "b", ""));
+}
+
+TEST_F(UiDrawing, NoParagraphEndsInALonelyCharacter) {
+  // The story dialog's line holds 616 canvas units of 27-unit letters.
+  constexpr float kDialogLine = 616.0F / 27;
+  const struct {
+    const char* text;
+    float ems;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"“把石头绑在树枝上。恭喜，你追上了一万年前的人。”",
+       kDialogLine,
+       {"“把石头绑在树枝上。恭喜，你追上了一万年前", "的人。”"}},
+      {"“再捡几块石头。挑有棱角的，圆的留着打水漂。”",
+       kDialogLine,
+       {"“再捡几块石头。挑有棱角的，圆的留着打", "水漂。”"}},
+      {"采集木材石头", 5.1F, {"采集木材", "石头"}},
+      {"采集木材。”", 4.1F, {"采集", "木材。”"}},
+      {"甲乙丙丁。”\n甲乙丙丁。”", 4.1F, {"甲乙", "丙丁。”", "甲乙", "丙丁。”"}},
+      {"石头", 1.1F, {"石", "头"}},
+      {"甲乙丙。”", 3.1F, {"甲乙", "丙。”"}},
+      {"Chop the birch, then go.", 8, {"Chop the birch,", "then go."}},
+      {"Rest here for 8 h.", 7, {"Rest here for", "8 h."}},
+      {"stone axe", 3.5F, {"stone", "axe"}},
+  };
+  for (const auto& [text, ems, lines] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Broken(text, ems), lines);
+  }
 }
 
 TEST_F(UiDrawing, ColourTagsNestAndMalformedOnesStayText) {

@@ -1,5 +1,7 @@
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "world/display/screen_room.h"
 #include "world/world_test.h"
@@ -12,38 +14,76 @@ using engine::Vec2;
 
 using HeadPanelTest = WorldTest;
 
-bool Overlap(const Box2& a, const Box2& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-TEST_F(HeadPanelTest, StaysWholeOnTheScreenAndOutFromUnderTheHudsButtons) {
+// A creature's or a follower's label, wherever it stands, lies whole on the screen and clear of the HUD's buttons, its
+// stick and the player's bars, on a wide screen as on an ordinary one.
+TEST_F(HeadPanelTest, StaysWholeOnTheScreenAndOutFromUnderTheHud) {
   Node& holder = Make("{}", {0, 0, 0});
   Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
   panel.SetActive(true);
   panel.Child(1).SetActive(true);  // the countdown of a fainted creature, the widest part
   const engine::Camera& camera = *engine::Camera::Main();
-  const Box2 screen{Vec2(0), engine::ScreenSize()};
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
 
-  std::vector<std::pair<std::string, Box2>> buttons;
-  for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
-    if (button->GetNode().IsActiveInScene()) {
-      buttons.emplace_back(button->GetNode().Path(), button->GetNode().Require<engine::ui::Rect>().ScreenBox());
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1680, 720}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    const Box2 screen{Vec2(0), engine::ScreenSize()};
+    std::vector<std::pair<std::string, Box2>> hud;
+    for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
+      if (button->GetNode().IsActiveInScene()) hud.emplace_back(button->GetNode().Path(), boxOf(button->GetNode()));
+    }
+    for (const char* part : {"Joystick", "stats", "gold", "missionLines"}) {
+      hud.emplace_back(part, boxOf(*player.Find(fmt::format("GamePanel/{}", part))));
+    }
+    const std::pair<std::string, Vec2> places[] = {
+        {"on the attack button", playtest::CenterOf(*player.Find("GamePanel/atk_bt"))},
+        {"on the roll button", playtest::CenterOf(*player.Find("GamePanel/roll_bt"))},
+        {"on the stick", playtest::CenterOf(*player.Find("GamePanel/Joystick"))},
+        {"past the right edge", {screen.max.x - 4, screen.max.y / 2}},
+        {"past the top", {screen.max.x / 2, screen.max.y - 2}},
+        {"in the top left corner, on the player's bars", {2, screen.max.y - 2}},
+        {"on the mission lines", playtest::CenterOf(*player.Find("GamePanel/missionLines"))},
+    };
+    for (const auto& [where, pixel] : places) {
+      SCOPED_TRACE(fmt::format("at {}x{}, {}", shape.x, shape.y, where));
+      const engine::Ray ray = camera.ScreenPointToRay(pixel);
+      holder.SetPosition(ray.At(7));
+      player.Step();
+      const auto box = ScreenBoxOfWorldLabel(panel, camera, panel.Find("damagePoint"));
+      ASSERT_TRUE(box);
+      EXPECT_TRUE(screen.Contains(box->min) && screen.Contains(box->max));
+      for (const auto& [name, part] : hud) EXPECT_FALSE(Overlap(*box, part)) << name;
     }
   }
-  const std::pair<std::string, Vec2> places[] = {
-      {"on the attack button", playtest::CenterOf(*player.Find("GamePanel/atk_bt"))},
-      {"on the roll button", playtest::CenterOf(*player.Find("GamePanel/roll_bt"))},
-      {"past the right edge", {screen.max.x - 4, screen.max.y / 2}},
-      {"past the top", {screen.max.x / 2, screen.max.y - 2}},
+  engine::Platform::Current().SetScreenSize({1280, 720});
+}
+
+// A follower out of view would have its label brought to the edge of the screen, naming nothing that can be seen: it
+// is not drawn until the follower comes into view. A wild creature's label is brought in all the same.
+TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
+  const engine::Node& eye = engine::Camera::Main()->GetNode();
+  const struct {
+    const char* where;
+    engine::Vec3 place;
+    bool drawn;
+  } cases[] = {
+      {"ahead", eye.Position() + eye.Forward() * 8.0F, true},
+      {"beside the camera", eye.Position() + eye.Right() * 4.0F + eye.Forward() * 0.5F, false},
+      {"behind the camera", eye.Position() - eye.Forward() * 4.0F, false},
   };
-  for (const auto& [where, pixel] : places) {
-    const engine::Ray ray = camera.ScreenPointToRay(pixel);
-    holder.SetPosition(ray.origin + ray.direction * 7.0F);
-    player.Step();
-    const auto box = ScreenBoxOfWorldLabel(panel, camera, panel.Find("damagePoint"));
-    ASSERT_TRUE(box) << where;
-    EXPECT_TRUE(screen.Contains(box->min) && screen.Contains(box->max)) << where;
-    for (const auto& [name, button] : buttons) EXPECT_FALSE(Overlap(*box, button)) << where << ": " << name;
+  for (const char* tag : {"Mount", "Enemy"}) {
+    Node& holder = Make("{}", {0, 0, 0});
+    Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
+    panel.SetTag(tag);
+    panel.SetActive(true);
+    for (const auto& [where, place, drawn] : cases) {
+      SCOPED_TRACE(fmt::format("{} {}", tag, where));
+      holder.SetPosition(place);
+      player.Step();
+      const float alpha = panel.Require<engine::ui::Group>().alpha;
+      EXPECT_EQ(alpha, std::string_view(tag) == "Mount" && !drawn ? 0 : 1);
+    }
+    holder.Destroy();
   }
 }
 

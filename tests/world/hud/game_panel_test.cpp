@@ -4,10 +4,12 @@
 
 #include "crafting/building/build_mananger.h"
 #include "engine/audio/mixer.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "world/display/screen_room.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
 #include "world/world_test.h"
@@ -144,36 +146,112 @@ TEST_F(GamePanelTest, ATraceStaysInItsFrameWhereverItsTargetLies) {
   }
 }
 
-TEST_F(GamePanelTest, ATraceAndItsDistanceNeverCoverAButton) {
+// Marker, arrow and distance keep a little room from every button, the stick and the player's bars and mission lines,
+// so that none is hidden nor squeezed between two of them, on a wide screen as on an ordinary one.
+TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHud) {
+  constexpr float kRoom = 4;
   const Node& eye = engine::Camera::Main()->GetNode();
   const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
-  std::vector<engine::Box2> controls;
-  for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
-    controls.push_back(boxOf(button->GetNode()));
-  }
-  ASSERT_GT(controls.size(), 10U);
-  const auto covers = [&](const engine::Box2& box) {
-    return std::ranges::any_of(controls, [&](const engine::Box2& control) {
-      return box.min.x < control.max.x - 0.5F && control.min.x < box.max.x - 0.5F && box.min.y < control.max.y - 0.5F &&
-             control.min.y < box.max.y - 0.5F;
-    });
+  const auto hudParts = [&] {
+    std::vector<engine::Box2> parts;
+    for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
+      parts.push_back(boxOf(button->GetNode()));
+    }
+    parts.push_back(boxOf(*player.Find("GamePanel/Joystick")));
+    parts.push_back(boxOf(*player.Find("GamePanel/stats")));
+    parts.push_back(boxOf(*player.Find("GamePanel/missionLines")));
+    return parts;
   };
   Node& target = Make("{}", {0, 0, 0});
   const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
-  for (int yaw = 0; yaw < 360; yaw += 10) {
-    for (const float rise : {-3.0F, 0.0F, 12.0F}) {
-      SCOPED_TRACE(fmt::format("{} degrees round, {} m up", yaw, rise));
-      const Vec3 way = engine::AngleAxis(static_cast<float>(yaw), engine::kUp) * eye.Forward();
-      target.SetPosition(eye.Position() + engine::Flat(way) * 15.0F + Vec3(0, rise, 0));
-      player.Step();
-      EXPECT_FALSE(covers(boxOf(trace))) << trace.Position().x << ", " << trace.Position().y;
-      EXPECT_FALSE(covers(boxOf(*trace.Find("distance"))));
-      // What lies behind keeps to the bottom band.
-      if (glm::dot(way, eye.Forward()) < -0.2F) {
-        EXPECT_NEAR(trace.Position().y, 0.2F * engine::ScreenSize().y, 0.5F);
+  const Node& tip = *trace.FindDescendant("tip");
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1680, 720}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    const std::vector<engine::Box2> parts = hudParts();
+    ASSERT_GT(parts.size(), 10U);
+    const auto covers = [&](const engine::Box2& box) {
+      return std::ranges::any_of(parts, [&](const engine::Box2& part) {
+        return box.min.x < part.max.x + kRoom && part.min.x < box.max.x + kRoom && box.min.y < part.max.y + kRoom &&
+               part.min.y < box.max.y + kRoom;
+      });
+    };
+    for (int yaw = 0; yaw < 360; yaw += 10) {
+      for (const float rise : {-3.0F, 0.0F, 12.0F}) {
+        SCOPED_TRACE(fmt::format("at {}x{}, {} degrees round, {} m up", shape.x, shape.y, yaw, rise));
+        const Vec3 way = engine::AngleAxis(static_cast<float>(yaw), engine::kUp) * eye.Forward();
+        target.SetPosition(eye.Position() + engine::Flat(way) * 15.0F + Vec3(0, rise, 0));
+        player.Step();
+        EXPECT_FALSE(covers(boxOf(trace))) << trace.Position().x << ", " << trace.Position().y;
+        EXPECT_FALSE(covers(boxOf(*trace.Find("distance"))));
+        if (tip.IsActiveInScene()) {
+          EXPECT_FALSE(covers(boxOf(tip))) << tip.Position().x << ", " << tip.Position().y;
+        }
+        // What lies behind keeps to the bottom band.
+        if (glm::dot(way, eye.Forward()) < -0.2F) {
+          EXPECT_NEAR(trace.Position().y, 0.2F * engine::ScreenSize().y, 0.5F);
+        }
       }
     }
   }
+  engine::Platform::Current().SetScreenSize({1280, 720});
+}
+
+// A thing that the player is led to but that lies under a button is shown from beside the button, with the arrow
+// pointing at it in full view.
+TEST_F(GamePanelTest, AThingUnderAButtonIsPointedAtFromBesideIt) {
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  Hud().pickUpButton->SetActive(true);
+  Node& target = Make("{}", {0, 0, 0});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  const Node& tip = *trace.FindDescendant("tip");
+  for (const char* button : {"pickup_bt", "roll_bt", "atk_bt", "Joystick"}) {
+    SCOPED_TRACE(button);
+    const engine::Box2 hidden = boxOf(*player.Find(fmt::format("GamePanel/{}", button)));
+    const engine::Ray ray = engine::Camera::Main()->ScreenPointToRay(hidden.Center());
+    target.SetPosition(ray.At(8));
+    player.Step();
+    const engine::Vec2 seen(engine::Camera::Main()->WorldToScreen(target.Position()));
+    ASSERT_TRUE(hidden.Contains(seen));
+    ASSERT_TRUE(tip.IsActiveInScene());
+    for (const Node* shown : {&trace, &tip}) {
+      const engine::Box2 box = boxOf(*shown);
+      EXPECT_FALSE(box.min.x < hidden.max.x && hidden.min.x < box.max.x && box.min.y < hidden.max.y &&
+                   hidden.min.y < box.max.y)
+          << shown->Name();
+    }
+    EXPECT_LT(glm::distance(boxOf(tip).Center(), seen), glm::distance(engine::Vec2(trace.Position()), seen));
+  }
+}
+
+// The buttons for what is in reach can all show at once, beside the pick button: none of them, its label or the tame
+// button's ring reaches another, and the ring lies under the tame button's label.
+TEST_F(GamePanelTest, TheButtonsOfWhatIsInReachKeepApartAndShowTheirLabels) {
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  const char* const shown[] = {"exitFollow_bt", "follow_bt", "ride_bt", "tame_bt", "pickup_bt"};
+  for (const char* button : shown) player.Find(fmt::format("GamePanel/{}", button))->SetActive(true);
+  const Node& tame = *player.Find("GamePanel/tame_bt");
+  EXPECT_LT(tame.Find("halo")->SiblingIndex(), tame.Find("Text")->SiblingIndex());
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1680, 720}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    std::vector<std::pair<std::string, engine::Box2>> taken;
+    for (const char* button : shown) {
+      const Node& node = *player.Find(fmt::format("GamePanel/{}", button));
+      for (const char* part : {".", "Text", "halo"}) {
+        if (const Node* piece = std::string_view(part) == "." ? &node : node.Find(part)) {
+          taken.emplace_back(fmt::format("{}/{}", button, part), boxOf(*piece));
+        }
+      }
+    }
+    for (auto a = taken.begin(); a != taken.end(); ++a) {
+      for (auto b = std::next(a); b != taken.end(); ++b) {
+        if (a->first.substr(0, a->first.find('/')) == b->first.substr(0, b->first.find('/'))) continue;
+        EXPECT_FALSE(Overlap(a->second, b->second)) << "at " << shape.x << ": " << a->first << " and " << b->first;
+      }
+    }
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
 }  // namespace

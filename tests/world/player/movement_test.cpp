@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "engine/render/armature.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/world_test.h"
@@ -61,6 +64,72 @@ TEST_F(MovementTest, AMountsStrideIsTheSameAtEveryPullAndWhenItFollows) {
   EXPECT_EQ(wolf.anim->CurrentState(), "Run_1");
   EXPECT_NEAR(glm::length(engine::Flat(body.Position() - from)) / cycles, strides.back(), strides.back() / 10)
       << "following";
+}
+
+// Under the rider, a foot on the ground keeps its place: while it bears the body, it moves back under it as fast as
+// the body goes forward, at a walk and at a run. The tips are where each leg meets the ground in the resting model.
+TEST_F(MovementTest, ARiddenMountsFeetKeepTheirPlaceOnTheGround) {
+  struct Foot {
+    const char* bone;
+    Vec3 tip;
+  };
+  const struct {
+    PropID kind;
+    std::vector<Foot> feet;
+  } cases[] = {
+      {Z_Wolf, {{"forePaw_l", {-0.2F, 0, 0.36F}}}},
+      {Z_Charmander, {{"forePaw_l", {-0.42F, 0, 0.42F}}, {"hindPaw_l", {-0.42F, 0, -0.45F}}}},
+      {Z_CrabMonster, {{"legA_l", {-1.22F, 0, 0.28F}}, {"legC_l", {-1.02F, 0, -0.78F}}}},
+      {Z_Sting, {{"legA_l", {-0.98F, 0, 0.58F}}, {"legC_l", {-0.98F, 0, -0.62F}}}},
+  };
+  constexpr int kFrames = 120;
+  // A foot bears the body while it is in the lowest fifth of its lift.
+  constexpr float kBearingShare = 0.2F;
+  for (const auto& [kind, feet] : cases) {
+    MountAI& mount = Tame(kind);
+    player.Wait(0.5);
+    MountCtrl& riding = Ride(mount);
+    ASSERT_TRUE(player.WaitUntil([&] { return mount.isRide; }, 3));
+    auto& armature = *mount.GetNode().GetInChildren<engine::Armature>();
+    const auto& skeleton = armature.GetSkeleton();
+    const float scale = armature.GetNode().WorldScale().z;
+    for (const float pull : {25.0F, 65.0F}) {
+      SCOPED_TRACE(fmt::format("{} pulled {}", PropName(kind), pull));
+      PullStick({0, pull});
+      player.Wait(0.8);
+      float footSpeeds = 0;
+      float bodySpeeds = 0;
+      for (const Foot& foot : feet) {
+        const int bone = skeleton.IndexOf(foot.bone);
+        ASSERT_GE(bone, 0) << foot.bone;
+        const Vec3 offset = foot.tip - skeleton.bones[bone].position;
+        std::vector<Vec3> tips;
+        const Vec3 from = mount.GetNode().Position();
+        for (int frame = 0; frame < kFrames; ++frame) {
+          player.Step();
+          tips.push_back(Vec3(armature.BoneMatrices()[bone] * engine::Vec4(offset, 1)) * scale);
+        }
+        bodySpeeds += glm::length(engine::Flat(mount.GetNode().Position() - from)) / (kFrames / 60.0F);
+        const auto [low, high] = std::ranges::minmax(tips | std::views::transform([](Vec3 tip) { return tip.y; }));
+        const float bearing = low + kBearingShare * (high - low);
+        float back = 0;
+        int frames = 0;
+        for (std::size_t i = 1; i < tips.size(); ++i) {
+          if (tips[i].y > bearing || tips[i - 1].y > bearing) continue;
+          back += tips[i - 1].z - tips[i].z;
+          ++frames;
+        }
+        ASSERT_GT(frames, 0) << foot.bone;
+        footSpeeds += back / static_cast<float>(frames) * 60;
+      }
+      const float bodySpeed = bodySpeeds / static_cast<float>(feet.size());
+      EXPECT_NEAR(footSpeeds / static_cast<float>(feet.size()), bodySpeed, bodySpeed / 10);
+      ReleaseStick();
+      player.Wait(0.5);
+    }
+    riding.InitRideState();
+    player.Wait(1);
+  }
 }
 
 // A big follower never hides what the player aims at, nor the player himself.
