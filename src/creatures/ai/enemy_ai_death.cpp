@@ -118,17 +118,17 @@ void EnemyAI::ParkTamedBody() {
   GetNode().SetPosition(engine::kZero);
 }
 
+bool EnemyAI::IsWaitedFor() const { return ThePlayer().currentEnemy == this && UI().HoldsThePlayer(); }
+
 void EnemyAI::Reborn() {
   engine::Log("重生");
   StartPausingTask(WaitReborn());
 }
 
 engine::Task EnemyAI::WaitReborn() {
-  // A player who reads what came by itself over a fainted creature has not let it lie: those seconds do not count,
-  // as on its head panel's countdown.
   for (int left = resetTime; left > 0;) {
     co_await engine::Seconds(1);
-    if (!UI().HoldsThePlayer()) --left;
+    if (!IsWaitedFor()) --left;
   }
   AIState = AIState::Idle;
   isDying = false;

@@ -159,10 +159,20 @@ void UIManager::KeepToastsClear() {
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
-  ToastColumn column = FindFreeColumn(toast);
+  const ToastColumn free = FindFreeColumn(toast);
+  const std::vector<Box2> parts = PartsToKeepClear(Canvas());
   const Vec2 size = toast.GetNode().Require<engine::ui::Rect>().Size();
-  column.lines = LinesClearOf(PartsToKeepClear(Canvas()), column.base, size, column.lines);
-  return column;
+  // From its own place up the screen, then down it, to the first place where a line is clear. Where none is, the
+  // toast stands where it would have, since a message that is lost is worse than one that lies on a button.
+  const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin - size.y / 2;
+  for (const float step : {Toast::kLineHeight / 2, -Toast::kLineHeight / 2}) {
+    for (Vec2 base = free.base; base.y <= top && base.y >= -top; base.y += step) {
+      const int room = LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y);
+      const int lines = LinesClearOf(parts, base, size, base == free.base ? free.lines : room);
+      if (lines > 0) return {base, lines};
+    }
+  }
+  return free;
 }
 
 UIManager::ToastColumn UIManager::FindFreeColumn(const Toast& toast) {

@@ -132,7 +132,7 @@ void HeadHPPanel::ShowResetTimeCount() {
 engine::Task HeadHPPanel::CountDown() {
   while (currentEnemyAI->dieTime > 0) {
     co_await engine::Seconds(1);
-    if (UI().HoldsThePlayer()) continue;
+    if (currentEnemyAI->IsWaitedFor()) continue;
     EnemyAI& creature = *currentEnemyAI;
     countImg->fillAmount = creature.dieTime / static_cast<float>(creature.resetTime);
     ShowTimeLeft(static_cast<int>(--creature.dieTime));

@@ -29,7 +29,7 @@ class HeadHPPanel : public engine::Component {
   void DeleyHide();
   void HideHeadPanel();
   /// Counts down to the fainted creature's reset. The count stands still while the creature is inactive, and while
-  /// the panels that come by themselves keep the player from it (`UIManager::HoldsThePlayer`).
+  /// the player is kept from it (`EnemyAI::IsWaitedFor`).
   void ShowResetTimeCount();
   /// Back to the bar, hidden.
   void ResetPanel();
