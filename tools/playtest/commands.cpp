@@ -252,7 +252,7 @@ constexpr Command kCommands[] = {
     {"panel-shots", "DIR|off", "while expect-orderly watches, draw each modal panel that opens into a picture in DIR",
      PanelShots},
     {"expect-tidy", "[PATH]", "check the screen, or what is at and below the node, at 4:3, 16:9 and 21:9", ExpectTidy},
-    {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold or buildData.0.name or buildData.#",
+    {"expect-saved", "MEMBER VALUE", "compare a member of the save files, such as gold, buildData.0.name, buildData.# or the count of the first record with those values, propTypeDataList.propID=6008,propGetTyp=4.count",
      ExpectSaved},
     {"shot", "FILE.png", "draw the current frame into the file",
      [](Request& r) { r.player.Shot(r.arguments[0]); }},
