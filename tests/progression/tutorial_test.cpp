@@ -78,6 +78,16 @@ TEST(WholeTutorialTest, CanBeFinishedWithADeathAtEveryStep) {
   EXPECT_THAT(Progress().currentMissionList, testing::ElementsAre(13, 14, 15));
 }
 
+/// Points of the hand's picture on the screen that lie on its palm and finger, from left to right, bottom to top.
+std::vector<engine::Vec2> PointsOnHand(playtest::Player& player) {
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const auto onHand = [&](float u, float v) {
+    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+  };
+  return {onHand(0.2F, 0.45F),  onHand(0.8F, 0.45F), onHand(0.5F, 0.3F),
+          onHand(0.35F, 0.12F), onHand(0.8F, 0.12F), onHand(0.41F, 0.7F)};
+}
+
 /// The axe's step, with its materials in the pocket.
 class AxeStepTest : public ProgressionTest {
  protected:
@@ -155,6 +165,57 @@ TEST_F(AxeStepTest, ARepeatedDragDoesNotKeepTheFinger) {
                   .ContainsScreenPoint(player.Find("finger/tip")->Position()));
 }
 
+TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngredients) {
+  OpenTheMask();
+  player.Tap("tab_weapons");
+  player.Wait(1);
+  player.Tap("recipeList/content/#0");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+  const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
+  for (const std::string_view shown : {"MakePanel/make_bt", "recipeList/content/#0", "ingredients/materials/#0",
+                                       "ingredients/materials/#1", "ingredients/heading"}) {
+    const engine::Box2 box = player.Find(shown)->Require<engine::ui::Rect>().ScreenBox();
+    EXPECT_FALSE(tip.min.x < box.max.x && tip.max.x > box.min.x && tip.min.y < box.max.y && tip.max.y > box.min.y)
+        << shown;
+  }
+}
+
+TEST_F(AxeStepTest, TheDragLingersOnTheItemAndOnWhereItGoes) {
+  const engine::Node& finger = *player.Find("Guidance/finger");
+  const engine::Vec3 start = player.Find("GamePanel/make_bt")->Position();
+  // To the middle of the screen, which is the origin of the finger's place.
+  const engine::Vec2 middle = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox().Center();
+  Director().MoveFinger(start, {middle, 0});
+  const engine::Vec3 from = finger.LocalPosition();
+  const auto along = [&] { return glm::distance(from, finger.LocalPosition()) / glm::length(from); };
+  player.Wait(0.3);
+  EXPECT_LT(along(), 0.1F);
+  player.Wait(1.2);
+  EXPECT_NEAR(along(), 0.5F, 0.1F);
+  player.Wait(1.2);
+  EXPECT_GT(along(), 0.9F);
+}
+
+TEST_F(AxeStepTest, TheDragEndsWithTheHandOffTheButtonsBesideWhereTheItemGoes) {
+  player.Tap("GamePanel/knapsack_bt");
+  player.Wait(1);
+  Director().MoveFinger(player.Find("pocketList/content/#0")->Position(),
+                        player.Find("KnapsackPanel/use_bt")->Position());
+  player.Wait(2.9);
+  // The item that it carries is beside the hand, not under it.
+  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
+  const engine::Vec2 across{corners[3] - corners[0]}, up{corners[1] - corners[0]};
+  const engine::Vec2 item = engine::Vec2(player.Find("Guidance/carried")->Position()) - engine::Vec2(corners[0]);
+  const engine::Vec2 onHand{glm::dot(item, across) / glm::dot(across, across), glm::dot(item, up) / glm::dot(up, up)};
+  EXPECT_FALSE(onHand.x > 0 && onHand.x < 1 && onHand.y > 0 && onHand.y < 1) << onHand.x << "," << onHand.y;
+  for (const engine::Vec2& palm : PointsOnHand(player)) {
+    for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
+      EXPECT_FALSE(player.Find(button)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << button;
+    }
+  }
+}
+
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
   player.Tap("GamePanel/make_bt");
   MissionManager::instance->ClaimFromHud(2);
@@ -223,21 +284,49 @@ TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
   EXPECT_EQ(mask.GetVector("_Center"), hole);
 }
 
-TEST_F(AxeStepTest, TheHandKeepsOffTheButtonsBesideItsTarget) {
-  player.Tap("GamePanel/knapsack_bt");
-  player.Wait(1);
-  Director().ShowFinger(player.Find("KnapsackPanel/use_bt")->Get<engine::ui::Image>());
-  player.Step();
-  // Points of the hand's picture that lie on its palm, from left to right, bottom to top.
-  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
-  const auto onHand = [&](float u, float v) {
-    return engine::Vec2(corners[0] + u * (corners[3] - corners[0]) + v * (corners[1] - corners[0]));
+TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTarget) {
+  struct Case {
+    std::string_view opens, target;
+    std::vector<std::string_view> clear;
   };
-  for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
-    const auto& rect = player.Find(button)->Require<engine::ui::Rect>();
-    for (const engine::Vec2& palm : {onHand(0.3F, 0.3F), onHand(0.5F, 0.4F), onHand(0.7F, 0.3F), onHand(0.5F, 0.2F)}) {
-      EXPECT_FALSE(rect.ContainsScreenPoint(palm)) << button;
+  const std::vector<Case> cases{
+      // The delete button lies under the use button.
+      {"GamePanel/knapsack_bt", "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}},
+      // The knapsack's button and label lie beside the make button, under its own label.
+      {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt", "GamePanel/make_bt/Text"}},
+      // The tab at the screen's left edge, with its label.
+      {"GamePanel/make_bt", "CoreSystemPanel/selection_game/KnapsackPanel", {"selection_game/KnapsackPanel/Text"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    if (!c.opens.empty()) player.Tap(c.opens);
+    player.Wait(1);
+    Director().ShowFinger(player.Find(c.target)->Get<engine::ui::Image>());
+    player.Step();
+    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+    for (const engine::Vec2& palm : PointsOnHand(player)) {
+      EXPECT_TRUE(screen.Contains(palm)) << palm.x << "," << palm.y;
+      for (const std::string_view clear : c.clear) {
+        EXPECT_FALSE(player.Find(clear)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << clear;
+      }
     }
+    // The last case's screen is held by the tutorial's mask.
+    if (&c != &cases.back() && player.IsActive("CoreSystemPanel")) player.Tap("CoreSystemPanel/close_bt");
+  }
+}
+
+/// Felling trees, with the axe in the pocket.
+class TreeStepTest : public ProgressionTest {
+ protected:
+  TreeStepTest() : ProgressionTest(3) { Inventory().AddProp(Pocket(), W_Rock_Axe, 1, false, PropGetType::Make); }
+};
+
+TEST_F(TreeStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) {
+  for (const std::string_view button : {"GamePanel/knapsack_bt", "GamePanel/make_bt"}) {
+    player.Tap(button);
+    player.Wait(1);
+    EXPECT_FALSE(player.IsActive("Guidance/finger")) << button;
+    player.Tap("CoreSystemPanel/close_bt");
   }
 }
 

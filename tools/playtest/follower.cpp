@@ -19,6 +19,7 @@ constexpr int kPatientTurns = 6;
 constexpr float kSteadyPixels = 8;
 constexpr double kLongestDragSeconds = 3.2;
 constexpr int kFramesBetweenLooks = 6;
+constexpr int kMostRetargets = 4;
 
 constexpr std::string_view kDialogButtons[] = {
     "RewardPanel/single_bt", "RewardPanel/ok_bt",     "PopUpPanel/cancel_bt", "PopUpPanel/ok_bt",
@@ -112,12 +113,18 @@ void Follower::WalkToMarker() {
   if (!player.WaitUntil([] { return MarkedTarget() != nullptr; }, 1)) throw PlayError("there is no marker");
   // Until the moment after a closed screen is over, the HUD seems covered, which would end the walk at once.
   player.WaitUntil([] { return !engine::ui::UiSystem::Current().AreTouchesHeld(); }, 1);
-  const engine::Handle<Node> target = MarkedTarget();
-  int frames = 0;
-  player.WalkTowards(*target, [&] {
-    if (FingerTip() || MarkedTarget() != target) return true;
-    return ++frames % kFramesBetweenLooks == 0 && !Touchable(kHud);
-  });
+  // A marker that moves on to another target on the way, as a nearer one of the same kind, is followed there.
+  for (int walk = 0; walk < kMostRetargets; ++walk) {
+    const engine::Handle<Node> target = MarkedTarget();
+    int frames = 0;
+    bool isCovered = false;
+    player.WalkTowards(*target, [&] {
+      if (FingerTip() || MarkedTarget() != target) return true;
+      isCovered = ++frames % kFramesBetweenLooks == 0 && !Touchable(kHud);
+      return isCovered;
+    });
+    if (isCovered || FingerTip() || !MarkedTarget() || MarkedTarget() == target) return;
+  }
 }
 
 void Follower::TurnCamera() {

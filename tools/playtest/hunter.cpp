@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "framework/save/data_manager.h"
 #include "playtest/screens.h"
+#include "world/camera/camera_controls.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/player/weapon_reach.h"
@@ -33,9 +34,9 @@ constexpr float kShootingMetres = 6;
 /// A flyer this near is within reach, however high it hovers over its own patch of ground.
 constexpr float kBitingMetres = 3;
 constexpr float kSteadyDegrees = 1.5F;
-/// A little under what the camera takes, so that the aim closes in instead of swinging past.
-constexpr float kPixelsPerDegree = 4.5F;
-constexpr float kLongestDragPixels = 150;
+/// A little under what the camera turns, so that the aim closes in instead of swinging past.
+constexpr float kShareOfTurn = 0.97F;
+constexpr float kLongestDragPixels = 230;
 constexpr float kFacingDegrees = 25;
 constexpr int kMostDragsToLook = 20;
 /// Blows that land nothing for this long are stopped by something in the way, such as a trunk in the line of fire.
@@ -177,7 +178,8 @@ void Hunter::DragCamera(Vec2 turn) {
   const Vec2 start = engine::ScreenSize() / 2.0F;
   const int finger = player.FreeFinger();
   // Far enough first for the touch to count as a drag, then to where it should end.
-  const Vec2 end = start + glm::clamp(turn * kPixelsPerDegree, -kLongestDragPixels, kLongestDragPixels);
+  const float pixelsPerDegree = kShareOfTurn / ThePlayer().cameraContrlos->DragDegreesPerPixel();
+  const Vec2 end = start + glm::clamp(turn * pixelsPerDegree, -kLongestDragPixels, kLongestDragPixels);
   player.Touch(engine::TouchPhase::Began, finger, start);
   player.Touch(engine::TouchPhase::Moved, finger, end + Vec2(20, 0));
   player.Touch(engine::TouchPhase::Moved, finger, end);

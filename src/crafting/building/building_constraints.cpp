@@ -71,7 +71,10 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
   if (!hit) return false;
   carried.SetRotation(glm::normalize(engine::FromToRotation(carried.Up(), hit->normal) * carried.Rotation()));
 
-  const float radius = kBuildingClearance + MeshSize(carried).x * carried.LocalScale().x / 2;
+  // The sphere must take in the building's depth as well as its width, or one deeper than wide would stand with its
+  // front or back across whatever lies there.
+  const Vec3 footprint = MeshSize(carried) * carried.LocalScale();
+  const float radius = kBuildingClearance + std::max(footprint.x, footprint.z) / 2;
   const auto found =
       Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
   const bool isSteep = hit->normal.y < kLeastFlatness;

@@ -46,6 +46,7 @@ void EnemyAI::FindCreatureParts() {
   // Taken now, since effects join the children later.
   woundPoint = &body.Child(body.ChildCount() - 2);
   if (AICollider) colliderPos = AICollider->Center();
+  standsFirm = navMeshAgent->holdsGround;
 }
 
 void EnemyAI::CopyCreatureStats(const MapAssetsZooData& row) {

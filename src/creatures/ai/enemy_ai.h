@@ -172,6 +172,8 @@ class EnemyAI : public BaseAI {
   engine::Handle<engine::Node> dieEnemys;
   engine::Handle<engine::Node> woundPoint;
   engine::Vec3 colliderPos = engine::kZero;
+  /// Whether the player meets its body rather than moves it while it stands; a fallen one always holds its ground.
+  bool standsFirm = false;
   engine::TaskHandle stateWait;
   bool isWalking = false;
   bool isEscapeBack = false;

@@ -36,9 +36,11 @@ constexpr float kDiscoveryDelaySeconds = 3;
 
 }  // namespace
 
+// The player walks round a fallen body, so that he cannot shove it out of his reach before he tames or loots it.
 void EnemyAI::Faint() {
   isDying = true;
   anim->SetFlag("isDying", true);
+  navMeshAgent->holdsGround = true;
 }
 
 void EnemyAI::Finish(std::string stateText) {
@@ -149,6 +151,7 @@ engine::Task EnemyAI::WaitReborn() {
 }
 
 void EnemyAI::RestoreColliders() {
+  navMeshAgent->holdsGround = standsFirm;
   AITrigger->SetEnabled(false);
   if (!AICollider) return;
   AICollider->SetEnabled(true);

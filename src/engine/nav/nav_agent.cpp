@@ -35,7 +35,8 @@ void NavAgent::Describe(Fields<NavAgent>& fields) {
       .Add("turnDegreesPerSecond", &NavAgent::turnDegreesPerSecond)
       .Add("stoppingDistance", &NavAgent::stoppingDistance)
       .Add("radius", &NavAgent::radius)
-      .Add("baseOffset", &NavAgent::baseOffset);
+      .Add("baseOffset", &NavAgent::baseOffset)
+      .Add("holdsGround", &NavAgent::holdsGround);
 }
 
 void NavAgent::OnEnable() { NavSystem::Current().Add(*this); }
@@ -110,6 +111,7 @@ void NavAgent::Advance(float seconds, const Crowd& crowd) {
 }
 
 void NavAgent::Clear(std::span<const NavWalker* const> walkers) {
+  if (holdsGround) return;
   for (const NavWalker* walker : walkers) {
     if (!walker->Parts(*this)) continue;
     const Vec3 between = walker->GetNode().Position() - route->Position();

@@ -117,6 +117,9 @@ class NavAgent : public Component {
   float baseOffset = 0;
   /// Halts the agent without dropping its path.
   bool isStopped = false;
+  /// Walkers that come up against it do not put it out of their way: they meet its body instead, as one meets a
+  /// wall. It still steers round them while it walks.
+  bool holdsGround = false;
 
  private:
   friend class nav::NavSystem;

@@ -67,13 +67,13 @@ void Candidates::AddPlacedBuildings(PropID building) {
 }
 
 Node* Candidates::NearestToPlayer() const {
-  const engine::Vec3 player = ThePlayer().GetNode().Position();
+  const PlayerCtrl& player = ThePlayer();
   Node* nearest = nullptr;
-  float least = kFarthest;
+  std::pair<bool, float> least{true, kFarthest};
   for (Node* node : nodes) {
     if (!node || (!node->IsActiveInScene() && node->Tag() != "Enemy")) continue;
-    if (const float distance = glm::distance(player, node->Position()); distance < least) {
-      least = distance;
+    if (const auto preference = player.ReachPreference(node->Position()); preference < least) {
+      least = preference;
       nearest = node;
     }
   }

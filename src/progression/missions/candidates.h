@@ -31,8 +31,8 @@ class Candidates {
   void AddSpawners(const std::function<bool(PropID creature)>& passes);
   void AddPlacedBuildings(PropID building);
 
-  /// The earlier of two equally near ones; null when none is in the scene. A creature counts even while it is
-  /// switched off for being out of view.
+  /// The one that the player's hand would go to first (`PlayerCtrl::ReachPreference`), the earlier of two alike;
+  /// null when none is in the scene. A creature counts even while it is switched off for being out of view.
   engine::Node* NearestToPlayer() const;
 
  private:

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "crafting/items/item_grid.h"
 #include "engine/render/material.h"
@@ -41,15 +43,25 @@ constexpr float kNudgeBeatsPerSecond = 4;
 constexpr float kNudgeBeatScale = 0.25F;
 constexpr float kNudgeHoleWidening = 60;
 constexpr float kHalfTurn = 180;
-/// The hand's leans from upright, in degrees, in the order in which they are tried, and its length.
+/// The hand's leans from upright, in degrees, in the order in which they are tried, and how far round it it looks for
+/// what it must not cover.
 constexpr std::array kHandLeans{50.0F, 20.0F, 80.0F, 120.0F, 160.0F};
-constexpr float kHandReach = 90;
-constexpr float kHandHalfWidth = 30;
+constexpr float kHandReach = 110;
+/// Points on the hand's picture, as shares of it from its bottom left: the finger, the palm and the cuff.
+constexpr std::array kHandOutline{Vec2{0.41F, 0.78F}, Vec2{0.41F, 0.62F}, Vec2{0.2F, 0.5F},   Vec2{0.5F, 0.5F},
+                                  Vec2{0.78F, 0.5F},  Vec2{0.3F, 0.32F},  Vec2{0.55F, 0.32F}, Vec2{0.8F, 0.32F},
+                                  Vec2{0.35F, 0.15F}, Vec2{0.6F, 0.15F},  Vec2{0.8F, 0.15F}};
+/// What a point of the hand on its target's label counts, on another button or its label, and off the screen: the
+/// fingertip must be on the target, and a hand that leaves the screen reads as a fault.
+constexpr int kOtherButtonWeight = 2;
+constexpr int kOffScreenWeight = 6;
+/// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
+constexpr int kHandRelayFrames = 15;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
 constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
-/// A dragged item's icon hangs from the fingertip by its upper corner.
-constexpr Vec3 kCarriedOffset{-20, 20, 0};
+/// How far beyond the fingertip the middle of a dragged item's icon is, so that the fingertip holds it.
+constexpr float kCarriedDistance = 16;
 /// Between the tip box and the side of its target.
 constexpr float kTipBoxGap = 24;
 /// How far a box over or under its target reaches past the target's middle, away from the screen's.
@@ -58,52 +70,116 @@ constexpr float kTipBoxOverhang = 30;
 }  // namespace
 
 // The finger's place can lie outside a wide, low target, so the hand is drawn from there with its fingertip just
-// inside the target's edge, and leans in from outside it.
+// inside the target's edge, and leans in from outside it. Of the hand's poses it takes the first that covers least of
+// the screen's edge and of the other buttons and every label near it, its target's own label included: the player
+// must still read what he is asked to press, and see the knapsack's delete button under its use button.
 void GuidanceMananger::LayHand(const engine::Box2& target) {
   Node& finger = fingerImg->GetNode();
   const Vec2 place{finger.LocalPosition()};
-  const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
-  const Vec2 fingertip = glm::clamp(place, target.min + inset, target.max - inset);
-  const bool isRight = place.x > target.Center().x;
-  const float lean = HandLean(fingertip, isRight);
-  finger.SetLocalEuler({0, isRight ? 0 : kHalfTurn, lean});
+  const engine::Box2 screen = _image->GetRect().ScreenBox();
+  if (handTarget != target || handScreen != screen || handFrames-- <= 0) {
+    handTarget = target;
+    handScreen = screen;
+    handFrames = kHandRelayFrames;
+    hand = ChooseHand(place, target, pointed->GetNode());
+  }
 
+  const Vec2 fingertip = hand.fingertip;
+  finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
   // From the place to the fingertip in the hand's own turned and mirrored frame.
   Vec2 reach = fingertip - place;
-  if (!isRight) reach.x = -reach.x;
-  const float turn = -glm::radians(lean);
+  if (!hand.isRight) reach.x = -reach.x;
+  const float turn = -glm::radians(hand.lean);
   reach = {reach.x * std::cos(turn) - reach.y * std::sin(turn), reach.x * std::sin(turn) + reach.y * std::cos(turn)};
   auto& rect = finger.Require<engine::ui::Rect>();
   rect.SetPivot(kFingertip - reach / rect.Size());
 }
 
-// The hand leans in from below and to the side where it can, else from straight below, from the side or from above:
-// it stays on the screen and off every button but its own, such as the knapsack's delete button under its use button.
-float GuidanceMananger::HandLean(Vec2 fingertip, bool isRight) const {
+GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target,
+                                                        const Node& targetNode) const {
   const engine::ui::Rect& canvas = _image->GetRect();
   const engine::Box2 local = canvas.LocalBox();
   const engine::Box2 screen = canvas.ScreenBox();
   const Vec2 pixelsPerUnit = screen.Size() / local.Size();
-  const auto isClear = [&](float lean) {
-    const Vec2 along{isRight ? std::sin(lean) : -std::sin(lean), -std::cos(lean)};
-    const Vec2 across{along.y, -along.x};
-    for (const float reach : {0.4F, 1.0F}) {
-      for (const float side : {-1.0F, 1.0F}) {
-        const Vec2 point = fingertip + along * (reach * kHandReach) + across * (side * kHandHalfWidth * reach);
-        if (!local.Contains(point)) return false;
-        const Node* under = engine::ui::NodeAt(screen.min + (point - local.min) * pixelsPerUnit);
-        const bool isButton =
-            under && (under->GetInParents<engine::ui::Button>() || under->GetInParents<engine::ui::Toggle>());
-        if (isButton && !under->IsUnder(pointed->GetNode())) return false;
+  const auto toScreen = [&](Vec2 point) { return screen.min + (point - local.min) * pixelsPerUnit; };
+  const Vec2 handSize = fingerImg->GetRect().Size();
+  const auto keepClear = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
+                                                            toScreen(target.Center() + Vec2(kHandReach))});
+
+  const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
+  const Vec2 offset = place - target.Center();
+  const bool isPlaceRight = place.x > target.Center().x;
+  HandPose best;
+  int fewest = std::numeric_limits<int>::max();
+  // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
+  for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
+    const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
+    const Vec2 fingertip = glm::clamp(target.Center() + toward, target.min + inset, target.max - inset);
+    for (const float lean : kHandLeans) {
+      const float turn = glm::radians(lean);
+      int covered = 0;
+      for (const Vec2& onPicture : kHandOutline) {
+        // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
+        const Vec2 d = (onPicture - kFingertip) * handSize;
+        Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+        if (!isRight) point.x = -point.x;
+        point += fingertip;
+        if (!local.Contains(point)) {
+          covered += kOffScreenWeight;
+        } else {
+          const Vec2 pixel = toScreen(point);
+          for (const auto& [box, weight] : keepClear) {
+            if (box.Contains(pixel)) covered += weight;
+          }
+        }
       }
+      if (covered < fewest) {
+        fewest = covered;
+        best = {fingertip, lean, isRight};
+      }
+      if (covered == 0) return best;
     }
-    return true;
+  }
+  return best;
+}
+
+// The buttons that can be seen near the target, and the labels of all of them, the target's own among them, with
+// what the hand's covering a point of each counts.
+std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node& target,
+                                                                      const engine::Box2& near) const {
+  const auto overlaps = [&](const engine::Box2& box) {
+    return box.min.x < near.max.x && box.max.x > near.min.x && box.min.y < near.max.y && box.max.y > near.min.y;
   };
-  // The mask itself is not in the way.
+  const Node& root = *GetNode().Parent();
+  std::vector<const Node*> buttons;
+  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) buttons.push_back(&button->GetNode());
+  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) buttons.push_back(&toggle->GetNode());
+
+  std::vector<std::pair<engine::Box2, int>> boxes;
+  for (const Node* button : buttons) {
+    const auto* rect = button->Get<engine::ui::Rect>();
+    if (!rect) continue;
+    const engine::Box2 box = rect->ScreenBox();
+    if (!overlaps(box)) continue;
+    const bool isTarget = target.IsUnder(*button) || button->IsUnder(target);
+    if (!isTarget) {
+      const Node* seen = NodeBelowMask(box.Center());
+      if (!seen || !seen->IsUnder(*button)) continue;
+      boxes.emplace_back(box, kOtherButtonWeight);
+    }
+    for (const auto* label : button->GetAllInChildren<engine::ui::Text>()) {
+      if (!label->GetText().empty())
+        boxes.emplace_back(label->GetRect().ScreenBox(), isTarget ? 1 : kOtherButtonWeight);
+    }
+  }
+  return boxes;
+}
+
+Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const {
   const bool blocked = std::exchange(_image->blocksTouches, false);
-  const auto clear = std::ranges::find_if(kHandLeans, [&](float lean) { return isClear(glm::radians(lean)); });
+  Node* node = engine::ui::NodeAt(pixel);
   _image->blocksTouches = blocked;
-  return clear == kHandLeans.end() ? kHandLeans.front() : *clear;
+  return node;
 }
 
 Vec2 GuidanceMananger::WorldToCanvasPos(Vec3 world) const { return _image->GetRect().ScreenToLocal(world); }
@@ -150,7 +226,7 @@ void GuidanceMananger::FollowTarget() {
   // The finger alone leaves the hole where it is.
   if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
   FixTextPos(center);
-  LayHand({bottomLeft, topRight});
+  if (fingerImg->GetNode().IsActiveSelf()) LayHand({bottomLeft, topRight});
   PlaceTipBox({bottomLeft, topRight});
 
   const bool isNudging = engine::GameTime() < nudgeUntil;
@@ -248,15 +324,29 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
   finger.SetActive(true);
   finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
+  // The hand is laid as for pointing at where the item goes, so that it ends off the buttons beside that.
+  if (const Node* destination = NodeBelowMask(end)) {
+    const auto corners = destination->Require<engine::ui::Rect>().WorldCorners();
+    const engine::Box2 box{WorldToCanvasPos(corners[0]), WorldToCanvasPos(corners[2])};
+    hand = ChooseHand(box.Center(), box, *destination);
+    finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
+    // Pointing at a target afterwards lays the hand for that.
+    handFrames = 0;
+  }
+  // It lingers on the item, as if taking it, and on where it goes, and crosses what lies between quickly.
   moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
-  moveFinger.SetLoops(engine::Tween::kForever);
+  moveFinger.SetEase(engine::Ease::InOut).SetLoops(engine::Tween::kForever);
 }
 
 void GuidanceMananger::CarryAlong() {
   Node& icon = carried->GetNode();
   const bool isDragging = moveFinger.IsRunning() && fingerImg->GetNode().IsActiveSelf();
   if (icon.IsActiveSelf() != isDragging) icon.SetActive(isDragging);
-  if (isDragging) icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() + kCarriedOffset);
+  if (!isDragging) return;
+  // Beyond the fingertip, away from the hand, which would hide it.
+  const float lean = glm::radians(hand.lean);
+  const Vec2 along{hand.isRight ? std::sin(lean) : -std::sin(lean), -std::cos(lean)};
+  icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() - Vec3(along * kCarriedDistance, 0));
 }
 
 void GuidanceMananger::HideGuidePanel() { StartTask(Hide()); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -110,9 +111,19 @@ class GuidanceMananger : public engine::Component {
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
   void FixTextPos(engine::Vec2 pos);
+  /// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, and whether it
+  /// comes from the right.
+  struct HandPose {
+    engine::Vec2 fingertip{0};
+    float lean = 0;
+    bool isRight = true;
+  };
   void LayHand(const engine::Box2& target);
-  /// How far the hand leans from upright, in degrees, to stay on the screen.
-  float HandLean(engine::Vec2 fingertip, bool isRight) const;
+  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode) const;
+  /// On the screen, what the hand must not cover near `near`, with `target`, and what covering each costs.
+  std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
+  /// What a touch would reach, were it not for the mask.
+  engine::Node* NodeBelowMask(engine::Vec2 pixel) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
   /// Keeps the icon of what the finger drags under it.
@@ -131,7 +142,8 @@ class GuidanceMananger : public engine::Component {
   void CatchUpWithMissions();
   void AnswerRefusedPresses();
   void WatchHighlight();
-  bool IsHighlightLive() const;
+  bool IsHighlightLive();
+  bool IsPointedTouchable();
   void ReplaceHighlight();
 
   /// The mask, which is this node's own image.
@@ -148,11 +160,17 @@ class GuidanceMananger : public engine::Component {
   engine::Handle<Image> pointed;
   float pointedRadiusShare = 0;
   std::int64_t pointedFrame = 0;
+  std::int64_t touchCheckedFrame = -1;
+  bool isPointedTouchable = false;
   /// The player has pressed it since, or nothing but the state of the game suggested it.
   bool isPointedSpent = false;
   float secondsWithoutHighlight = 0;
   /// Game time until which the finger calls attention to its target.
   double nudgeUntil = 0;
+
+  HandPose hand;
+  engine::Box2 handTarget, handScreen;
+  int handFrames = 0;
 
   float _radius = 0;
   float _currentRadius = 0;

@@ -21,6 +21,8 @@ namespace {
 
 /// Longer than a hook takes to name the next target.
 constexpr float kPatienceSeconds = 0.2F;
+/// Well within the patience, at sixty frames a second.
+constexpr std::int64_t kTouchCheckFrames = 4;
 
 bool WasFingerLiftedOn(const engine::ui::Image& target) {
   return std::ranges::any_of(engine::GetInput().TouchEvents(), [&](const engine::TouchEvent& event) {
@@ -65,9 +67,20 @@ void GuidanceMananger::WatchHighlight() {
   if (secondsWithoutHighlight >= kPatienceSeconds) ReplaceHighlight();
 }
 
-bool GuidanceMananger::IsHighlightLive() const {
+bool GuidanceMananger::IsHighlightLive() {
   if (!pointed || isPointedSpent) return false;
-  return (showText.IsRunning() || fingerImg->GetNode().IsActiveSelf()) && CanTouch(pointed);
+  return (showText.IsRunning() || fingerImg->GetNode().IsActiveSelf()) && IsPointedTouchable();
+}
+
+// A touch test costs a good part of a frame's rules, and a highlight is given up only after `kPatienceSeconds`, so
+// whether its target can still be touched is asked a few times a second, and at once for a new target.
+bool GuidanceMananger::IsPointedTouchable() {
+  const std::int64_t frame = engine::World::Current().GetTime().frame;
+  if (frame - touchCheckedFrame >= kTouchCheckFrames || touchCheckedFrame <= pointedFrame) {
+    touchCheckedFrame = frame;
+    isPointedTouchable = CanTouch(pointed);
+  }
+  return isPointedTouchable;
 }
 
 void GuidanceMananger::ReplaceHighlight() {

@@ -162,6 +162,12 @@ bool IsBuildingAside(const MissionData& mission) {
   return builder.isDIY || (builder.isPickUp && builder.currentObj->Name() != PropName(mission.missionPropID));
 }
 
+/// Whether the step's goal is gathered in the world, with no screen on the way to it.
+bool IsGatheringStep(int step) {
+  return step == TutorialStep::kGatherBranches || step == TutorialStep::kGatherStones ||
+         step == TutorialStep::kFellTrees || step == TutorialStep::kMineRock || step == TutorialStep::kGatherBerries;
+}
+
 /// Out of a screen that the tutorial has led into. The shop, the mail and the like are the player's own affair.
 Image* ToLeaveScreen() {
   if (FindOpenScreen(PathData::UIPanel_MakePanel) || FindOpenScreen(PathData::UIPanel_KnapsackPanel)) {
@@ -188,7 +194,9 @@ Image* NextButton(PropID subject) {
   } else if (step == TutorialStep::kMakeAxe && IsInPocket(PropID::W_Rock_Axe)) {
     button = ToUse(PropID::W_Rock_Axe);
   }
-  return button ? button : ToLeaveScreen();
+  if (button) return button;
+  // A screen that the player opens while the step's goal lies out in the world is his own affair.
+  return IsGatheringStep(step) ? nullptr : ToLeaveScreen();
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ constexpr float kNearestToWall = 0.9F;
 /// Degrees for each pixel dragged. It takes the frame to be a full-rate one, so that a slow frame does not fling the
 /// view.
 constexpr float kDragRate = 5.0F / engine::Platform::kMaxFrameRate;
+/// A drag is counted in pixels of a screen this wide, so that the same share of the screen's width turns the view
+/// as far on a wide screen, a narrow one and a phone's fine one.
+constexpr float kDragScreenWidth = 1280;
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
 constexpr float kHighestPitch = 70;
@@ -71,14 +74,18 @@ void CameraControls::SwitchCameraView(ViewState view, bool isOverlooking) {
   ThePlayer().SwitchView(view);
 }
 
+float CameraControls::DragDegreesPerPixel() const {
+  return kDragRate * rotateSpeed * kDragScreenWidth / std::max(engine::ScreenSize().x, 1.0F);
+}
+
 void CameraControls::RotateCamera(int touchID) {
-  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * kDragRate;
+  const engine::Vec2 step = InputUtils::FindTouchInID(touchID).delta * DragDegreesPerPixel();
   const float pitch = GetInpectorEulers(*CameraPivot).x;
   if ((step.y < 0 && pitch < kHighestPitch) || (step.y > 0 && pitch > kLowestPitch)) {
-    CameraPivot->Rotate({-step.y * rotateSpeed, 0, 0});
+    CameraPivot->Rotate({-step.y, 0, 0});
   }
   // Turning about the vertical keeps the pivot free of roll and leaves its pitch alone.
-  CameraPivot->SetRotation(engine::AngleAxis(step.x * rotateSpeed, engine::kUp) * CameraPivot->Rotation());
+  CameraPivot->SetRotation(engine::AngleAxis(step.x, engine::kUp) * CameraPivot->Rotation());
 }
 
 void CameraControls::SetCameraInJustBack() {

@@ -24,6 +24,8 @@ class CameraControls : public engine::Component {
   void SwitchCameraView(ViewState view, bool isOverlooking = false);
   /// One drag step of that finger.
   void RotateCamera(int touchID);
+  /// How far a drag across one pixel of the present screen turns the view.
+  float DragDegreesPerPixel() const;
   /// Looks the way the body faces.
   void SetCameraInJustBack();
   void MoveCamera();

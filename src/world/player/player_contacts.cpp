@@ -12,6 +12,7 @@
 #include "framework/config/path_data.h"
 #include "framework/events/event_listener.h"
 #include "framework/rendering/material_utils.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "world/hud/game_panel.h"
@@ -72,6 +73,10 @@ T* Tagged(const Node& node, std::string_view tag) {
   return node.Tag() == tag ? node.GetInParents<T>() : nullptr;
 }
 
+/// Within this angle of his facing, and this far from his body, a thing counts as before him and in reach.
+constexpr float kFrontDegrees = 60;
+constexpr float kFrontReach = 2.5F;
+
 void MarkSkillArea(const Node& node, bool isInside) {
   auto* area = node.Name() == "SkillArea" ? node.Get<SkillIndicator>() : nullptr;
   if (area) area->isInSkillArea = isInside;
@@ -83,7 +88,11 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
   // The triggers of a carried building report here too, with whatever they brush against.
   if (!other.IsTrigger()) return;
   Node& node = other.GetNode();
-  if (auto* prop = Tagged<Prop3D>(node, "Prop")) ReachProp(*prop);
+  if (auto* prop = Tagged<Prop3D>(node, "Prop")) {
+    if (std::ranges::find(propsInReach, prop, &engine::Handle<Prop3D>::Get) == propsInReach.end())
+      propsInReach.emplace_back(prop);
+    ChooseProp();
+  }
   if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) ReachCreature(*creature);
   if (auto* mount = Tagged<MountCtrl>(node, "Mount")) ReachMount(*mount);
   ReachBuilding(node);
@@ -98,11 +107,13 @@ void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
   const bool canLoot = body && body->CheckZooKnapsack() && !IsRiding() && currentViewState != ViewState::BulidingHalf;
   // Loot that has come about within reach, as that of a creature felled here, is reached like a body walked up to.
   if (canLoot && !IsLootOffered(*body)) return ReachCreature(*body);
-  // When one thing is taken or left, the next within reach takes its place without a step back and forth.
-  if (currentProp3D || GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) return;
-  if (auto* prop = Tagged<Prop3D>(other.GetNode(), "Prop")) {
-    ReachProp(*prop);
-  } else if (canLoot) {
+  // Loot on the pick button keeps it until it is taken or left.
+  if (!currentProp3D && GameScene::instance->gamePanel->pickUpButton->IsActiveSelf()) return;
+  // When one thing is taken or left, or he turns to another, the one preferred takes the button without a step back
+  // and forth.
+  if (Tagged<Prop3D>(other.GetNode(), "Prop")) {
+    ChooseProp();
+  } else if (canLoot && !currentProp3D) {
     ReachCreature(*body);
   }
 }
@@ -110,13 +121,37 @@ void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
 void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
   if (!other.IsTrigger()) return;
   Node& node = other.GetNode();
-  if (auto* prop = Tagged<Prop3D>(node, "Prop")) LeaveProp(*prop);
+  if (auto* prop = Tagged<Prop3D>(node, "Prop")) {
+    std::erase_if(propsInReach, [&](const auto& held) { return !held || held == prop; });
+    LeaveProp(*prop);
+    if (!currentProp3D) ChooseProp();
+  }
   if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) LeaveCreature(*creature);
   if (const auto* mount = Tagged<MountCtrl>(node, "Mount"); mount && !IsRiding()) {
     if (!currentMount || currentMount == mount) ShowMountButtons(false, false, false);
   }
   LeaveBuilding(node);
   MarkSkillArea(node, false);
+}
+
+std::pair<bool, float> PlayerCtrl::ReachPreference(engine::Vec3 point) const {
+  const engine::Vec3 toPoint = engine::Flat(point - GetNode().Position());
+  const float distance = glm::length(toPoint);
+  const bool isBefore =
+      distance <= kFrontReach &&
+      (distance < 1e-3F || engine::AngleBetween(engine::Flat(GetNode().Forward()), toPoint) <= kFrontDegrees);
+  return {!isBefore, distance};
+}
+
+void PlayerCtrl::ChooseProp() {
+  const auto rank = [&](const Prop3D* prop) {
+    return std::pair(!UI().HasUITrace(prop->GetNode()), ReachPreference(prop->GetNode().Position()));
+  };
+  Prop3D* best = nullptr;
+  for (Prop3D* prop : propsInReach) {
+    if (prop && prop->IsAvailable() && (!best || rank(prop) < rank(best))) best = prop;
+  }
+  if (best && best != currentProp3D) ReachProp(*best);
 }
 
 void PlayerCtrl::ReachProp(Prop3D& prop) {

@@ -58,6 +58,10 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   /// Without `isSaveKnapsackData` the player wakes at the camp, weak and with an empty pocket.
   void PlayerResurgence(bool isSaveKnapsackData);
 
+  /// How strongly the player's hand is drawn to a thing at `point`, lower first: what lies within reach before him,
+  /// then whatever is nearest. The pick button and the mission's marker choose by it alike.
+  std::pair<bool, float> ReachPreference(engine::Vec3 point) const;
+
   bool IsRiding() const { return currentState == PlayerState::Ride; }
   bool IsDead() const { return currentState == PlayerState::Die; }
   bool IsRolling() const;
@@ -128,6 +132,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void PlayRunSound();
 
   // player_contacts.cpp
+  /// Gives the pick button to the object in reach that has the marker on it, or else is preferred.
+  void ChooseProp();
   void ReachProp(Prop3D& prop);
   void LeaveProp(Prop3D& prop);
   void ReachCreature(EnemyAI& creature);
@@ -174,6 +180,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   float rollDis = 7;
   /// The bodies in reach whose loot has been put on the pick button since they came within reach.
   std::vector<engine::Handle<EnemyAI>> lootOffered;
+  /// The world objects whose reach he stands in.
+  std::vector<engine::Handle<Prop3D>> propsInReach;
 };
 
 }  // namespace game

@@ -52,6 +52,13 @@ TEST_F(PlacementTest, NoBuildingStandsAcrossAFarmPlotsEdge) {
     EXPECT_TRUE(Rules::ItemBuilding(bench, DownOn(x + 2.5F, 0))) << yaw;
     bench.DestroyNow();
   }
+  // Nor one deeper than it is wide, with its front against the plot.
+  Node& deep = Carried("B_WorkBench");
+  deep.SetLocalScale({0.4F, 1, 2.5F});
+  Rules::ItemBuilding(deep, DownOn(0, 2.6F));
+  EXPECT_FALSE(Rules::ItemBuilding(deep, DownOn(0, 2.6F)));
+  Rules::ItemBuilding(deep, DownOn(0, 3.5F));
+  EXPECT_TRUE(Rules::ItemBuilding(deep, DownOn(0, 3.5F)));
 }
 
 TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {

@@ -154,6 +154,14 @@ TEST_F(NavigationTest, AgentsGiveWayToAWalkerAndNeverStandInIt) {
   walker.SetPosition(other.GetNode().Position());
   RunFrames(5);
   EXPECT_THAT(other.GetNode().Position(), IsNear(walker.Position(), 0.01F));
+  // One that holds its ground is left for the walker's body to meet.
+  NavAgent& firm = MakeAgent({70, 0, 20});
+  firm.holdsGround = true;
+  RunFrames(1);
+  const Vec3 firmPlace = firm.GetNode().Position();
+  walker.SetPosition(firmPlace + Vec3(0.3F, 0, 0));
+  RunFrames(5);
+  EXPECT_THAT(firm.GetNode().Position(), IsNear(firmPlace, 0.01F));
   walker.Require<NavWalker>().SetEnabled(false);
   walker.SetPosition(putAside);
   RunFrames(5);

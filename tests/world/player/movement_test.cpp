@@ -1,5 +1,7 @@
 #include <ranges>
 
+#include "creatures/bosses/boss_ai.h"
+#include "engine/platform/platform.h"
 #include "engine/render/armature.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -176,12 +178,52 @@ TEST_F(MovementTest, ASidewaysDragOnlyTurnsTheView) {
   for (const float pitch : {0.0F, 30.0F, -35.0F, 60.0F}) {
     Rig().CameraPivot->SetLocalEuler({pitch, 0, 0});
     player.Touch(TouchPhase::Began, 1, {640, 400});
-    player.Touch(TouchPhase::Moved, 1, {840, 400});
-    player.Touch(TouchPhase::Ended, 1, {840, 400});
+    player.Touch(TouchPhase::Moved, 1, {1000, 400});
+    player.Touch(TouchPhase::Ended, 1, {1000, 400});
     const Node& pivot = *Rig().CameraPivot;
     EXPECT_NEAR(CameraControls::GetInpectorEulers(pivot).x, pitch, 0.5F) << pitch;
     EXPECT_NEAR(pivot.Right().y, 0, 1e-4F) << "leaning at " << pitch;
     EXPECT_GT(std::abs(engine::DeltaAngle(0, pivot.LocalEuler().y)), 40) << pitch;
+  }
+}
+
+// A drag across half the screen's width turns the view a quarter turn, on a wide screen, a narrow one and a phone's.
+TEST_F(MovementTest, ADragAcrossHalfTheScreenTurnsTheViewAQuarter) {
+  for (const engine::IVec2& size : {engine::IVec2{1280, 720}, {2520, 1080}, {2400, 1080}}) {
+    engine::Platform::Current().SetScreenSize(size);
+    player.Step();
+    Rig().CameraPivot->SetLocalEuler({0, 0, 0});
+    const float width = static_cast<float>(size.x);
+    const float height = static_cast<float>(size.y) * 0.55F;
+    player.Touch(TouchPhase::Began, 1, {width * 0.45F, height});
+    for (int step = 1; step <= 25; ++step) {
+      player.Touch(TouchPhase::Moved, 1, {width * (0.45F + 0.02F * static_cast<float>(step)), height});
+    }
+    player.Touch(TouchPhase::Ended, 1, {width * 0.95F, height});
+    EXPECT_NEAR(engine::DeltaAngle(0, Rig().CameraPivot->LocalEuler().y), 90, 8) << size.x << "x" << size.y;
+  }
+}
+
+// A fainted creature and a boss are as solid as a rock to him: walking into one, he cannot shove it away, even where
+// he comes nearer than a standing wild creature would let him.
+TEST_F(MovementTest, AFaintedCreatureOrABossHoldsItsGroundAgainstHim) {
+  for (const PropID kind : {Z_Bat, Z_BatLord, Z_BlackKnight}) {
+    EnemyAI& body = Place(kind, {0, 0, 4});
+    player.Step();
+    if (body.GetNode().Get<BossAI>()) {
+      body.SetEnabled(false);
+    } else {
+      body.SetHp(-body.hp);
+      ASSERT_TRUE(body.isDying);
+    }
+    player.Wait(1);
+    const Vec3 place = body.GetNode().Position();
+    PutPlayerAt(place - Vec3(0, 0, body.navMeshAgent->radius + 0.2F));
+    PullStick({0, 70});
+    player.Wait(0.5);
+    ReleaseStick();
+    EXPECT_LT(glm::distance(body.GetNode().Position(), place), 0.05F) << PropName(kind);
+    body.GetNode().DestroyNow();
   }
 }
 

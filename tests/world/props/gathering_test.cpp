@@ -1,6 +1,8 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/table_rows.h"
+#include "progression/missions/candidates.h"
 #include "world/props/prop3d.h"
 #include "world/world_test.h"
 
@@ -69,6 +71,52 @@ TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
     prop.GetNode().DestroyNow();
     player.Wait(0.1);
   }
+}
+
+// A stone or rock is solid: walked into, it stops him at its side or lets him slide round it, and on the way his hand
+// reaches it.
+TEST_F(GatheringTest, AWalkerNeverStandsInAStoneAndReachesIt) {
+  for (const PropID kind : {D_Rock_S, D_Rock_M, D_Rock_B, D_IronOrg_S, D_CopperOrg_B, D_Bucket}) {
+    Prop3D& stone = Reach(kind, {}, 3.5F);
+    const engine::Bounds model = stone.GetNode().Require<engine::MeshRenderer>().WorldBounds();
+    const float inside = 0.8F * std::min(model.Size().x, model.Size().z) / 2 + 0.35F;
+    float nearest = 100;
+    bool reached = false;
+    PullStick({0, 70});
+    for (int frame = 0; frame < 60; ++frame) {
+      player.Step();
+      nearest = std::min(nearest, glm::length(engine::Flat(PlayerPosition() - model.Center())));
+      reached = reached || ThePlayer().currentProp3D == &stone;
+    }
+    ReleaseStick();
+    EXPECT_GT(nearest, inside) << PropName(kind) << " let him in";
+    EXPECT_TRUE(reached) << PropName(kind) << " is out of reach";
+    stone.GetNode().DestroyNow();
+    PutPlayerAt(yard);
+    player.Wait(0.1);
+  }
+}
+
+// Of two things within reach, the pick button and the mission's marker both go to the one before him rather than the
+// one reached last or nearest; and the one that the marker is on is what the button serves.
+TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimOrMarked) {
+  Prop3D& ahead = Reach(D_Rock_S, {}, 1.8F);
+  auto& behind = Make("{extends: Prop/D_Bush}", {0.3F, 0, -1}, Scene().prop3D).Require<Prop3D>();
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentProp3D, &ahead);
+  Candidates both;
+  both.Add(&behind.GetNode());
+  both.Add(&ahead.GetNode());
+  EXPECT_EQ(both.NearestToPlayer(), &ahead.GetNode());
+
+  Hud().CreateUITrace(behind.GetNode(), TraceType{});
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentProp3D, &behind);
+  UI().RemoveUITrace(&behind.GetNode());
+  // Turned round, he has the other before him.
+  ThePlayer().GetNode().SetEuler({0, 180, 0});
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentProp3D, &behind);
 }
 
 TEST_F(GatheringTest, WhatDoesNotFitTogetherStaysInTheObject) {
