@@ -120,6 +120,9 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_EQ(Kills(Z_CubsWolf), 1);
 
   const Vec3 grave = cub.GetNode().Position();
+  // The card of a creature seen for the first time holds up its getting up while the player beside it reads.
+  player.WaitFor("ZooMsgPanel", 3.1);
+  UI().HidePnael("ZooMsgPanel");
   ASSERT_TRUE(Becomes(cub.AIState, AIState::Patrol, 5.1));
   EXPECT_EQ(cub.hp, cub.maxHp);
   EXPECT_EQ(cub.startPoint, grave);
@@ -164,6 +167,8 @@ TEST_F(EnemyAITest, TheRespawnWaitAndAnAttackPauseWhileTheCreatureIsInactive) {
   wolf.SetHp(-wolf.hp);
   hideFor(10);
   EXPECT_EQ(wolf.AIState, AIState::Die);
+  // The card of a creature seen for the first time holds up its getting up while the player beside it reads.
+  UI().HidePnael("ZooMsgPanel");
   EXPECT_TRUE(player.WaitUntil([&] { return wolf.hp > 0; }, 5.1));
 }
 

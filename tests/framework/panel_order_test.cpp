@@ -1,11 +1,15 @@
 #include <algorithm>
 
+#include "engine/platform/platform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
+#include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
 #include "progression/rewards/reward_type.h"
+#include "world/player/move_joystick.h"
+#include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -119,6 +123,133 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
   ASSERT_EQ(shown.size(), 2U);
   for (const Node* toast : shown) {
     for (const Node* part : parts) EXPECT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
+  }
+}
+
+TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
+  for (int i = 0; i < 3; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
+  player.Wait(0.7);
+  ASSERT_EQ(ShownToasts().size(), 3U);
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    player.Step();
+    std::vector<const Node*> parts = {player.Find("GoldGiftBag/title"), player.Find("GoldGiftBag/getButton"),
+                                      player.Find("GoldGiftBag/close_bt")};
+    ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
+    for (const Node* toast : ShownToasts()) {
+      for (const Node* part : parts) ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << part->Name();
+      seen.insert(toast->Require<engine::ui::Text>("Text").GetText());
+    }
+  }
+  EXPECT_EQ(seen.size(), 3U) << "a toast that had no room is lost";
+}
+
+TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
+  engine::Platform& platform = engine::Platform::Current();
+  const engine::IVec2 usual = platform.ScreenSize();
+  UI().ShowCoreSystemPanel("KnapsackPanel");
+  player.Wait(0.5);
+  // A chosen item shows the buttons of what can be done with it.
+  player.Tap("pocketList/content/#0");
+  for (const engine::IVec2 shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
+    platform.SetScreenSize(shape);
+    player.Step();
+    for (int i = 0; i < 4; ++i) UI().ShowToast(fmt::format("{} toast {}", shape.x, i), false);
+    std::vector<const Node*> parts;
+    for (const auto* button : player.Find("CoreSystemPanel")->GetAllInChildren<engine::ui::Button>()) {
+      if (button->GetNode().IsActiveInScene()) parts.push_back(&button->GetNode());
+    }
+    parts.push_back(player.Find("CoreSystemPanel/heading"));
+    ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
+    ASSERT_GE(parts.size(), 8U);
+    std::set<std::string> seen;
+    // Those that find no line clear of the knapsack wait their turn; none is lost.
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+      player.Step();
+      for (const Node* toast : ShownToasts()) {
+        const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
+        if (text.starts_with(std::to_string(shape.x))) seen.insert(text);
+        for (const Node* part : parts) {
+          ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << shape.x << ": " << part->Path();
+        }
+      }
+    }
+    EXPECT_EQ(seen.size(), 4U) << shape.x;
+  }
+  platform.SetScreenSize(usual);
+}
+
+TEST_F(PanelOrder, ADeathGoesBeforeWhatWaitsAndAnOfferWaitsForACalmMoment) {
+  UI().ShowDialogPanel({"story"});
+  const auto open = [](std::string_view name) {
+    return UIManager::EventCallBack{&UI().Canvas(), [name] { UI().ShowUIPanel(name); }};
+  };
+  UI().OpenInTurn(open("GiftBagPanel"), {}, UIManager::Turn::WhenCalm);
+  UI().OpenInTurn(open("ZooMsgPanel"));
+  UI().OpenInTurn(open("ResurgencePanel"), {}, UIManager::Turn::First);
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "ResurgencePanel");
+  UI().HidePnael("ResurgencePanel");
+  EXPECT_EQ(NextModal(), "ZooMsgPanel");
+  player.Tap("ZooMsgPanel/close_bt");
+
+  // The offer waits while the player walks, and a while after.
+  auto& stick = player.Find("Joystick")->Require<MoveJoystick>();
+  for (double walked = 0; walked < 4; walked += 0.5) {
+    stick.dis = 1;
+    player.Wait(0.5);
+    ASSERT_TRUE(Modals().empty()) << "the offer stops a walk after " << walked << " s";
+  }
+  stick.dis = 0;
+  player.Wait(UIManager::kCalmSeconds - 0.5);
+  EXPECT_TRUE(Modals().empty()) << "the offer follows hard on the walk";
+  EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
+TEST_F(PanelOrder, TheRevivalPanelAndTheGoldOfferWaitForTheStoryLikeAllElse) {
+  UI().ShowDialogPanel({"story"});
+  ASSERT_FALSE(DataManager::instance->UpdateGold(-1'000'000));
+  ThePlayer().SetHp(-1'000, false);
+  player.Wait(5);
+  EXPECT_THAT(Modals(), testing::ElementsAre("DialogPanel"));
+  player.Tap("DialogPanel");
+  EXPECT_EQ(NextModal(), "ResurgencePanel") << "a death goes before an offer";
+}
+
+TEST_F(PanelOrder, OnlyWhatCameByItselfHoldsThePlayer) {
+  UI().ShowPopUpPanel(PopUpType::HINT, "asked for", nullptr, nullptr);
+  player.Wait(0.5);
+  EXPECT_FALSE(UI().HoldsThePlayer()) << "the player opened the question himself";
+  UI().ShowDialogPanel({"story"});
+  EXPECT_TRUE(UI().HoldsThePlayer()) << "the story waits for the question";
+  player.Tap("PopUpPanel/ok_bt");
+  EXPECT_EQ(NextModal(), "DialogPanel");
+  EXPECT_TRUE(UI().HoldsThePlayer());
+  player.Tap("DialogPanel");
+  player.Wait(0.5);
+  EXPECT_FALSE(UI().HoldsThePlayer());
+}
+
+TEST_F(PanelOrder, AButtonOfAGrowingWindowTakesATapAtItsFinalPlace) {
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Wait(0.5);
+  if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
+  const Node& button = *player.Find("GoldGiftBag/getButton");
+  const engine::Vec2 finalPlace = playtest::CenterOf(button);
+  const engine::Vec2 edge = BoxOf(button).max - engine::Vec2(4);
+  UI().HidePnael("GiftBagPanel");
+  player.Step();
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  for (int frame = 1; frame < 18; ++frame) {
+    player.Step();
+    // Until the window has a size there is nothing to see or touch.
+    if (player.Find("GoldGiftBag")->LocalScale().x == 0) continue;
+    for (const engine::Vec2 pixel : {finalPlace, edge}) {
+      const Node* touched = engine::ui::NodeAt(pixel);
+      ASSERT_TRUE(touched && (touched->IsUnder(button))) << "frame " << frame;
+    }
   }
 }
 

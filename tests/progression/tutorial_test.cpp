@@ -67,6 +67,11 @@ TEST(WholeTutorialTest, CanBeFinishedWithADeathAtEveryStep) {
   Enter(player, "newGameBt");
   for (int step = 1; step <= 13; ++step) {
     ThePlayer().SetHp(-1000, false);
+    // The revival panel waits for the story that is up, as all that comes by itself does.
+    for (int tries = 0; tries < 100 && !player.IsActive("ResurgencePanel"); ++tries) {
+      if (player.IsActive("DialogPanel") && !player.WhyUntouchable("DialogPanel")) player.Tap("DialogPanel");
+      player.Wait(0.2);
+    }
     player.WaitFor("ResurgencePanel");
     Follower(player).ReachStep(step, 400);
   }

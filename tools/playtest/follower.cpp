@@ -55,7 +55,8 @@ void Follower::ReachStep(int step, double seconds) {
 void Follower::Act() {
   const int idleBefore = std::exchange(idleTurns, 0);
   if (const auto button = Touchable(kDialogButtons)) {
-    player.TapAt(CenterOf(*player.Find(*button)));
+    player.Wait(readSeconds);
+    if (Touchable(kDialogButtons) == button) player.TapAt(CenterOf(*player.Find(*button)));
   } else if (FingerTip()) {
     FollowFinger();
   } else if (idleBefore < kPatientTurns) {

@@ -12,7 +12,8 @@ namespace playtest {
 /// points, walks where the marker leads, and sends away whatever dialog is in the way. He knows nothing of the steps.
 class Follower {
  public:
-  explicit Follower(Player& player) : player(player) {}
+  /// He reads each page of a dialog for `readSeconds` before he taps it away.
+  explicit Follower(Player& player, double readSeconds = 0) : player(player), readSeconds(readSeconds) {}
 
   /// Goes on until that step of the tutorial has begun and no dialog is left.
   void ReachStep(int step, double seconds = 240);
@@ -30,6 +31,7 @@ class Follower {
   void TurnCamera();
 
   Player& player;
+  double readSeconds;
   /// Turns in a row in which the screen asked for nothing.
   int idleTurns = 0;
 };

@@ -71,12 +71,31 @@ std::string Spell(const Value& value) {
   return value.IsNull() ? "null" : "a list or record";
 }
 
-/// What a dotted path leads to, as text. A number is an index and "#" the length of a list.
+/// The first record of the list whose members have the values that `wanted` gives, as "key=value,key=value".
+const Value* FindRecord(const Value& list, std::string_view wanted) {
+  const auto matches = [&](const Value& item) {
+    return std::ranges::all_of(engine::Split(wanted, ','), [&](std::string_view pair) {
+      const auto parts = engine::Split(pair, '=');
+      const Value* member = parts.size() == 2 ? item.Find(parts[0]) : nullptr;
+      return member && Spell(*member) == parts[1];
+    });
+  };
+  const auto found = std::ranges::find_if(list.Items(), matches);
+  return found == list.Items().end() ? nullptr : &*found;
+}
+
+/// What a dotted path leads to, as text. A number is an index, "#" the length of a list, and "key=value,..." the
+/// first record of a list with those values.
 std::optional<std::string> LookUp(const Value& record, std::string_view path) {
   const Value* value = &record;
   for (const auto step : engine::Split(path, '.')) {
     if (value->IsList()) {
       if (step == "#") return std::to_string(value->Items().size());
+      if (step.find('=') != std::string_view::npos) {
+        value = FindRecord(*value, step);
+        if (!value) return std::nullopt;
+        continue;
+      }
       const int index = engine::ParseInt(step).value_or(-1);
       value = index >= 0 && index < std::ssize(value->Items()) ? &value->Items()[index] : nullptr;
     } else {

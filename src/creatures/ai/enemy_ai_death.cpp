@@ -18,6 +18,7 @@
 #include "framework/rendering/material_utils.h"
 #include "framework/save/data_manager.h"
 #include "framework/time/time_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
@@ -119,13 +120,18 @@ void EnemyAI::ParkTamedBody() {
   GetNode().SetPosition(engine::kZero);
 }
 
+bool EnemyAI::IsWaitedFor() const { return ThePlayer().currentEnemy == this && UI().HoldsThePlayer(); }
+
 void EnemyAI::Reborn() {
   engine::Log("重生");
   StartPausingTask(WaitReborn());
 }
 
 engine::Task EnemyAI::WaitReborn() {
-  co_await engine::Seconds(resetTime);
+  for (int left = resetTime; left > 0;) {
+    co_await engine::Seconds(1);
+    if (!IsWaitedFor()) --left;
+  }
   AIState = AIState::Idle;
   isDying = false;
   RestoreColliders();

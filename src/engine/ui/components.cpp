@@ -13,6 +13,7 @@ void RegisterUiComponents() {
   RegisterComponent<ui::Text>("Text");
   RegisterComponent<ui::Group>("Group");
   RegisterComponent<ui::Clip>("Clip");
+  RegisterComponent<ui::TouchedAtFullSize>("TouchedAtFullSize");
   RegisterComponent<ui::Button>("Button");
   RegisterComponent<ui::Toggle>("Toggle");
   RegisterComponent<ui::ToggleGroup>("ToggleGroup");

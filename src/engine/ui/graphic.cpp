@@ -31,4 +31,11 @@ void Group::Describe(Fields<Group>& fields) {
 
 void Clip::Describe(Fields<Clip>& fields) { fields.Add("round", &Clip::round); }
 
+void TouchedAtFullSize::Describe(Fields<TouchedAtFullSize>& /*fields*/) {}
+
+Vec2 TouchedAtFullSize::AsAtFullSize(const Node& node, Vec2 pixel) {
+  const Vec2 pivot(node.WorldMatrix()[3]);
+  return pivot + Vec2(node.LocalScale()) * (pixel - pivot);
+}
+
 }  // namespace engine::ui

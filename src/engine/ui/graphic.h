@@ -145,4 +145,13 @@ class Clip : public Component {
   bool round = false;
 };
 
+/// On a node whose scale is animated, such as a window that grows as it opens: touches find the node and all that it
+/// holds where they stand at full size, so that a button takes a tap at its final place from the moment it is seen.
+class TouchedAtFullSize : public Component {
+ public:
+  static void Describe(Fields<TouchedAtFullSize>& fields);
+  /// The pixel that a touch at `pixel` would be at if the node, scaled about its pivot, were at full size.
+  static Vec2 AsAtFullSize(const Node& node, Vec2 pixel);
+};
+
 }  // namespace engine::ui

@@ -11,6 +11,7 @@ namespace {
 /// Adds the nodes whose graphics cover `pixel`, in the order in which they are drawn.
 void CollectHits(Node& node, const Box2& parentBox, Vec2 pixel, std::vector<Handle<Node>>& hits) {
   if (const auto* group = node.Get<Group>(); group && group->IsRunning() && !group->blocksTouches) return;
+  if (node.Get<TouchedAtFullSize>()) pixel = TouchedAtFullSize::AsAtFullSize(node, pixel);
   const auto* rect = node.Get<Rect>();
   const Box2 box = rect ? rect->FitInto(parentBox) : parentBox;
 

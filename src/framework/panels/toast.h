@@ -18,6 +18,8 @@ class Toast : public engine::Component {
 
   /// Rises by one line to leave its place to a newer toast.
   void MakeWay() { ++line; }
+  /// Its line in the column, counted from the lowest.
+  int Line() const { return line; }
   /// Goes to its line of the column whose lowest line is `base`, gliding there when `glides`.
   void Stand(engine::Vec2 base, bool glides);
   /// Where the template puts it.

@@ -180,7 +180,8 @@ void DataManager::InitData() {
 bool DataManager::UpdateGold(int count) {
   if (std::int64_t{saveModuleData.gold} + count < 0) {
     UI().ShowToast("金币不足！", true);
-    TimeManager::instance->StartTimer(kGoldOfferDelay, {this, [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }});
+    const auto offer = [] { UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}); };
+    TimeManager::instance->StartTimer(kGoldOfferDelay, {this, offer});
     return false;
   }
   saveModuleData.gold = AddWithin(saveModuleData.gold, count, std::numeric_limits<int>::max());

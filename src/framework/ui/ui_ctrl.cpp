@@ -81,6 +81,7 @@ void UI_Ctrl::PlayUIStartAnim(engine::Callback<> callBack) {
 void UI_Ctrl::GrowWindow(engine::Callback<> callBack) {
   if (!scaleImg) return callBack();
   windowTween.Stop();
+  if (!scaleImg->Get<engine::ui::TouchedAtFullSize>()) scaleImg->Add<engine::ui::TouchedAtFullSize>();
   scaleImg->SetLocalScale(engine::kZero);
   windowTween = engine::TweenScale(*scaleImg, engine::kOne, kAnimSeconds).Then(std::move(callBack));
 }

@@ -13,6 +13,7 @@
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/widgets.h"
 #include "world/hud/game_panel.h"
+#include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -61,6 +62,7 @@ void UIManager::OnCreate() {
 void UIManager::ForgetScene() {
   toastList.clear();
   turns.clear();
+  unbidden.clear();
   traceUIList.clear();
   dialogTimer.Stop();
 }
@@ -120,24 +122,55 @@ UI_Ctrl* UIManager::TopModal() const {
 
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
-void UIManager::OpenInTurn(EventCallBack open, std::string key) {
+void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
-  if (turns.empty() && !IsModalOpen()) return open();
-  turns.push_back({std::move(open), std::move(key)});
+  if (turn != Turn::WhenCalm && turns.empty() && !IsModalOpen()) return TakeTurn(std::move(open));
+  if (turn == Turn::First) {
+    turns.push_front({std::move(open), std::move(key), turn});
+  } else {
+    turns.push_back({std::move(open), std::move(key), turn});
+  }
+}
+
+void UIManager::TakeTurn(EventCallBack open) {
+  const UI_Ctrl* before = TopModal();
+  open();
+  if (UI_Ctrl* opened = TopModal(); opened && opened != before) unbidden.emplace_back(opened);
+  lastStir = engine::GameTime();
 }
 
 bool UIManager::IsWaitingTurn(std::string_view key) const {
-  return std::ranges::any_of(turns, [&](const Turn& turn) { return turn.key == key; });
+  return std::ranges::any_of(turns, [&](const Waiting& waiting) { return waiting.key == key; });
+}
+
+bool UIManager::HoldsThePlayer() const {
+  const bool waits = std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm; });
+  return waits ||
+         std::ranges::any_of(unbidden, [](const auto& panel) { return panel && panel->GetNode().IsActiveSelf(); });
+}
+
+bool UIManager::IsCalm() const {
+  const GameScene* scene = GameScene::instance;
+  const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
+  return !player || !player->IsBusy();
 }
 
 void UIManager::OnAfterFrame() { KeepToastsClear(); }
 
 void UIManager::OnFrame() {
-  // One a frame, so that the panel that a turn opens counts before the next turn is asked.
-  if (turns.empty() || IsModalOpen()) return;
-  const EventCallBack open = std::move(turns.front().open);
-  turns.pop_front();
-  open();
+  std::erase_if(unbidden, [](const auto& panel) { return !panel || !panel->GetNode().IsActiveSelf(); });
+  const bool calm = IsCalm();
+  if (!calm || IsModalOpen()) lastStir = engine::GameTime();
+  if (IsModalOpen()) return;
+  // One a frame, so that the panel that a turn opens counts before the next turn is asked. What waits for calm lets
+  // every other go first.
+  const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
+  const auto next = std::ranges::find_if(
+      turns, [&](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm || calmLongEnough; });
+  if (next == turns.end()) return;
+  EventCallBack open = std::move(next->open);
+  turns.erase(next);
+  TakeTurn(std::move(open));
 }
 
 void UIManager::KeepOutAllPanel(bool isKeepOut) {

@@ -76,11 +76,28 @@ class UIManager : public engine::Component {
   bool IsModalOpen() const;
   /// The modal panel drawn on top, or null.
   UI_Ctrl* TopModal() const;
+  /// How a panel that comes by itself takes its turn.
+  enum class Turn {
+    /// After those asked before it.
+    InOrder,
+    /// Before every other that waits: what the player has to answer at once, such as his death.
+    First,
+    /// What the player did not ask for and need not see now, such as an offer: it lets every other go first and
+    /// waits for a calm moment besides, so that it neither follows hard on a dialog nor stops him in his stride.
+    WhenCalm,
+  };
+  /// A moment is calm when nothing else has come for this long and the player has neither walked nor acted.
+  /// It is longer than the pauses between a claim and the lines that follow it.
+  static constexpr double kCalmSeconds = 2;
+
   /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
-  /// otherwise when the modal panels before it have closed, one at a time, in the order asked. A request whose
-  /// `key` is waiting already is dropped.
-  void OpenInTurn(EventCallBack open, std::string key = {});
+  /// otherwise when the modal panels before it have closed, one at a time. A request whose `key` is waiting already
+  /// is dropped.
+  void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
   bool IsWaitingTurn(std::string_view key) const;
+  /// Whether a modal panel that came by itself is up, or one waits to come. The player can do nothing in the world
+  /// meanwhile, so what he has to be quick about does not run down.
+  bool HoldsThePlayer() const;
 
   /// Opens the tabbed frame with that screen in it. `payPanelName` is the page of "TopUpPanel".
   engine::Node& ShowCoreSystemPanel(std::string_view panelName, std::string_view payPanelName = {});
@@ -144,17 +161,28 @@ class UIManager : public engine::Component {
   void ForgetScene();
   void TakeShowToast();
   engine::Node& TakeToast();
+  /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title and
+  /// buttons.
   ToastColumn FindToastColumn(const Toast& toast);
+  ToastColumn FindFreeColumn(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
   void KeepToastsClear();
 
-  struct Turn {
+  struct Waiting {
     EventCallBack open;
     std::string key;
+    Turn turn;
   };
 
+  void TakeTurn(EventCallBack open);
+  bool IsCalm() const;
+
   engine::Handle<engine::Node> canvas;
-  std::deque<Turn> turns;
+  std::deque<Waiting> turns;
+  /// The modal panels that turns have opened, while they are up.
+  std::vector<engine::Handle<UI_Ctrl>> unbidden;
+  /// Game time at which the moment stopped being calm.
+  double lastStir = 0;
   std::vector<engine::Handle<engine::Node>> toastList;
   /// Whether the next toast may show.
   bool isShowToast = true;

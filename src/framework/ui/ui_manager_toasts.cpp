@@ -1,13 +1,17 @@
 // UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up.
 #include <algorithm>
 
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "framework/panels/toast.h"
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "framework/util/rotators.h"
+#include "world/hud/game_panel.h"
 
 namespace game {
 namespace {
@@ -43,6 +47,51 @@ std::optional<Box2> WindowBox(const UI_Ctrl& panel) {
     box = {glm::min(box.min, partBox.min), glm::max(box.max, partBox.max)};
   }
   return box;
+}
+
+/// The panel drawn on top of the HUD, modal or not, or null.
+const Node* TopPanel(const Node& canvas) {
+  const auto& panels = canvas.Children();
+  for (auto panel = panels.rbegin(); panel != panels.rend(); ++panel) {
+    const auto* ctrl = (*panel)->IsActiveSelf() ? (*panel)->Get<UI_Ctrl>() : nullptr;
+    if (ctrl) return (*panel)->Get<GamePanel>() ? nullptr : *panel;
+  }
+  return nullptr;
+}
+
+/// What a toast must never lie on: the title of the panel on top and its buttons, in canvas units.
+std::vector<Box2> PartsToKeepClear(const Node& canvas) {
+  std::vector<Box2> parts;
+  const Node* panel = TopPanel(canvas);
+  if (!panel) return parts;
+  const Vec2 screen = engine::ScreenSize();
+  const float unitsPerPixel = canvas.Require<engine::ui::Rect>().Size().y / screen.y;
+  const auto add = [&](const Node& part) {
+    const Box2 box = part.Require<engine::ui::Rect>().ScreenBox();
+    parts.push_back({(box.min - screen / 2.0F) * unitsPerPixel, (box.max - screen / 2.0F) * unitsPerPixel});
+  };
+  for (const auto* button : panel->GetAllInChildren<engine::ui::Button>()) {
+    if (button->IsRunning() && button->GetNode().Get<engine::ui::Rect>()) add(button->GetNode());
+  }
+  for (const std::string_view title : {"title", "ribbon", "heading"}) {
+    const Node* part = panel->Find(title);
+    if (part && part->IsActiveInScene() && part->Get<engine::ui::Rect>()) add(*part);
+  }
+  return parts;
+}
+
+bool Overlap(const Box2& a, const Box2& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// How many of the column's lines, from the lowest up, are clear of every part.
+int LinesClearOf(const std::vector<Box2>& parts, Vec2 base, Vec2 toastSize, int lines) {
+  for (int line = 0; line < lines; ++line) {
+    const Vec2 centre = base + Vec2(0, Toast::kLineHeight * static_cast<float>(line));
+    const Box2 box{centre - toastSize / 2.0F, centre + toastSize / 2.0F};
+    if (std::ranges::any_of(parts, [&](const Box2& part) { return Overlap(box, part); })) return line;
+  }
+  return lines;
 }
 
 /// How many toasts of that height fit between two heights.
@@ -93,13 +142,40 @@ void UIManager::KeepToastsClear() {
   const std::vector<Toast*> shown = ShownToasts();
   if (shown.empty()) return;
   // A modal panel that opens or closes under the toasts moves their column.
-  const engine::Vec2 base = FindToastColumn(*shown.front()).base;
-  if (base == toastBase) return;
-  toastBase = base;
-  for (Toast* toast : shown) toast->Stand(base, true);
+  const ToastColumn column = FindToastColumn(*shown.front());
+  if (column.base == toastBase && column.lines >= std::ssize(shown)) return;
+  toastBase = column.base;
+  for (Toast* toast : shown) {
+    if (toast->Line() < column.lines) {
+      // A toast that glided would cross the opening panel's buttons on its way, so it steps aside at once.
+      toast->Stand(column.base, false);
+    } else {
+      // No line of the new column is left for it: it goes, and comes again when there is room.
+      toastCallList.push_back(toast->GetNode().Require<engine::ui::Text>("Text").GetText());
+      toast->GetNode().SetActive(false);
+    }
+  }
+  if (isShowToast) TakeShowToast();
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
+  const ToastColumn free = FindFreeColumn(toast);
+  const std::vector<Box2> parts = PartsToKeepClear(Canvas());
+  const Vec2 size = toast.GetNode().Require<engine::ui::Rect>().Size();
+  // From its own place up the screen, then down it, to the first place where a line is clear. Where none is, the
+  // toast stands where it would have, since a message that is lost is worse than one that lies on a button.
+  const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin - size.y / 2;
+  for (const float step : {Toast::kLineHeight / 2, -Toast::kLineHeight / 2}) {
+    for (Vec2 base = free.base; base.y <= top && base.y >= -top; base.y += step) {
+      const int room = LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y);
+      const int lines = LinesClearOf(parts, base, size, base == free.base ? free.lines : room);
+      if (lines > 0) return {base, lines};
+    }
+  }
+  return free;
+}
+
+UIManager::ToastColumn UIManager::FindFreeColumn(const Toast& toast) {
   const float height = toast.Height();
   const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin;
   const ToastColumn usual{toast.RestingPlace(), LinesBetween(toast.RestingPlace().y - height / 2, top, height)};

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "world/camera/camera_controls.h"
 #include "world/display/damage_display.h"
 #include "world/display/screen_room.h"
@@ -137,6 +138,7 @@ void HeadHPPanel::ShowResetTimeCount() {
 engine::Task HeadHPPanel::CountDown() {
   while (currentEnemyAI->dieTime > 0) {
     co_await engine::Seconds(1);
+    if (currentEnemyAI->IsWaitedFor()) continue;
     EnemyAI& creature = *currentEnemyAI;
     countImg->fillAmount = creature.dieTime / static_cast<float>(creature.resetTime);
     ShowTimeLeft(static_cast<int>(--creature.dieTime));

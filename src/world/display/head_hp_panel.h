@@ -28,7 +28,8 @@ class HeadHPPanel : public engine::Component {
   /// Hides in 3 s, unless the creature is down.
   void DeleyHide();
   void HideHeadPanel();
-  /// Counts down to the fainted creature's reset. The count stands still while the creature is inactive.
+  /// Counts down to the fainted creature's reset. The count stands still while the creature is inactive, and while
+  /// the player is kept from it (`EnemyAI::IsWaitedFor`).
   void ShowResetTimeCount();
   /// Back to the bar, hidden.
   void ResetPanel();

@@ -65,6 +65,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool IsRiding() const { return currentState == PlayerState::Ride; }
   bool IsDead() const { return currentState == PlayerState::Die; }
   bool IsRolling() const;
+  /// Whether he walks, holds the stick, or is in the middle of a stroke, a fall or a hit.
+  bool IsBusy() const;
   /// What travels through the world: the ridden mount, or else the player.
   engine::Node& MovingBody() const;
 

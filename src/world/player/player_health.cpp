@@ -64,7 +64,10 @@ void PlayerCtrl::Die() {
   RenewHoldGunCall();
   joystick->isMove = false;
   Sound().PlaySound(SoundName::playerDie);
-  CallLater("DelayShowResurgencePanel", kSecondsToRevivalPanel, [] { UI().ShowUIPanel("ResurgencePanel"); });
+  // His death is the one thing that he has to answer before anything else that waits.
+  CallLater("DelayShowResurgencePanel", kSecondsToRevivalPanel, [] {
+    UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowUIPanel("ResurgencePanel"); }}, {}, UIManager::Turn::First);
+  });
   UI().ShowDialog("我还不想倒下...");
 }
 

@@ -78,6 +78,11 @@ void PlayerCtrl::SetPlayerPosition(engine::Vec3 position, engine::Vec3 angles) {
 
 bool PlayerCtrl::IsRolling() const { return joystick->isRoll; }
 
+bool PlayerCtrl::IsBusy() const {
+  const bool acts = currentState != PlayerState::Idle && currentState != PlayerState::Ride;
+  return acts || joystick->dis > 0 || IsRolling();
+}
+
 void PlayerCtrl::Roll() {
   if (IsRiding() || IsDead()) return;
   if (rollValue < kRollNeeds) {

@@ -101,6 +101,9 @@ TEST_F(GameSceneTest, ACreatureLeftDownedStillComesBack) {
   GoTo("Crystal_Caves");
   GoTo(GameScene::kOpenWorld);
   PutPlayerAt(lay + Vec3(2, 0.5F, 0));
+  // The card of a creature seen for the first time holds up its getting up while the player beside it reads.
+  player.WaitFor("ZooMsgPanel", 3.1);
+  UI().HidePnael("ZooMsgPanel");
   EXPECT_TRUE(player.WaitUntil([&] { return !wolf.IsFallen(); }, 15));
 }
 
