@@ -23,6 +23,10 @@ grep -q "store.json: it is a device, not a file" "$data/errors" || fail "the sto
 [[ -p $data/json_saveSystemData.json.unreadable && -L $data/store.json.damaged ]] || fail "what was refused is gone"
 
 # A second game on the same folder refuses at once and leaves the saves alone.
+# The first game writes a fresh store of its own once it has set the damaged one aside; that write must be over
+# before the store is cut, or it would read as the second game's.
+await "it wrote a fresh store" test -f "$data/store.json"
+sleep 1
 printf '{"cut' >"$data/store.json"
 status=0
 message=$(env -u DISPLAY "$game" --data-dir "$data" 2>&1) || status=$?
