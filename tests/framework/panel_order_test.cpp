@@ -152,7 +152,7 @@ TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
   player.Wait(0.5);
   // A chosen item shows the buttons of what can be done with it.
   player.Tap("pocketList/content/#0");
-  for (const engine::IVec2 shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
+  for (const engine::IVec2& shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
     platform.SetScreenSize(shape);
     player.Step();
     for (int i = 0; i < 4; ++i) UI().ShowToast(fmt::format("{} toast {}", shape.x, i), false);
@@ -246,7 +246,7 @@ TEST_F(PanelOrder, AButtonOfAGrowingWindowTakesATapAtItsFinalPlace) {
     player.Step();
     // Until the window has a size there is nothing to see or touch.
     if (player.Find("GoldGiftBag")->LocalScale().x == 0) continue;
-    for (const engine::Vec2 pixel : {finalPlace, edge}) {
+    for (const engine::Vec2& pixel : {finalPlace, edge}) {
       const Node* touched = engine::ui::NodeAt(pixel);
       ASSERT_TRUE(touched && (touched->IsUnder(button))) << "frame " << frame;
     }
