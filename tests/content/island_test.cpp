@@ -5,13 +5,20 @@
 #include "creatures/spawning/enemy_born.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "framework/config/prop_data.h"
 #include "playtest/player.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
+#include "world/hud/game_panel.h"
+#include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
 #include "world/scene/extras.h"
+#include "world/scene/game_scene.h"
+#include "world/scene/teleport_pad.h"
 
 namespace game {
 namespace {
@@ -20,6 +27,11 @@ using engine::Node;
 using engine::Vec3;
 
 constexpr const char* kAreas[] = {"Long_Hall", "Crystal_Caves", "Goblin_Cave"};
+
+std::string Where(const Node& node) {
+  const Vec3 at = node.Position();
+  return fmt::format("{} at ({:.0f}, {:.1f}, {:.0f})", node.Path(), at.x, at.y, at.z);
+}
 
 class Island : public testing::Test {
  protected:
@@ -63,11 +75,6 @@ class Island : public testing::Test {
       if (engine::Raycast({middle, Vec3(std::sin(angle), 0, std::cos(angle))}, radius, solids)) return false;
     }
     return true;
-  }
-
-  static std::string Where(const Node& node) {
-    const Vec3 at = node.Position();
-    return fmt::format("{} at ({:.0f}, {:.1f}, {:.0f})", node.Path(), at.x, at.y, at.z);
   }
 
   playtest::Player player{{.scene = "GameScene"}};
@@ -189,5 +196,57 @@ TEST_F(Island, TheCampsTentAndCratesStopAWalkerWhoSlidesAlongThem) {
   EXPECT_GT(past.x, 1.6F);
 }
 
+// Whatever stands on the island or in a boss area and looks solid is: a walker slides along it rather than through it.
+// The teleport pads are stood on, and driftwood is low enough to step over.
+TEST_F(Island, WhatStandsOnTheIslandAndInTheAreasIsSolid) {
+  constexpr std::string_view kSteppedOver = "driftwood";
+  for (const std::string_view place : {"BigScene/Scenery", "Long_Hall", "Crystal_Caves", "Goblin_Cave"}) {
+    if (place != "BigScene/Scenery") GameScene::instance->SwitchGameScenePrefabs(std::string(place));
+    player.Wait(0.1);
+    const Node* root = player.Find(place);
+    ASSERT_TRUE(root) << place;
+    for (const auto* look : root->GetAllInChildren<engine::MeshRenderer>(true)) {
+      const Node& node = look->GetNode();
+      if (node.GetInParents<EnemyAI>() || node.GetInParents<TeleportPad>() || node.Name() == kSteppedOver) continue;
+      const auto colliders = node.GetAllInChildren<engine::Collider>(true);
+      EXPECT_TRUE(std::ranges::any_of(colliders, [](const auto* collider) { return !collider->IsTrigger(); }))
+          << Where(node) << " can be walked through";
+    }
+  }
+}
+
+// Walked up to from any side, everything that can be gathered near the camp offers its pick button where the player
+// comes to a stop, be it solid or walked into.
+class NearTheCamp : public GameTest {};
+
+TEST_F(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
+  constexpr float kCampRadius = 40;
+  constexpr float kStartMetres = 4;
+  constexpr int kSides = 4;
+  Node& walker = player.WaitFor("Player");
+  const auto& hand = walker.Require<PlayerCtrl>();
+  const Vec3 camp = walker.Position();
+  std::vector<Prop3D*> near;
+  for (const Node* root : engine::World::Current().Roots()) {
+    for (Prop3D* prop : root->GetAllInChildren<Prop3D>()) {
+      if (glm::length(engine::Flat(prop->GetNode().Position() - camp)) <= kCampRadius) near.push_back(prop);
+    }
+  }
+  ASSERT_GT(near.size(), 50);
+  for (Prop3D* prop : near) {
+    Node& node = prop->GetNode();
+    for (int side = 0; side < kSides; ++side) {
+      const float angle = 2 * engine::kPi * static_cast<float>(side) / kSides;
+      const Vec3 start = node.Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * kStartMetres;
+      walker.SetPosition(engine::NearestNavPoint(start, kStartMetres).value_or(start));
+      player.Wait(0.2);
+      // On until he is held up or touches it, and then a moment's standing there.
+      player.WalkTowards(node, [] { return false; });
+      player.Wait(0.5);
+      EXPECT_TRUE(hand.currentProp3D == prop && Hud().pickUpButton->IsActiveSelf())
+          << Where(node) << " from " << side * 360 / kSides << " degrees, where " << Where(walker) << " stopped";
+    }
+  }
+}
 }  // namespace
 }  // namespace game
