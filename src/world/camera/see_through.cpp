@@ -33,20 +33,37 @@ bool SeeThrough::Hides(engine::Vec3 eye, engine::Vec3 player) const {
 
 void SeeThrough::SetFaded(bool on) {
   if (on == std::exchange(faded, on)) return;
-  if (materials.empty()) {
-    for (auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>()) {
-      for (const auto& material : renderer->Materials()) {
-        if (std::ranges::find(materials, material) != materials.end()) continue;
-        materials.push_back(material);
-        modes.push_back(static_cast<RenderingMode>(material->GetInt("_Mode")));
-      }
-    }
-  }
+  CollectMaterials();
   // Faded, a model shows only its outside faces, so the trunk within a crown stays hidden.
   for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Fade);
   fade.Stop();
   fade = engine::TweenValue(*this, alpha, on ? kFadedAlpha : 1.0F, kFadeSeconds, [this](float a) { SetAlpha(a); });
   if (!on) fade.Then({this, &SeeThrough::Restore});
+}
+
+void SeeThrough::SetOwnAlpha(float value) {
+  CollectMaterials();
+  ownAlpha = value;
+  if (ownAlpha < 1) {
+    for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Fade);
+    Show();
+  } else if (faded || fade.IsRunning()) {
+    Show();
+  } else {
+    Restore();
+  }
+}
+
+void SeeThrough::CollectMaterials() {
+  if (!materials.empty()) return;
+  // The crown of a felled tree may be put away by now; it comes back, and must fade with the rest.
+  for (auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>(true)) {
+    for (const auto& material : renderer->Materials()) {
+      if (std::ranges::find(materials, material) != materials.end()) continue;
+      materials.push_back(material);
+      modes.push_back(static_cast<RenderingMode>(material->GetInt("_Mode")));
+    }
+  }
 }
 
 void SeeThrough::OnDisable() {
@@ -58,11 +75,16 @@ void SeeThrough::OnDisable() {
 
 void SeeThrough::SetAlpha(float value) {
   alpha = value;
-  for (const auto& material : materials) material->color.a = value;
+  Show();
+}
+
+void SeeThrough::Show() {
+  for (const auto& material : materials) material->color.a = std::min(alpha, ownAlpha);
 }
 
 void SeeThrough::Restore() {
   SetAlpha(1);
+  if (ownAlpha < 1) return;
   for (std::size_t i = 0; i < materials.size(); ++i) MaterialModify::SetMaterialRenderingMode(*materials[i], modes[i]);
 }
 

@@ -27,20 +27,27 @@ class SeeThrough : public engine::Component {
   /// Fades or returns every model at and below the node, over a fifth of a second.
   void SetFaded(bool on);
   bool IsFaded() const { return faded; }
+  /// Its own fade as it leaves the world, which may run while the camera looks through it: the fainter of the two
+  /// shows, so that neither brings back what the other has faded. At 1 it is whole again.
+  void SetOwnAlpha(float value);
   /// Whether the line from the eye to the player passes through one of its models.
   bool Hides(engine::Vec3 eye, engine::Vec3 player) const;
 
   void OnDisable() override;
 
  private:
-  void SetAlpha(float alpha);
+  void CollectMaterials();
+  void SetAlpha(float value);
+  void Show();
   void Restore();
 
   std::vector<std::shared_ptr<engine::Material>> materials;
   /// What each material returns to.
   std::vector<MaterialModify::RenderingMode> modes;
   engine::Tween fade;
+  /// The camera's share of the fade, and the object's own.
   float alpha = 1;
+  float ownAlpha = 1;
   bool faded = false;
 };
 

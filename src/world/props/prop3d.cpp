@@ -20,6 +20,7 @@
 #include "framework/ui/ui_manager.h"
 #include "progression/lottery/main_box_assets.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "world/camera/see_through.h"
 #include "world/effects/effect_helpers.h"
 #include "world/player/player_ctrl.h"
 #include "world/props/drops.h"
@@ -196,18 +197,28 @@ engine::Task Prop3D::Fade() {
     MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, RenderingMode::Fade);
   }
   for (int step = kFadeSteps - 1; step > 0; --step) {
-    lucencyMaterial->color.a = static_cast<float>(step) / kFadeSteps;
+    SetFadeAlpha(static_cast<float>(step) / kFadeSteps);
     co_await engine::Seconds(kFadeStepSeconds);
   }
   EndFade();
   Vanish();
 }
 
+void Prop3D::SetFadeAlpha(float alpha) {
+  // The camera may be looking through it as it fades: that fade and this one are combined there.
+  if (auto* seeThrough = GetNode().Get<SeeThrough>()) return seeThrough->SetOwnAlpha(alpha);
+  lucencyMaterial->color.a = alpha;
+}
+
 void Prop3D::EndFade() {
   fade.Stop();
   if (!lucencyMaterial) return;
-  MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, static_cast<RenderingMode>(rawRenderingMode));
-  lucencyMaterial->color.a = 1;
+  if (auto* seeThrough = GetNode().Get<SeeThrough>()) {
+    seeThrough->SetOwnAlpha(1);
+  } else {
+    MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, static_cast<RenderingMode>(rawRenderingMode));
+    lucencyMaterial->color.a = 1;
+  }
   lucencyMaterial = nullptr;
 }
 

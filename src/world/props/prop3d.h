@@ -52,6 +52,7 @@ class Prop3D : public engine::Component {
   void MaterialLucency();
   void Vanish();
   engine::Task Fade();
+  void SetFadeAlpha(float alpha);
   void EndFade();
   engine::Task Settle();
 

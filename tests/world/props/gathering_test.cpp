@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/config/table_rows.h"
 #include "progression/missions/candidates.h"
+#include "world/camera/see_through.h"
 #include "world/props/prop3d.h"
 #include "world/world_test.h"
 
@@ -122,6 +123,59 @@ TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimOrMarked) {
   ThePlayer().GetNode().SetEuler({0, 180, 0});
   player.Wait(0.1);
   EXPECT_EQ(ThePlayer().currentProp3D, &behind);
+}
+
+// What the camera looks through as it fades away shows the fainter of the two fades: it never brightens while the way
+// stays blocked, nor comes back whole before it is gone when the way clears half way; and it comes back whole.
+TEST_F(GatheringTest, AThingThatFadesAwayWhileTheCameraLooksThroughItShowsTheFainterFade) {
+  constexpr float kFirstStep = 0.9F;
+  constexpr float kTolerance = 1e-4F;
+  for (const bool wayClears : {false, true}) {
+    SCOPED_TRACE(wayClears ? "the way clears" : "the way stays blocked");
+    auto& prop = Make("{extends: Prop/D_Bush, SeeThrough: {}}", {4, 0, 4}, Scene().prop3D).Require<Prop3D>();
+    auto& look = prop.GetNode().Require<SeeThrough>();
+    const auto& material = *prop.GetNode().Require<engine::MeshRenderer>().Materials().front();
+    const int mode = material.GetInt("_Mode");
+    look.SetFaded(true);
+    player.Wait(0.5);
+    float last = material.color.a;
+    EXPECT_NEAR(last, SeeThrough::kFadedAlpha, kTolerance);
+
+    prop.HideProp();
+    for (int frame = 0; frame < 60; ++frame) {
+      EXPECT_LE(material.color.a, (wayClears ? kFirstStep : last) + kTolerance) << "frame " << frame;
+      last = material.color.a;
+      if (wayClears && frame == 6) look.SetFaded(false);
+      player.Step();
+      // Gone, it is not drawn, and its material is as it will come back.
+      if (!prop.GetNode().IsActiveSelf()) break;
+    }
+    EXPECT_FALSE(prop.GetNode().IsActiveSelf());
+    prop.ResetAsset();
+    player.Wait(0.5);
+    EXPECT_EQ(material.color.a, 1);
+    EXPECT_EQ(material.GetInt("_Mode"), mode);
+    prop.GetNode().DestroyNow();
+  }
+}
+
+// A tree first looked through while its felled crown is put away fades whole once the crown has grown back.
+TEST_F(GatheringTest, ATreeFirstLookedThroughWithoutItsCrownFadesWholeWhenItIsBack) {
+  auto& tree = Make("{extends: Prop/D_Birch_Tree}", {4, 0, 4}, Scene().prop3D).Require<Prop3D>();
+  Node& crown = *tree.GetNode().Find("body_top");
+  tree.HideProp();
+  player.WaitUntil([&] { return !crown.IsActiveSelf(); }, 15);
+  ASSERT_FALSE(crown.IsActiveSelf());
+  auto& look = tree.GetNode().Require<SeeThrough>();
+  look.SetFaded(true);
+  player.Wait(0.5);
+  look.SetFaded(false);
+  player.Wait(0.5);
+
+  tree.ResetAsset();
+  look.SetFaded(true);
+  player.Wait(0.5);
+  EXPECT_NEAR(crown.Require<engine::MeshRenderer>().Materials().front()->color.a, SeeThrough::kFadedAlpha, 1e-4F);
 }
 
 TEST_F(GatheringTest, WhatDoesNotFitTogetherStaysInTheObject) {
