@@ -215,38 +215,63 @@ TEST_F(Island, WhatStandsOnTheIslandAndInTheAreasIsSolid) {
   }
 }
 
-// Walked up to from any side, everything that can be gathered near the camp offers its pick button where the player
-// comes to a stop, be it solid or walked into.
+// Walked straight up to from every side that nothing else blocks, everything that can be gathered near the camp
+// offers its pick button where the player comes to a stop, be it solid or walked into.
 class NearTheCamp : public GameTest {};
 
 TEST_F(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
   constexpr float kCampRadius = 40;
-  constexpr float kStartMetres = 4;
-  constexpr int kSides = 4;
+  constexpr float kStartMetres = 3.5F;
+  constexpr int kSides = 8;
+  constexpr float kSpeed = 4;
+  constexpr Vec3 kChest{0, 1, 0};
+  const auto solids = engine::LayerMask::Of({"Default", "Collider", "Building"});
   Node& walker = player.WaitFor("Player");
+  auto& body = walker.Require<engine::CharacterController>();
   const auto& hand = walker.Require<PlayerCtrl>();
   const Vec3 camp = walker.Position();
   std::vector<Prop3D*> near;
   for (const Node* root : engine::World::Current().Roots()) {
+    // A creature that stood in his way or struck him would stop him short: they are sent away.
+    for (auto* spawner : root->GetAllInChildren<EnemyBorn>()) spawner->GetNode().SetActive(false);
     for (Prop3D* prop : root->GetAllInChildren<Prop3D>()) {
       if (glm::length(engine::Flat(prop->GetNode().Position() - camp)) <= kCampRadius) near.push_back(prop);
     }
   }
+  for (const auto& creature : GameScene::instance->bigMapEnemyList) {
+    if (creature) creature->Destroy();
+  }
   ASSERT_GT(near.size(), 50);
+
   for (Prop3D* prop : near) {
     Node& node = prop->GetNode();
+    int sidesTried = 0;
     for (int side = 0; side < kSides; ++side) {
       const float angle = 2 * engine::kPi * static_cast<float>(side) / kSides;
-      const Vec3 start = node.Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * kStartMetres;
-      walker.SetPosition(engine::NearestNavPoint(start, kStartMetres).value_or(start));
-      player.Wait(0.2);
-      // On until he is held up or touches it, and then a moment's standing there.
-      player.WalkTowards(node, [] { return false; });
+      const Vec3 way(-std::sin(angle), 0, -std::cos(angle));
+      const auto ground = engine::NearestNavPoint(node.Position() - way * kStartMetres, 1);
+      if (!ground) continue;
+      // Only a side from which the way is open up to the thing itself.
+      const auto first = engine::Raycast({*ground + kChest, way}, kStartMetres, solids);
+      if (first && !first->collider->GetNode().IsUnder(node)) continue;
+      ++sidesTried;
+      walker.SetPosition(*ground + engine::kUp * 0.3F);
+      // Facing the way he walks, as the stick turns him.
+      walker.SetEuler({0, glm::degrees(std::atan2(way.x, way.z)), 0});
+      player.Wait(0.3);
+      // As far as its middle: a solid one stops him at its side.
+      for (float t = 0; t < kStartMetres / kSpeed; t += engine::Runtime::kFrameSeconds) {
+        body.SimpleMove(way * kSpeed);
+        player.Step();
+      }
       player.Wait(0.5);
       EXPECT_TRUE(hand.currentProp3D == prop && Hud().pickUpButton->IsActiveSelf())
-          << Where(node) << " from " << side * 360 / kSides << " degrees, where " << Where(walker) << " stopped";
+          << Where(node) << " from " << side * 360 / kSides << " degrees, where " << Where(walker) << " stopped, with "
+          << (hand.currentProp3D ? Where(hand.currentProp3D->GetNode()) : "nothing") << " in hand";
     }
+    EXPECT_GT(sidesTried, 0) << Where(node) << " cannot be come at";
   }
 }
+
 }  // namespace
 }  // namespace game
