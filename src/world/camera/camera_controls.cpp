@@ -33,6 +33,8 @@ constexpr float kDragRate = 5.0F / engine::Platform::kMaxFrameRate;
 constexpr float kDragScreenWidth = 1280;
 /// How far beside the line of sight a collider may stand whose model still crosses it: a crown round its trunk.
 constexpr float kCrownMetres = 2.5F;
+/// How long the way past a faded thing stays clear before it comes back.
+constexpr float kClearSecondsToReturn = 0.25F;
 
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
@@ -120,19 +122,27 @@ void CameraControls::FadeWhatHides(Vec3 pivot) {
   static const auto kSolids = engine::LayerMask::Of({"Default", "Collider", "Building"});
   const Vec3 eye = GetNode().Position();
   const float reach = glm::distance(eye, pivot) / 2 + kCrownMetres;
-  std::vector<engine::Handle<SeeThrough>> hiding;
+  std::vector<Faded> hiding;
+  const auto isListed = [&](const SeeThrough* thing) {
+    return std::ranges::any_of(hiding, [thing](const Faded& entry) { return entry.thing == thing; });
+  };
   for (engine::Collider* collider :
        engine::OverlapSphere(engine::Lerp(eye, pivot, 0.5F), reach, kSolids, engine::Triggers::Ignore)) {
     SeeThrough* owner = collider->GetNode().GetInParents<SeeThrough>();
-    if (!owner || std::ranges::find(hiding, owner, &engine::Handle<SeeThrough>::Get) != hiding.end() ||
-        !owner->Hides(eye, pivot))
-      continue;
+    if (!owner || isListed(owner) || !owner->Hides(eye, pivot)) continue;
     owner->SetFaded(true);
-    hiding.emplace_back(owner);
+    hiding.push_back({owner});
   }
-  for (const auto& was : faded) {
-    if (was && std::ranges::find(hiding, was.Get(), &engine::Handle<SeeThrough>::Get) == hiding.end())
-      was->SetFaded(false);
+  // What moves across the line of sight, as a falling crown does, may leave it and cross it again within a few frames:
+  // it comes back only once the way has stayed clear for a moment, rather than flickering.
+  for (Faded& was : faded) {
+    if (!was.thing || isListed(was.thing.Get())) continue;
+    was.clearSeconds += engine::DeltaTime();
+    if (was.clearSeconds < kClearSecondsToReturn) {
+      hiding.push_back(was);
+    } else {
+      was.thing->SetFaded(false);
+    }
   }
   faded = std::move(hiding);
 }

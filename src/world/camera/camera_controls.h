@@ -52,8 +52,14 @@ class CameraControls : public engine::Component {
   /// Fades what has come between the camera and the player, and brings back what no longer stands there.
   void FadeWhatHides(engine::Vec3 pivot);
 
+  /// What has been faded, and for how long the way past it has been clear.
+  struct Faded {
+    engine::Handle<SeeThrough> thing;
+    float clearSeconds = 0;
+  };
+
   engine::Handle<engine::Node> Origin;
-  std::vector<engine::Handle<SeeThrough>> faded;
+  std::vector<Faded> faded;
   float rotateSpeed = 1;
   /// The share of the way to its place that the camera covers in a second.
   float TargetBodyRotateLerp = 1;

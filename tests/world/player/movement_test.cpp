@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/camera/see_through.h"
+#include "world/props/prop3d.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -320,6 +321,30 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
     player.Wait(0.5);
     EXPECT_EQ(look.color.a, 1);
     thing.Destroy();
+  }
+}
+
+// A felled crown that falls across the line of sight fades the tree once and brings it back once, when it lies clear,
+// rather than flickering as it leaves the line and crosses it again.
+TEST_F(MovementTest, ATreeFelledInTheCamerasWayFadesWithoutFlickering) {
+  constexpr int kFrames = 600;
+  for (const Vec3& offset : {Vec3(0, 0, -2), Vec3(0.6F, 0, -1.6F), Vec3(-0.8F, 0, -2.5F)}) {
+    SCOPED_TRACE(fmt::format("a birch at ({}, {})", offset.x, offset.z));
+    auto& tree = Make("{extends: Prop/D_Birch_Tree}", offset, Scene().prop3D).Require<Prop3D>();
+    player.Wait(1);
+    const auto& look = tree.GetNode().Require<SeeThrough>();
+    ASSERT_TRUE(look.IsFaded());
+    tree.HideProp();
+    int changes = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const bool wasFaded = look.IsFaded();
+      player.Step();
+      changes += look.IsFaded() != wasFaded ? 1 : 0;
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(look.IsFaded());
+    tree.GetNode().DestroyNow();
+    player.Wait(0.5);
   }
 }
 
