@@ -216,10 +216,23 @@ TEST_F(Island, WhatStandsOnTheIslandAndInTheAreasIsSolid) {
 }
 
 // Walked straight up to from every side that nothing else blocks, everything that can be gathered near the camp
-// offers its pick button where the player comes to a stop, be it solid or walked into.
-class NearTheCamp : public GameTest {};
+// offers its pick button where the player comes to a stop, be it solid or walked into, and whatever the mission's
+// marker is on nearby.
+class NearTheCamp : public GameTest, public testing::WithParamInterface<std::string_view> {
+ public:
+  static constexpr std::string_view kAfterTheLesson = kAfterTutorial;
+  /// The lesson has come to mining a rock, and its marker stands on something in the camp.
+  static constexpr std::string_view kInTheLesson = R"({"gold":0,"guideStep":5})";
 
-TEST_F(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
+ protected:
+  NearTheCamp() : GameTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(TheLesson, NearTheCamp,
+                         testing::Values(NearTheCamp::kAfterTheLesson, NearTheCamp::kInTheLesson),
+                         [](const auto& info) { return info.param == NearTheCamp::kInTheLesson ? "InIt" : "AfterIt"; });
+
+TEST_P(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
   constexpr float kCampRadius = 40;
   constexpr float kStartMetres = 3.5F;
   constexpr int kSides = 8;
@@ -265,9 +278,13 @@ TEST_F(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
         player.Step();
       }
       player.Wait(0.5);
-      EXPECT_TRUE(hand.currentProp3D == prop && Hud().pickUpButton->IsActiveSelf())
+      // Only a marked thing that is before him too may have the button instead.
+      const Prop3D* held = hand.currentProp3D;
+      const bool isMarkedBefore =
+          held && UI().HasUITrace(held->GetNode()) && !hand.ReachPreference(held->GetNode().Position()).first;
+      EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf() && (held == prop || isMarkedBefore))
           << Where(node) << " from " << side * 360 / kSides << " degrees, where " << Where(walker) << " stopped, with "
-          << (hand.currentProp3D ? Where(hand.currentProp3D->GetNode()) : "nothing") << " in hand";
+          << (held ? Where(held->GetNode()) : "nothing") << " in hand";
     }
     EXPECT_GT(sidesTried, 0) << Where(node) << " cannot be come at";
   }

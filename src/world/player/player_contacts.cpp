@@ -1,6 +1,7 @@
 // What comes within the player's reach, and the buttons that it brings up.
 
 #include <algorithm>
+#include <tuple>
 
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/bosses/skill_indicator.h"
@@ -144,8 +145,10 @@ std::pair<bool, float> PlayerCtrl::ReachPreference(engine::Vec3 point) const {
 }
 
 void PlayerCtrl::ChooseProp() {
+  // What he faces comes before a marked thing at his side or behind him: standing at a rock, he mines that rock.
   const auto rank = [&](const Prop3D* prop) {
-    return std::pair(!UI().HasUITrace(prop->GetNode()), ReachPreference(prop->GetNode().Position()));
+    const auto [isAside, distance] = ReachPreference(prop->GetNode().Position());
+    return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), distance);
   };
   Prop3D* best = nullptr;
   for (Prop3D* prop : propsInReach) {

@@ -132,7 +132,7 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void PlayRunSound();
 
   // player_contacts.cpp
-  /// Gives the pick button to the object in reach that has the marker on it, or else is preferred.
+  /// Gives the pick button to the object in reach that is preferred, of two alike the one with the marker on it.
   void ChooseProp();
   void ReachProp(Prop3D& prop);
   void LeaveProp(Prop3D& prop);

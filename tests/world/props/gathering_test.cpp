@@ -103,9 +103,10 @@ TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
   }
 }
 
-// Of two things within reach, the pick button and the mission's marker both go to the one before him rather than the
-// one reached last or nearest; and the one that the marker is on is what the button serves.
-TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimOrMarked) {
+// Of the things within reach, the pick button and the mission's marker both go to one before him rather than the one
+// reached last or nearest, and of those before him to the one that the marker is on. A marked thing at his side or
+// behind him does not take the button from what he faces: standing at a rock, he mines that rock.
+TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimTheMarkedOneFirst) {
   Prop3D& ahead = Reach(D_Rock_S, {}, 1.8F);
   auto& behind = Make("{extends: Prop/D_Bush}", {0.3F, 0, -1}, Scene().prop3D).Require<Prop3D>();
   player.Wait(0.1);
@@ -117,12 +118,21 @@ TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimOrMarked) {
 
   Hud().CreateUITrace(behind.GetNode(), TraceType{});
   player.Wait(0.1);
-  EXPECT_EQ(ThePlayer().currentProp3D, &behind);
-  UI().RemoveUITrace(&behind.GetNode());
-  // Turned round, he has the other before him.
+  EXPECT_EQ(ThePlayer().currentProp3D, &ahead);
+  // Turned round, he has the marked one before him.
   ThePlayer().GetNode().SetEuler({0, 180, 0});
   player.Wait(0.1);
   EXPECT_EQ(ThePlayer().currentProp3D, &behind);
+  UI().RemoveUITrace(&behind.GetNode());
+
+  // Of two before him, the nearer, unless the other is marked.
+  ThePlayer().GetNode().SetEuler({0, 0, 0});
+  auto& nearer = Make("{extends: Prop/D_Bush}", {-0.5F, 0, 1}, Scene().prop3D).Require<Prop3D>();
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentProp3D, &nearer);
+  Hud().CreateUITrace(ahead.GetNode(), TraceType{});
+  player.Wait(0.1);
+  EXPECT_EQ(ThePlayer().currentProp3D, &ahead);
 }
 
 // What the camera looks through as it fades away shows the fainter of the two fades: it never brightens while the way
