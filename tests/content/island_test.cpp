@@ -13,6 +13,7 @@
 #include "playtest/player.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "world/camera/see_through.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
@@ -213,6 +214,24 @@ TEST_F(Island, WhatStandsOnTheIslandAndInTheAreasIsSolid) {
           << Where(node) << " can be walked through";
     }
   }
+}
+
+// The crystal cave's creatures find their way round its crystals, which the camera looks through.
+TEST_F(Island, TheCrystalCavesPathsGoRoundItsCrystals) {
+  // An agent keeps this far from what stands in its way.
+  constexpr float kClearance = 0.3F;
+  GameScene::instance->SwitchGameScenePrefabs("Crystal_Caves");
+  player.Wait(0.1);
+  int crystals = 0;
+  for (const auto* look : player.Find("Crystal_Caves")->GetAllInChildren<engine::MeshRenderer>()) {
+    const Node& node = look->GetNode();
+    if (!node.Get<SeeThrough>()) continue;
+    ++crystals;
+    const auto walkable = engine::NearestNavPoint(node.Position(), kClearance);
+    EXPECT_FALSE(walkable && glm::length(engine::Flat(*walkable - node.Position())) < kClearance)
+        << Where(node) << " stands on a path";
+  }
+  EXPECT_GT(crystals, 40);
 }
 
 // Walked straight up to from every side that nothing else blocks, everything that can be gathered near the camp

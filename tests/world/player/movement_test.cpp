@@ -292,8 +292,9 @@ TEST_F(MovementTest, ARiderDoesNotRoll) {
   EXPECT_EQ(ThePlayer().rollValue, PlayerCtrl::kFullStamina);
 }
 
-// A tree or the camp's tent between the camera and the player fades rather than hiding him, and comes back once the
-// way is clear. The tent's cloth is no wall: the camera stays back rather than closing in on the player's back.
+// A tree, the camp's tent or a cave's crystals between the camera and the player fade rather than hiding him, and come
+// back once the way is clear. Neither the tent's cloth nor a crystal is a wall: the camera stays back rather than
+// closing in on the player.
 TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
   const Node& camera = Rig().GetNode();
   const struct {
@@ -307,6 +308,10 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
       {"the tent round the camera",
        "{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}",
        {0, 0, -2.6F},
+       true},
+      {"a crystal cluster behind him",
+       "{extends: Scene/Crystals, MeshRenderer: {model: Models/Scenery/crystals}}",
+       {0, 0, -2.2F},
        true},
   };
   for (const auto& [what, yaml, offset, fades] : cases) {
