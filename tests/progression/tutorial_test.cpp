@@ -1,4 +1,5 @@
 #include <cmath>
+#include <span>
 
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
@@ -86,6 +87,35 @@ std::vector<engine::Vec2> PointsOnHand(playtest::Player& player) {
   };
   return {onHand(0.2F, 0.45F),  onHand(0.8F, 0.45F), onHand(0.5F, 0.3F),
           onHand(0.35F, 0.12F), onHand(0.8F, 0.12F), onHand(0.41F, 0.7F)};
+}
+
+/// Where the letters of every label at or below the node lie on the screen.
+std::vector<engine::Box2> InkBelow(const engine::Node& node) {
+  std::vector<engine::Box2> inks;
+  for (const auto* label : node.GetAllInChildren<engine::ui::Text>()) {
+    if (const auto ink = label->ScreenInk(); ink && !label->GetText().empty()) inks.push_back(*ink);
+  }
+  return inks;
+}
+
+/// The hand at rest on what it points at leaves that button's label and the rest of the button to be seen, stays on the
+/// screen, and covers none of the buttons beside it.
+void ExpectHandClear(playtest::Player& player, std::string_view target, const std::vector<std::string_view>& clear) {
+  const engine::Node& button = *player.Find(target);
+  EXPECT_TRUE(button.Require<engine::ui::Rect>().ContainsScreenPoint(player.Find("finger/tip")->Position()));
+  const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+  const auto palm = PointsOnHand(player);
+  for (const engine::Vec2& point : palm) {
+    EXPECT_TRUE(screen.Contains(point)) << point.x << "," << point.y;
+    for (const engine::Box2& ink : InkBelow(button)) EXPECT_FALSE(ink.Contains(point)) << "its label";
+    for (const std::string_view other : clear) {
+      EXPECT_FALSE(player.Find(other)->Require<engine::ui::Rect>().ContainsScreenPoint(point)) << other;
+    }
+  }
+  // The finger itself lies on the button, the palm beside it.
+  for (const engine::Vec2& point : std::span(palm).first(palm.size() - 1)) {
+    EXPECT_FALSE(button.Require<engine::ui::Rect>().ContainsScreenPoint(point)) << "the button itself";
+  }
 }
 
 /// The axe's step, with its materials in the pocket.
@@ -209,11 +239,7 @@ TEST_F(AxeStepTest, TheDragEndsWithTheHandOffTheButtonsBesideWhereTheItemGoes) {
   const engine::Vec2 item = engine::Vec2(player.Find("Guidance/carried")->Position()) - engine::Vec2(corners[0]);
   const engine::Vec2 onHand{glm::dot(item, across) / glm::dot(across, across), glm::dot(item, up) / glm::dot(up, up)};
   EXPECT_FALSE(onHand.x > 0 && onHand.x < 1 && onHand.y > 0 && onHand.y < 1) << onHand.x << "," << onHand.y;
-  for (const engine::Vec2& palm : PointsOnHand(player)) {
-    for (const std::string_view button : {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}) {
-      EXPECT_FALSE(player.Find(button)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << button;
-    }
-  }
+  ExpectHandClear(player, "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"});
 }
 
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
@@ -289,29 +315,38 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
     std::string_view opens, target;
     std::vector<std::string_view> clear;
   };
+  // Every button that a step's hand comes to rest on, on the screen that it is on.
   const std::vector<Case> cases{
       // The delete button lies under the use button.
       {"GamePanel/knapsack_bt", "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}},
-      // The knapsack's button and label lie beside the make button, under its own label.
-      {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt", "GamePanel/make_bt/Text"}},
-      // The tab at the screen's left edge, with its label.
-      {"GamePanel/make_bt", "CoreSystemPanel/selection_game/KnapsackPanel", {"selection_game/KnapsackPanel/Text"}},
+      // The knapsack's button and label lie beside the make button.
+      {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt"}},
+      {"", "GamePanel/knapsack_bt", {"GamePanel/make_bt"}},
+      // The buttons that come up when the player stands at something, beside their neighbours.
+      {"", "GamePanel/pickup_bt", {"GamePanel/atk_bt"}},
+      {"", "GamePanel/interactive_bt", {"GamePanel/pickup_bt", "GamePanel/moveBuilding_bt"}},
+      {"", "GamePanel/tame_bt", {"GamePanel/pickup_bt"}},
+      {"GamePanel/make_bt", "MakePanel/tab_weapons", {"MakePanel/tab_materials", "MakePanel/tab_buildings"}},
+      {"", "MakePanel/tab_buildings", {"MakePanel/tab_weapons"}},
+      {"", "MakePanel/make_bt", {}},
+      {"", "CoreSystemPanel/close_bt", {}},
+      // The tab at the screen's left edge.
+      {"", "CoreSystemPanel/selection_game/KnapsackPanel", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     if (!c.opens.empty()) player.Tap(c.opens);
     player.Wait(1);
-    Director().ShowFinger(player.Find(c.target)->Get<engine::ui::Image>());
+    engine::Node& target = *player.Find(c.target);
+    // Those that come up by themselves are brought up, with their neighbours.
+    for (const std::string_view shown : c.clear) player.Find(shown)->SetActive(true);
+    target.SetActive(true);
     player.Step();
-    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
-    for (const engine::Vec2& palm : PointsOnHand(player)) {
-      EXPECT_TRUE(screen.Contains(palm)) << palm.x << "," << palm.y;
-      for (const std::string_view clear : c.clear) {
-        EXPECT_FALSE(player.Find(clear)->Require<engine::ui::Rect>().ContainsScreenPoint(palm)) << clear;
-      }
-    }
-    // The last case's screen is held by the tutorial's mask.
-    if (&c != &cases.back() && player.IsActive("CoreSystemPanel")) player.Tap("CoreSystemPanel/close_bt");
+    Director().ShowFinger(target.Get<engine::ui::Image>());
+    player.Step();
+    player.Step();
+    ExpectHandClear(player, c.target, c.clear);
+    if (c.opens == "GamePanel/knapsack_bt") player.Tap("CoreSystemPanel/close_bt");
   }
 }
 

@@ -42,8 +42,6 @@ bool IsLabel(const Node& node) {
   return label && label->IsRunning() && !label->GetText().empty() && label->color.a > 0;
 }
 
-Box2 Intersection(const Box2& a, const Box2& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 bool IsEmpty(const Box2& box) { return box.max.x - box.min.x < kSlack || box.max.y - box.min.y < kSlack; }
 
 /// Walks the active nodes at and below `node` that can be seen: not clipped away, not faded out.
@@ -101,17 +99,11 @@ bool IsSameScreen(const std::vector<Seen>& one, const std::vector<Seen>& other) 
   });
 }
 
-/// The part of the screen that a label's letters cover; nothing when they do not fit.
+/// The part of the screen that a label's letters cover where it can be seen; nothing when they do not fit.
 std::optional<Box2> InkOf(const Seen& label) {
-  const auto fitting = label.node->Require<engine::ui::Text>().Fit();
-  if (!fitting) return std::nullopt;
-  const auto& rect = label.node->Require<engine::ui::Rect>();
-  const Box2 local = rect.LocalBox();
-  const Box2 screen = rect.ScreenBox();
-  const Vec2 scale = screen.Size() / glm::max(local.Size(), Vec2(1e-3F));
-  const Box2 ink{screen.min + (fitting->box.min - local.min) * scale,
-                 screen.min + (fitting->box.max - local.min) * scale};
-  return Intersection(ink, label.box);
+  const auto ink = label.node->Require<engine::ui::Text>().ScreenInk();
+  if (!ink) return std::nullopt;
+  return Intersection(*ink, label.box);
 }
 
 void CheckShape(const Node& top, std::vector<std::string>& faults) {

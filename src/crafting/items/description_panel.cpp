@@ -1,5 +1,8 @@
 #include "crafting/items/description_panel.h"
 
+#include <limits>
+#include <vector>
+
 #include "engine/scene/scene.h"
 #include "framework/items/prop.h"
 #include "framework/ui/ui_manager.h"
@@ -17,15 +20,53 @@ void DescriptionPanel::Describe(engine::Fields<DescriptionPanel>& fields) {
   fields.Add("propImg", &P::propImg);
 }
 
-Vec2 DescriptionPanel::PlaceBeside(Vec2 finger, Vec2 size, Vec2 screen) {
-  const Vec2 half = size / 2.0F;
-  const float x = finger.x > screen.x / 2 ? finger.x - half.x : finger.x + half.x;
-  const float y =
-      finger.y > screen.y / 2 ? std::max(finger.y - half.y, half.y) : std::min(finger.y + half.y, screen.y - half.y);
-  return {x, y};
+namespace {
+
+/// Covering the pressed cell, under the finger, counts most.
+constexpr float kPressedWeight = 3;
+
+}  // namespace
+
+// The best place lies with its edges against the edges of what it keeps clear of, or of the screen, so those are the
+// places tried; among the free ones, the nearest wins.
+Vec2 DescriptionPanel::PlaceClear(const engine::Box2& pressed, Vec2 size, const engine::Box2& screen,
+                                  std::span<const engine::Box2> keepClear) {
+  struct Weighed {
+    engine::Box2 box;
+    float weight;
+  };
+  std::vector<Weighed> boxes{{pressed, kPressedWeight}};
+  for (const engine::Box2& box : keepClear) boxes.push_back({box, 1});
+  std::vector<float> lefts{screen.min.x, screen.max.x - size.x, pressed.Center().x - size.x / 2};
+  std::vector<float> bottoms{screen.min.y, screen.max.y - size.y, pressed.Center().y - size.y / 2};
+  for (const Weighed& each : boxes) {
+    lefts.insert(lefts.end(), {each.box.min.x - size.x, each.box.max.x});
+    bottoms.insert(bottoms.end(), {each.box.min.y - size.y, each.box.max.y});
+  }
+  const Vec2 lowest = screen.min, highest = glm::max(screen.max - size, screen.min);
+
+  Vec2 best = glm::clamp(pressed.Center() - size / 2.0F, lowest, highest);
+  float fewest = std::numeric_limits<float>::max(), nearest = 0;
+  for (const float left : lefts) {
+    for (const float bottom : bottoms) {
+      const Vec2 corner = glm::clamp(Vec2{left, bottom}, lowest, highest);
+      const engine::Box2 placed{corner, corner + size};
+      float covered = 0;
+      for (const Weighed& each : boxes) covered += each.weight * placed.OverlapArea(each.box);
+      const float distance = glm::distance(placed.Center(), pressed.Center());
+      // Less than a pixel's difference is none.
+      if (covered < fewest - 1 || (covered < fewest + 1 && distance < nearest)) {
+        fewest = covered;
+        nearest = distance;
+        best = corner;
+      }
+    }
+  }
+  return best + size / 2.0F;
 }
 
-void DescriptionPanel::ShowPanel(const Prop& prop, Vec2 pos) {
+void DescriptionPanel::ShowPanel(const Prop& prop, const engine::Box2& pressed,
+                                 std::span<const engine::Box2> keepClear) {
   propName->SetText(prop.name);
   propMsg->SetText(prop.message);
   getMsg->SetText(prop.getText);
@@ -45,8 +86,8 @@ void DescriptionPanel::ShowPanel(const Prop& prop, Vec2 pos) {
 
   engine::Node& node = GetNode();
   node.MoveToLast();
-  const Vec2 screen = UI().Canvas().Require<Rect>().ScreenBox().Size();
-  node.SetPosition({PlaceBeside(pos, node.Require<Rect>().ScreenBox().Size(), screen), 0});
+  const engine::Box2 screen = UI().Canvas().Require<Rect>().ScreenBox();
+  node.SetPosition({PlaceClear(pressed, node.Require<Rect>().ScreenBox().Size(), screen, keepClear), 0});
 }
 
 void DescriptionPanel::ShowNumbers(bool isConsumable, int first, int second, int third) {

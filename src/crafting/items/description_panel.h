@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/graphic.h"
 #include "framework/ui/ui_ctrl.h"
 
@@ -11,11 +13,14 @@ class Prop;
 class DescriptionPanel : public UI_Ctrl {
  public:
   static void Describe(engine::Fields<DescriptionPanel>& fields);
-  /// The centre of a tooltip that opens from `finger` towards the middle of the screen and stays within its height.
-  static engine::Vec2 PlaceBeside(engine::Vec2 finger, engine::Vec2 size, engine::Vec2 screen);
+  /// The centre of a tooltip of `size` that stays on `screen` and covers none of `keepClear`, as near the middle of
+  /// `pressed` as it can be; where no place is free, the one that covers least.
+  static engine::Vec2 PlaceClear(const engine::Box2& pressed, engine::Vec2 size, const engine::Box2& screen,
+                                 std::span<const engine::Box2> keepClear);
 
-  /// `pos` is in pixels.
-  void ShowPanel(const Prop& prop, engine::Vec2 pos);
+  /// Everything is in pixels: what was pressed, which the tooltip never covers where it can help it, and what else it
+  /// should leave to be seen.
+  void ShowPanel(const Prop& prop, const engine::Box2& pressed, std::span<const engine::Box2> keepClear = {});
 
  private:
   void ShowNumbers(bool isConsumable, int first, int second, int third);

@@ -1,6 +1,7 @@
 #include "crafting/items/item_grid.h"
 
 #include "crafting/items/knapsack_list.h"
+#include "crafting/items/material_panel.h"
 #include "crafting/production/recipes.h"
 #include "engine/scene/scene.h"
 #include "framework/audio/sound_manager.h"
@@ -21,6 +22,8 @@ using engine::ui::PointerEvent;
 using engine::ui::Text;
 
 constexpr float kLongPressSeconds = 0.5F;
+/// A cell whose middle lies less than this many cell sizes away, across and up, is next to another.
+constexpr float kNeighbourReach = 1.5F;
 constexpr char kCellSound[] = "gridDown";
 
 void Show(Node* optional, bool shown) {
@@ -139,7 +142,33 @@ void ItemGrid::OnFrame() {
   touchTime += engine::DeltaTime();
   if (touchTime <= kLongPressSeconds) return;
   isCountTime = false;
-  if (const auto prop = GetPropData()) UI().ShowDescriptionPanel(*prop, engine::Vec2(GetNode().Position()));
+  if (const auto prop = GetPropData()) {
+    const engine::Box2 pressed = GetNode().Require<engine::ui::Rect>().ScreenBox();
+    UI().ShowDescriptionPanel(*prop, pressed, TooltipKeepsClear(pressed));
+  }
+}
+
+// The cells beside this one, where they can be seen, and a recipe's ingredients with their counts.
+std::vector<engine::Box2> ItemGrid::TooltipKeepsClear(const engine::Box2& pressed) const {
+  const KnapsackList& list = *List();
+  const auto* view = list.GetNode().Get<engine::ui::Rect>();
+  const engine::Box2 seen = view ? view->ScreenBox() : pressed;
+  std::vector<engine::Box2> boxes;
+  for (const Node* cell : GetNode().Parent()->Children()) {
+    if (cell == &GetNode() || !cell->IsActiveSelf()) continue;
+    const engine::Box2 box = engine::Intersection(cell->Require<engine::ui::Rect>().ScreenBox(), seen);
+    const engine::Vec2 apart = glm::abs(box.Center() - pressed.Center());
+    if (box.Size().x > 0 && box.Size().y > 0 && glm::all(glm::lessThan(apart, pressed.Size() * kNeighbourReach))) {
+      boxes.push_back(box);
+    }
+  }
+  const Node* ingredients = list.materialPanel ? list.materialPanel->materialGraup.Get() : nullptr;
+  if (ingredients && ingredients->IsActiveInScene()) {
+    for (const Node* ingredient : ingredients->Children()) {
+      if (ingredient->IsActiveSelf()) boxes.push_back(ingredient->Require<engine::ui::Rect>().ScreenBox());
+    }
+  }
+  return boxes;
 }
 
 void ItemGrid::EndLongPress() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -51,6 +52,8 @@ class ItemGrid : public engine::Component,
   void DrawBackground();
   void DrawRecipeMarks(PropID product);
   void EndLongPress();
+  /// What the tooltip of a long press on this cell leaves to be seen, in pixels.
+  std::vector<engine::Box2> TooltipKeepsClear(const engine::Box2& pressed) const;
 
   void GuideOnRedraw(PropID propID);
   void GuideOnTap(PropID propID);

@@ -102,7 +102,15 @@ struct Box2 {
   Vec2 Center() const { return (min + max) * 0.5f; }
   Vec2 Size() const { return max - min; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// The area of the part that the two share.
+  float OverlapArea(const Box2& other) const {
+    const Vec2 shared = glm::max(glm::min(max, other.max) - glm::max(min, other.min), Vec2(0));
+    return shared.x * shared.y;
+  }
   friend bool operator==(const Box2&, const Box2&) = default;
 };
+
+/// What two boxes share; its size is negative in a direction in which they do not meet.
+inline Box2 Intersection(const Box2& a, const Box2& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
 }  // namespace engine

@@ -89,6 +89,8 @@ class Text : public Graphic {
   };
   /// How it is drawn within its rectangle; nothing when it does not fit even at the least size that it may shrink to.
   std::optional<Fitting> Fit() const;
+  /// The part of the screen, in pixels, that its letters cover; nothing when they do not fit.
+  std::optional<Box2> ScreenInk() const;
 
   void Paint(Painter& painter, const Box2& box) override;
 

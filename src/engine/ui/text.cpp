@@ -145,6 +145,16 @@ std::optional<Text::Fitting> Text::Fit() const {
   return Fitting{setting.size, {low + gap, low + gap + size}};
 }
 
+std::optional<Box2> Text::ScreenInk() const {
+  const auto fitting = Fit();
+  if (!fitting) return std::nullopt;
+  const Rect& rect = GetRect();
+  const Box2 local = rect.LocalBox();
+  const Box2 screen = rect.ScreenBox();
+  const Vec2 scale = screen.Size() / glm::max(local.Size(), Vec2(1e-3F));
+  return Box2{screen.min + (fitting->box.min - local.min) * scale, screen.min + (fitting->box.max - local.min) * scale};
+}
+
 void Text::Rebuild(const Look& look) {
   const Vec2 room = look.high - look.low;
   const auto letters = ReadLetters(text, font);

@@ -62,7 +62,7 @@ float DragThreshold(const Node& target) {
 
 }  // namespace
 
-void TouchRouter::Route(std::span<const TouchEvent> events, double now, bool areHeld) {
+void TouchRouter::Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld) {
   routeTime = now;
   for (const TouchEvent& touch : events) {
     if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
@@ -81,7 +81,7 @@ void TouchRouter::Route(std::span<const TouchEvent> events, double now, bool are
     }
     if (touch.phase != TouchPhase::Began) continue;
     // Not even the screen's touch filters hear of a held touch: they may act on a release.
-    fingers[touch.fingerId] = areHeld ? Finger{.isHeld = true} : Press(touch);
+    fingers[touch.fingerId] = areHeld() ? Finger{.isHeld = true} : Press(touch);
   }
   for (auto& [id, finger] : fingers) {
     if (finger.moved && !finger.isHeld) Move(finger);

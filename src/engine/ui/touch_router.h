@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -12,8 +13,9 @@ namespace engine::ui {
 /// Turns what each finger does into presses, clicks and drags.
 class TouchRouter {
  public:
-  /// `now` is in real seconds. While `areHeld`, a touch that begins reaches nothing, from its press to its release.
-  void Route(std::span<const TouchEvent> events, double now, bool areHeld);
+  /// `now` is in real seconds. While `areHeld` answers true, a touch that begins reaches nothing, from its press to its
+  /// release. It is asked at each touch that begins, since one that ends before it in the same frame may close a panel.
+  void Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld);
   /// Lifts are remembered this long, in real seconds.
   static constexpr double kLiftsRemembered = 2;
 

@@ -77,7 +77,7 @@ void UiSystem::Run(Phase phase) {
   if (phase != Phase::Input) return;
   const auto& events = GetInput().TouchEvents();
   if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) focus = nullptr;
-  router.Route(events, RealTime(), AreTouchesHeld());
+  router.Route(events, RealTime(), [this] { return AreTouchesHeld(); });
 }
 
 void UiSystem::HoldTouches(double seconds) {

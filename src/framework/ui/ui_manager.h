@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,7 +126,9 @@ class UIManager : public engine::Component {
                        bool isShowMty, bool isMissionReward, std::optional<int> missionID = std::nullopt);
   /// Null when the bag would add a row to a pocket that has all its rows.
   GiftBagPanel* ShowGiftBag(RewardType rewardType);
-  void ShowDescriptionPanel(const Prop& prop, engine::Vec2 pos);
+  /// The tooltip of an item beside what was pressed, off that and off what else the player reads there (in pixels).
+  void ShowDescriptionPanel(const Prop& prop, const engine::Box2& pressed,
+                            std::span<const engine::Box2> keepClear = {});
   void ShowPickupAssetsPanel(PropID propID);
   void ShowUpgradePanel();
   void ShowUpgradeProgressPanel(PropID propID, std::string msg, EventCallBack callBack);

@@ -74,8 +74,10 @@ GiftBagPanel* UIManager::ShowGiftBag(RewardType rewardType) {
   return &panel;
 }
 
-void UIManager::ShowDescriptionPanel(const Prop& prop, engine::Vec2 pos) {
-  if (isShowMsgPanel) ShowUIPanel<DescriptionPanel>(PathData::UIPanel_DescriptionPanel).ShowPanel(prop, pos);
+void UIManager::ShowDescriptionPanel(const Prop& prop, const engine::Box2& pressed,
+                                     std::span<const engine::Box2> keepClear) {
+  if (isShowMsgPanel)
+    ShowUIPanel<DescriptionPanel>(PathData::UIPanel_DescriptionPanel).ShowPanel(prop, pressed, keepClear);
 }
 
 void UIManager::ShowPickupAssetsPanel(PropID propID) {

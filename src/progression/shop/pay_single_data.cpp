@@ -119,7 +119,8 @@ void PaySingleData::Grant() {
 
 void PayItem::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {
   CallLater("Describe", kLongPressSeconds, [this] {
-    if (const auto item = KnapsackManager::GetPropData(prop)) UI().ShowDescriptionPanel(*item, GetNode().Position());
+    if (const auto item = KnapsackManager::GetPropData(prop))
+      UI().ShowDescriptionPanel(*item, GetNode().Require<engine::ui::Rect>().ScreenBox());
   });
 }
 

@@ -51,9 +51,12 @@ constexpr float kHandReach = 110;
 constexpr std::array kHandOutline{Vec2{0.41F, 0.78F}, Vec2{0.41F, 0.62F}, Vec2{0.2F, 0.5F},   Vec2{0.5F, 0.5F},
                                   Vec2{0.78F, 0.5F},  Vec2{0.3F, 0.32F},  Vec2{0.55F, 0.32F}, Vec2{0.8F, 0.32F},
                                   Vec2{0.35F, 0.15F}, Vec2{0.6F, 0.15F},  Vec2{0.8F, 0.15F}};
-/// What a point of the hand on its target's label counts, on another button or its label, and off the screen: the
-/// fingertip must be on the target, and a hand that leaves the screen reads as a fault.
+/// What a point of the hand counts on its target, on another button, on the letters of either, and off the screen:
+/// the finger must lie on the target, the player must read what he is asked to press, and a hand that leaves the
+/// screen reads as a fault.
+constexpr int kOwnButtonWeight = 1;
 constexpr int kOtherButtonWeight = 2;
+constexpr int kLabelWeight = 3;
 constexpr int kOffScreenWeight = 6;
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
@@ -105,8 +108,29 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   const Vec2 handSize = fingerImg->GetRect().Size();
   const auto keepClear = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
                                                             toScreen(target.Center() + Vec2(kHandReach))});
+  const auto covered = [&](const HandPose& pose) {
+    const float turn = glm::radians(pose.lean);
+    int weight = 0;
+    for (const Vec2& onPicture : kHandOutline) {
+      // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
+      const Vec2 d = (onPicture - kFingertip) * handSize;
+      Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+      if (!pose.isRight) point.x = -point.x;
+      point += pose.fingertip;
+      if (!local.Contains(point)) {
+        weight += kOffScreenWeight;
+        continue;
+      }
+      const Vec2 pixel = toScreen(point);
+      for (const auto& [box, boxWeight] : keepClear) {
+        if (box.Contains(pixel)) weight += boxWeight;
+      }
+    }
+    return weight;
+  };
 
   const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
+  const Vec2 low = target.min + inset, high = target.max - inset;
   const Vec2 offset = place - target.Center();
   const bool isPlaceRight = place.x > target.Center().x;
   HandPose best;
@@ -114,30 +138,21 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
   for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
     const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
-    const Vec2 fingertip = glm::clamp(target.Center() + toward, target.min + inset, target.max - inset);
-    for (const float lean : kHandLeans) {
-      const float turn = glm::radians(lean);
-      int covered = 0;
-      for (const Vec2& onPicture : kHandOutline) {
-        // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
-        const Vec2 d = (onPicture - kFingertip) * handSize;
-        Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
-        if (!isRight) point.x = -point.x;
-        point += fingertip;
-        if (!local.Contains(point)) {
-          covered += kOffScreenWeight;
-        } else {
-          const Vec2 pixel = toScreen(point);
-          for (const auto& [box, weight] : keepClear) {
-            if (box.Contains(pixel)) covered += weight;
-          }
+    const float side = isRight ? high.x : low.x;
+    // Towards the place, then on the target's edge on that side, low, level with its middle and high, where the hand
+    // can keep off a label that fills the middle of a wide button.
+    const std::array fingertips{glm::clamp(target.Center() + toward, low, high), Vec2{side, low.y},
+                                Vec2{side, target.Center().y}, Vec2{side, high.y}};
+    for (const Vec2& fingertip : fingertips) {
+      for (const float lean : kHandLeans) {
+        const HandPose pose{fingertip, lean, isRight};
+        const int weight = covered(pose);
+        if (weight < fewest) {
+          fewest = weight;
+          best = pose;
         }
+        if (weight == 0) return best;
       }
-      if (covered < fewest) {
-        fewest = covered;
-        best = {fingertip, lean, isRight};
-      }
-      if (covered == 0) return best;
     }
   }
   return best;
@@ -165,11 +180,11 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
     if (!isTarget) {
       const Node* seen = NodeBelowMask(box.Center());
       if (!seen || !seen->IsUnder(*button)) continue;
-      boxes.emplace_back(box, kOtherButtonWeight);
     }
+    boxes.emplace_back(box, isTarget ? kOwnButtonWeight : kOtherButtonWeight);
     for (const auto* label : button->GetAllInChildren<engine::ui::Text>()) {
-      if (!label->GetText().empty())
-        boxes.emplace_back(label->GetRect().ScreenBox(), isTarget ? 1 : kOtherButtonWeight);
+      if (label->GetText().empty()) continue;
+      boxes.emplace_back(label->ScreenInk().value_or(label->GetRect().ScreenBox()), kLabelWeight);
     }
   }
   return boxes;
@@ -235,6 +250,15 @@ void GuidanceMananger::FollowTarget() {
   fingerImg->GetNode().SetLocalScale(Vec3(1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat));
 }
 
+// Below the target and towards the screen's edge, half the finger's radius from its middle.
+Vec2 GuidanceMananger::FingerOffset(Vec2 center, float radius) {
+  return Vec2{center.x > 0 ? radius : -radius, -radius} / 2.0F;
+}
+
+Vec2 GuidanceMananger::FingerPlace(const engine::Box2& target) {
+  return target.Center() + FingerOffset(target.Center(), glm::length(target.Size()) * kFingerRadiusShare);
+}
+
 // The tip box is turned towards the middle of the screen, and its text is turned back.
 void GuidanceMananger::FixTextPos(Vec2 pos) {
   const bool isRight = pos.x > 0;
@@ -242,7 +266,7 @@ void GuidanceMananger::FixTextPos(Vec2 pos) {
   const Vec3 turn{pos.y > 0 ? kHalfTurn : 0, yaw, 0};
 
   Node& finger = fingerImg->GetNode();
-  finger.SetLocalPosition({pos + Vec2{isRight ? _radius : -_radius, -_radius} / 2.0F, 0});
+  finger.SetLocalPosition({pos + FingerOffset(pos, _radius), 0});
   finger.SetLocalEuler({0, yaw, 0});
 
   Node& text = tipsText->GetNode();
@@ -324,17 +348,23 @@ void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
   finger.SetActive(true);
   finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
   finger.SetLocalPosition({WorldToCanvasPos(start), 0});
-  // The hand is laid as for pointing at where the item goes, so that it ends off the buttons beside that.
-  if (const Node* destination = NodeBelowMask(end)) {
+  // The hand is laid as for pointing at where the item goes, so that it ends off that button's label and the buttons
+  // beside it, with the fingertip where the pose puts it.
+  Vec2 arrival = WorldToCanvasPos(end);
+  const Node* destination = NodeBelowMask(end);
+  const auto* button = destination ? destination->GetInParents<engine::ui::Button>() : nullptr;
+  if (button) destination = &button->GetNode();
+  if (destination) {
     const auto corners = destination->Require<engine::ui::Rect>().WorldCorners();
     const engine::Box2 box{WorldToCanvasPos(corners[0]), WorldToCanvasPos(corners[2])};
-    hand = ChooseHand(box.Center(), box, *destination);
+    hand = ChooseHand(FingerPlace(box), box, *destination);
     finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
+    if (button) arrival = hand.fingertip;
     // Pointing at a target afterwards lays the hand for that.
     handFrames = 0;
   }
   // It lingers on the item, as if taking it, and on where it goes, and crosses what lies between quickly.
-  moveFinger = engine::TweenLocalPosition(finger, {WorldToCanvasPos(end), 0}, kDragSeconds);
+  moveFinger = engine::TweenLocalPosition(finger, {arrival, 0}, kDragSeconds);
   moveFinger.SetEase(engine::Ease::InOut).SetLoops(engine::Tween::kForever);
 }
 

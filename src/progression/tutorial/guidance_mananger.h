@@ -111,6 +111,10 @@ class GuidanceMananger : public engine::Component {
   void PointAt(Image* target, float radiusShare);
   void FollowTarget();
   void FixTextPos(engine::Vec2 pos);
+  /// Where the finger's place is from the middle of a target, for a finger of that radius.
+  static engine::Vec2 FingerOffset(engine::Vec2 center, float radius);
+  /// Where the finger's place is for a target, in canvas units.
+  static engine::Vec2 FingerPlace(const engine::Box2& target);
   /// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, and whether it
   /// comes from the right.
   struct HandPose {

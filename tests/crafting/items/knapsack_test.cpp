@@ -265,15 +265,104 @@ TEST_F(KnapsackTest, ALongPressExplainsTheItemUntilTheFingerLifts) {
   EXPECT_FALSE(player.IsActive("DescriptionPanel"));
 }
 
-TEST(TooltipTest, OpensTowardsTheMiddleAndStaysOnScreen) {
+TEST(TooltipTest, StaysOnScreenOffWhatItKeepsClearAndAsNearAsItCan) {
+  using engine::Box2;
   using engine::Vec2;
-  const auto place = [](Vec2 finger, float height) {
-    return DescriptionPanel::PlaceBeside(finger, {200, height}, {1000, 600});
+  const Box2 screen{Vec2(0), {1000, 600}};
+  const Vec2 size{200, 100};
+  const Box2 pressed{{850, 450}, {950, 550}};
+  // The cells around the pressed one, a hundred wide each.
+  std::vector<Box2> ring;
+  for (const Vec2& step : {Vec2{-100, 0}, Vec2{0, -100}, Vec2{-100, -100}, Vec2{-100, 100}, Vec2{0, 100}}) {
+    ring.push_back({pressed.min + step, pressed.max + step});
+  }
+  const struct {
+    const char* what;
+    std::vector<Box2> keepClear;
+    float distance;
+  } cases[] = {
+      // Below or beside the finger, touching the pressed cell.
+      {"nothing else", {}, 100},
+      // Beyond the ring, where nothing is covered.
+      {"a ring of cells", ring, 200},
+      // Nothing is free, and the pressed cell is what it keeps off.
+      {"the whole screen", {screen}, 100},
   };
-  EXPECT_EQ(place({900, 500}, 100), Vec2(800, 450));
-  EXPECT_EQ(place({100, 100}, 100), Vec2(200, 150));
-  EXPECT_EQ(place({900, 350}, 400), Vec2(800, 200));
-  EXPECT_EQ(place({100, 250}, 400), Vec2(200, 400));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec2 center = DescriptionPanel::PlaceClear(pressed, size, screen, c.keepClear);
+    const Box2 placed{center - size / 2.0F, center + size / 2.0F};
+    EXPECT_TRUE(screen.Contains(placed.min) && screen.Contains(placed.max));
+    EXPECT_EQ(placed.OverlapArea(pressed), 0);
+    if (c.keepClear.size() == ring.size()) {
+      for (const Box2& cell : ring) EXPECT_EQ(placed.OverlapArea(cell), 0);
+    }
+    EXPECT_NEAR(glm::distance(center, pressed.Center()), c.distance, 1);
+  }
+}
+
+/// A long press on a cell of a list opens the tooltip off that cell, the cells next to it and a recipe's ingredients,
+/// on every screen's shape.
+TEST_F(KnapsackTest, TheTooltipLeavesThePressedCellItsNeighboursAndTheIngredientsToBeSeen) {
+  Place(B_WorkBench);
+  int slot = 0;
+  for (const PropID id : {M_Wood, C_Apple, W_Rock_Axe, B_Bed, M_Rock, M_Branch, C_Berry, W_Rock_PickAxe})
+    Put(slot++, id);
+  const struct {
+    std::function<void()> open;
+    const char* list;
+    std::vector<int> cells;
+    const char* ingredients;
+    const char* close;
+  } screens[] = {
+      {[&] { player.Tap("GamePanel/make_bt"); },
+       "recipeList",
+       {0, 2, 5, 6, 9},
+       "ingredients/materials",
+       "CoreSystemPanel/close_bt"},
+      {[&] { OpenKnapsack(); }, "pocketList", {0, 3, 4, 6}, nullptr, "CoreSystemPanel/close_bt"},
+      {[] { UI().ShowUIPanel("ForgePanel"); },
+       "forgeList",
+       {0, 1, 3, 4},
+       "ForgePanel/ingredients/materials",
+       "ForgePanel/close_bt"},
+  };
+  engine::Platform& platform = engine::Platform::Current();
+  for (const engine::IVec2& shape : {engine::IVec2{1024, 768}, engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
+    platform.SetScreenSize(shape);
+    for (const auto& screen : screens) {
+      screen.open();
+      player.Wait(1);
+      const Node& cells = *player.Find(fmt::format("{}/#0", screen.list));
+      for (const int index : screen.cells) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} cell {}", shape.x, shape.y, screen.list, index));
+        const Node& cell = cells.Child(index);
+        const engine::Box2 pressed = cell.Require<engine::ui::Rect>().ScreenBox();
+        player.Touch(engine::TouchPhase::Began, 0, pressed.Center());
+        player.Wait(0.7);
+        ASSERT_TRUE(player.IsActive("DescriptionPanel"));
+        const engine::Box2 tip = player.Find("DescriptionPanel")->Require<engine::ui::Rect>().ScreenBox();
+        const engine::Box2 whole{engine::Vec2(0), engine::Vec2(shape)};
+        EXPECT_TRUE(whole.Contains(tip.min) && whole.Contains(tip.max));
+        std::vector<const Node*> kept;
+        for (const Node* other : cells.Children()) {
+          const engine::Box2 box = other->Require<engine::ui::Rect>().ScreenBox();
+          const engine::Vec2 apart = glm::abs(box.Center() - pressed.Center());
+          if (apart.x < pressed.Size().x * 1.5F && apart.y < pressed.Size().y * 1.5F) kept.push_back(other);
+        }
+        if (screen.ingredients) {
+          for (const Node* ingredient : player.Find(screen.ingredients)->Children()) {
+            if (ingredient->IsActiveSelf()) kept.push_back(ingredient);
+          }
+        }
+        for (const Node* shown : kept) {
+          EXPECT_LT(tip.OverlapArea(shown->Require<engine::ui::Rect>().ScreenBox()), 1) << shown->Path();
+        }
+        player.Touch(engine::TouchPhase::Ended, 0, pressed.Center());
+      }
+      player.Tap(screen.close);
+    }
+  }
 }
 
 /// Videos are on, so each waits for the Java side's answer.

@@ -220,6 +220,22 @@ TEST_F(UiTouch, ATouchThatBeginsWhileTouchesAreHeldReachesNothingEvenAFilterUnti
   EXPECT_FALSE(UiSystem::Current().WasLiftedOver(button, 0.1));
 }
 
+// On a slow frame a quick second tap arrives with the one that closed the panel above, after it in the same frame.
+TEST_F(UiTouch, ATouchAfterOneThatHeldTheTouchesInTheSameFrameReachesNothing) {
+  AddButton();
+  Node& panel = Add("{Rect: {anchor: Fill}, Button: {}, Image: {}}");
+  panel.Require<Button>().onClick.Add({&panel, [&panel] {
+                                         panel.SetActive(false);
+                                         UiSystem::Current().HoldTouches(0.25);
+                                       }});
+  Push(TouchEvent{Began, 0, kMiddle});
+  Push(TouchEvent{Ended, 0, kMiddle});
+  Push(TouchEvent{Began, 1, kMiddle});
+  Touch(Ended, kMiddle, 1);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(UiTouch, KeysMoveAStickThatNoFingerHolds) {
   const auto& stick = Add("{Rect: {}, Image: {}, TouchStick: {radius: 50}}").Require<TouchStick>();
   Push(KeyEvent{Key::W, true});
