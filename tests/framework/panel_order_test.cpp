@@ -1,13 +1,16 @@
 #include <algorithm>
 
+#include "creatures/ai/enemy_ai.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
+#include "framework/assets/assets_manager.h"
 #include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
 #include "progression/rewards/reward_type.h"
+#include "world/hud/game_panel.h"
 #include "world/player/move_joystick.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -79,6 +82,7 @@ TEST_F(PanelOrder, TheTimedGiftBagWaitsUntilNoPanelIsLeftOpen) {
   player.Wait(2);
   EXPECT_FALSE(player.IsActive("GiftBagPanel")) << "the knapsack is still open";
   player.Tap("CoreSystemPanel/close_bt");
+  player.Wait(UIManager::kCalmSeconds);
   EXPECT_EQ(NextModal(), "GiftBagPanel");
 }
 
@@ -206,6 +210,77 @@ TEST_F(PanelOrder, ADeathGoesBeforeWhatWaitsAndAnOfferWaitsForACalmMoment) {
   player.Wait(UIManager::kCalmSeconds - 0.5);
   EXPECT_TRUE(Modals().empty()) << "the offer follows hard on the walk";
   EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
+TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndComesOnce) {
+  engine::Handle<EnemyAI> creature;
+  const auto nearThePlayer = [&](AIState state) {
+    const engine::Vec3 beside = ThePlayer().GetNode().Position() + engine::Vec3(3, 0, 0);
+    if (!creature) creature = &Assets().GetEnemy(PropName(PropID::Z_Bat), beside, nullptr).Require<EnemyAI>();
+    creature->GetNode().SetPosition(beside);
+    creature->AIState = state;
+  };
+  const auto sendAway = [&] {
+    creature->AIState = AIState::Idle;
+    creature->GetNode().SetPosition(ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40));
+  };
+  const engine::Vec2 sky = engine::ScreenSize() * engine::Vec2(0.5F, 0.85F);
+  bool fingerDown = false;
+  Node& pickButton = *GameScene::instance->gamePanel->pickUpButton;
+  struct Stir {
+    std::string_view what;
+    std::function<void()> keep, end;
+  };
+  const Stir stirs[] = {
+      {"a finger resting on the screen",
+       [&] {
+         if (!std::exchange(fingerDown, true)) player.Touch(engine::TouchPhase::Began, 0, sky);
+       },
+       [&] { player.Touch(engine::TouchPhase::Ended, 0, sky); }},
+      {"the knapsack open", [] { UI().ShowCoreSystemPanel("KnapsackPanel"); }, [] { UI().HideCoreSystemPanel(); }},
+      {"the pick button offering a thing at hand", [&] { pickButton.SetActive(true); },
+       [&] { pickButton.SetActive(false); }},
+      {"a creature fighting beside him", [&] { nearThePlayer(AIState::Chase); }, sendAway},
+      {"a creature lying fainted beside him", [&] { nearThePlayer(AIState::Die); }, sendAway},
+  };
+  for (const Stir& stir : stirs) {
+    for (double stirred = 0; stirred < 4; stirred += 0.5) {
+      // The bag falls due again and again meanwhile.
+      GameScene::instance->goldInsertTime = 1;
+      stir.keep();
+      player.Wait(0.5);
+      ASSERT_TRUE(Modals().empty()) << "the bag comes during " << stir.what;
+    }
+    stir.end();
+    player.Wait(UIManager::kCalmSeconds - 0.5);
+    EXPECT_TRUE(Modals().empty()) << "the bag follows hard on " << stir.what;
+    EXPECT_EQ(NextModal(), "GiftBagPanel") << stir.what;
+    UI().HidePnael("GiftBagPanel");
+    player.Wait(UIManager::kCalmSeconds + 1);
+    EXPECT_TRUE(Modals().empty()) << "a second bag waited through " << stir.what;
+  }
+}
+
+TEST_F(PanelOrder, AWindowThatOpensByItselfTakesNoTapAimedAtWhatWasThereBeforeButItsCloseButtonWorksOnceItHasGrown) {
+  const auto offer = [] { UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}); };
+  offer();
+  player.Wait(0.5);
+  if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
+  const engine::Vec2 close = playtest::CenterOf(*player.Find("GoldGiftBag/close_bt"));
+  UI().HidePnael("GiftBagPanel");
+  player.Wait(1);
+
+  offer();
+  ASSERT_TRUE(player.IsActive("GiftBagPanel"));
+  // Half grown, its close button already stands where the tap lands.
+  player.Wait(UI_Ctrl::kAnimSeconds / 2);
+  player.TapHastilyAt(close);
+  player.Wait(UI_Ctrl::kAnimSeconds / 2 + UIManager::kTouchesHeldAfterPanel - 0.1);
+  player.TapHastilyAt(close);
+  EXPECT_TRUE(player.IsActive("GiftBagPanel")) << "a tap begun as the window came took it";
+  player.Wait(0.1);
+  player.TapHastilyAt(close);
+  EXPECT_FALSE(player.IsActive("GiftBagPanel")) << "the close button of the grown window is dead";
 }
 
 TEST_F(PanelOrder, TheRevivalPanelAndTheGoldOfferWaitForTheStoryLikeAllElse) {

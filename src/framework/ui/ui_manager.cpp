@@ -2,8 +2,11 @@
 #include "framework/ui/ui_manager.h"
 
 #include <algorithm>
+#include <array>
 
+#include "creatures/ai/enemy_ai.h"
 #include "engine/core/text.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
@@ -24,6 +27,40 @@ using engine::Node;
 constexpr float kSpeechSecondsPerCharacter = 0.4F;
 
 GamePanel* FindHud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
+
+/// Whether the HUD offers the player something at hand, such as a tree to fell or a creature to tame: he is at it.
+bool OffersAnAction(const GamePanel* hud) {
+  if (!hud) return false;
+  return std::ranges::any_of(std::array{hud->pickUpButton, hud->tame_bt, hud->interactive_bt},
+                             [](const auto& button) { return button && button->IsActiveInScene(); });
+}
+
+/// Whether the creature is in a fight, running from one or lying fainted: what a player keeps his eyes on.
+bool IsEngaged(const EnemyAI& creature) {
+  switch (creature.AIState) {
+    case AIState::ReadyToChase:
+    case AIState::Chase:
+    case AIState::Attack:
+    case AIState::Skill:
+    case AIState::Hurt:
+    case AIState::ReadyToEscape:
+    case AIState::Escape:
+    case AIState::Dizzy:
+      return true;
+    default:
+      return creature.IsFallen();
+  }
+}
+
+/// Whether a creature near the position is engaged, so that the player has it in mind.
+bool HasCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
+  if (!scene.enemyList) return false;
+  return std::ranges::any_of(scene.enemyList->Children(), [&](const Node* body) {
+    const auto* creature = body->IsActiveSelf() ? body->Get<EnemyAI>() : nullptr;
+    if (!creature || creature->IsTamed() || !IsEngaged(*creature)) return false;
+    return glm::distance(body->Position(), position) <= UIManager::kCreatureAtHandMetres;
+  });
+}
 
 /// A panel closes at most this long after the touch that closed it, at the end of its close animation.
 constexpr double kLongestClosing = 1;
@@ -135,7 +172,10 @@ void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
 void UIManager::TakeTurn(EventCallBack open) {
   const UI_Ctrl* before = TopModal();
   open();
-  if (UI_Ctrl* opened = TopModal(); opened && opened != before) unbidden.emplace_back(opened);
+  if (UI_Ctrl* opened = TopModal(); opened && opened != before) {
+    unbidden.emplace_back(opened);
+    engine::ui::UiSystem::Current().HoldTouches(UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel);
+  }
   lastStir = engine::GameTime();
 }
 
@@ -150,9 +190,12 @@ bool UIManager::HoldsThePlayer() const {
 }
 
 bool UIManager::IsCalm() const {
+  if (!engine::GetInput().Touches().empty()) return false;
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
-  return !player || !player->IsBusy();
+  if (!player) return true;
+  return !player->IsBusy() && !scene->otherPanelShow && !OffersAnAction(scene->gamePanel.Get()) &&
+         !HasCreatureAtHand(*scene, player->GetNode().Position());
 }
 
 void UIManager::OnAfterFrame() { KeepToastsClear(); }

@@ -87,13 +87,18 @@ class UIManager : public engine::Component {
     /// waits for a calm moment besides, so that it neither follows hard on a dialog nor stops him in his stride.
     WhenCalm,
   };
-  /// A moment is calm when nothing else has come for this long and the player has neither walked nor acted.
-  /// It is longer than the pauses between a claim and the lines that follow it.
-  static constexpr double kCalmSeconds = 2;
+  /// A moment is calm when nothing else has come for this long and the player has been at nothing: he has not
+  /// touched the screen, walked or acted, no screen of his has been open, no button offered him something at hand,
+  /// and no creature near him has fought or lain fainted. It is longer than the pauses between a claim and the lines
+  /// that follow it, and than a player's pause to look round before he goes on with what he was doing.
+  static constexpr double kCalmSeconds = 4;
+  /// A creature this near the player that fights, flees or lies fainted has his attention.
+  static constexpr float kCreatureAtHandMetres = 15;
 
   /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
   /// otherwise when the modal panels before it have closed, one at a time. A request whose `key` is waiting already
-  /// is dropped.
+  /// is dropped. The panel takes no touch that begins while its window grows or just after
+  /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before.
   void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
   bool IsWaitingTurn(std::string_view key) const;
   /// Whether a modal panel that came by itself is up, or one waits to come. The player can do nothing in the world

@@ -67,7 +67,8 @@ void GameScene::TickGiftBag() {
   autoGoldTime = 0;
   // The bag has to lie over the tutorial's mask to be closed.
   if (GuidanceMananger::instance) GuidanceMananger::instance->isUpper = false;
-  UI().OpenInTurn({this, [kind = static_cast<RewardType>(rewardTypeNum)] { UI().ShowGiftBag(kind); }}, {},
+  // A bag that still waits for a calm moment is not offered twice.
+  UI().OpenInTurn({this, [kind = static_cast<RewardType>(rewardTypeNum)] { UI().ShowGiftBag(kind); }}, "timed bag",
                   UIManager::Turn::WhenCalm);
   if (ADManager::_instance->isGuoNei) rewardTypeNum = (rewardTypeNum + 1) % kTimedBagKinds;
 }

@@ -46,7 +46,7 @@ TEST_F(GameSceneTest, TheTimedGiftBagWaitsUntilNoScreenIsOpen) {
   player.Wait(3);
   EXPECT_FALSE(player.IsActive("GiftBagPanel"));
   player.Tap("MapPanel/close_bt");
-  player.WaitFor("GiftBagPanel", 2);
+  player.WaitFor("GiftBagPanel", UIManager::kCalmSeconds + 2);
 }
 
 TEST_F(GameSceneTest, OnlyANewDayRenewsTheDailyPacks) {
