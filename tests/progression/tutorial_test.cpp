@@ -170,10 +170,10 @@ TEST_F(AxeStepTest, ADeathBehindTheMaskCanBeAnswered) {
   player.Tap("ResurgencePanel/giveUp_bt");
   player.Wait(2);
   EXPECT_FALSE(ThePlayer().IsDead());
-  // The tap was the death panel's alone; the step goes on at its own target.
+  // The tap was the death panel's alone. The panel came by itself and took no touch at first, so the mask gave way
+  // to it meanwhile; the lesson goes on from where its hand points.
   EXPECT_EQ(Director().currentStep, 1);
-  player.Tap("tab_weapons");
-  EXPECT_EQ(Director().currentStep, 2);
+  Follower(player).ReachStep(3, 60);
 }
 
 TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
