@@ -75,8 +75,13 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
   // front or back across whatever lies there.
   const Vec3 footprint = MeshSize(carried) * carried.LocalScale();
   const float radius = kBuildingClearance + std::max(footprint.x, footprint.z) / 2;
-  const auto found =
-      Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
+  auto found = Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
+  // Nor on his own feet, where it would stand round him and hold him inside; beside him it may stand close.
+  const Vec3 halfFootprint = footprint / 2.0F;
+  if (found.empty()) {
+    found = engine::OverlapBox(before + carried.Up() * halfFootprint.y, halfFootprint, carried.Rotation(),
+                               LayerMask::Of({"Player"}));
+  }
   const bool isSteep = hit->normal.y < kLeastFlatness;
   if (why) *why = {found.empty() ? nullptr : &GetNearestPoint(found, carried), isSteep};
   return !isSteep && found.empty();

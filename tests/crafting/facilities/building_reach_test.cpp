@@ -1,4 +1,5 @@
 #include "crafting/camp_test.h"
+#include "engine/physics/character_controller.h"
 #include "engine/scene/template.h"
 #include "world/props/prop3d.h"
 
@@ -75,6 +76,23 @@ TEST_F(BuildingReachTest, ABuildingThatHeFacesBeatsATreeBesideHim) {
     Stand(at, yaw);
     EXPECT_EQ(Offers("interactive_bt"), use) << at.z << " " << yaw;
     EXPECT_EQ(Offers("pickup_bt"), chop) << at.z << " " << yaw;
+  }
+}
+
+// A placed campfire is solid from every side: he stops short of its frame and its fire.
+TEST_F(BuildingReachTest, APlacedCampfireStopsHimOutsideItsFrame) {
+  const Node& fire = PlaceAt(B_CampingFrame, kYard + Vec3{0, 0, 5});
+  auto& body = ThePlayer().GetNode().Require<engine::CharacterController>();
+  // The frame's legs stand 0.82 m to either side of the fire, the ring of stones 0.6 m before and behind it.
+  for (const Vec3& way : {Vec3{0, 0, 1}, Vec3{0, 0, -1}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
+    ThePlayer().SetPlayerPosition(fire.Position() - way * 3.0F, engine::kZero);
+    player.Wait(0.2);
+    for (double t = 0; t < 1.5; t += 1.0 / 60) {
+      body.SimpleMove(way * 4.0F);
+      player.Step();
+    }
+    const Vec3 at = glm::abs(fire.ToLocal(ThePlayer().GetNode().Position()));
+    EXPECT_TRUE(at.x > 0.82F + 0.2F || at.z > 0.6F + 0.2F) << way.x << " " << way.z;
   }
 }
 
