@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/path_data.h"
+#include "framework/config/table_rows.h"
+#include "framework/items/prop.h"
 #include "framework/events/event_listener.h"
 #include "framework/rendering/material_utils.h"
 #include "framework/ui/ui_manager.h"
@@ -156,10 +158,12 @@ std::pair<bool, float> PlayerCtrl::ReachPreference(engine::Vec3 point) const {
 }
 
 void PlayerCtrl::ChooseProp() {
-  // What he faces comes before a marked thing at his side or behind him: standing at a rock, he mines that rock.
+  // What he faces comes before a marked thing at his side or behind him: standing at a rock, he mines that rock. Of
+  // two alike, the marked one, then the one for the tool in his hand: with a pickaxe, the rock beside the tree.
   const auto rank = [&](const Prop3D* prop) {
     const auto [isAside, distance] = ReachPreference(prop->GetNode().Position());
-    return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), distance);
+    const bool isForHand = std::ranges::count(prop->mapAssetsGoData->getTool, currentWeaponProp->propID) > 0;
+    return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), !isForHand, distance);
   };
   Prop3D* best = nullptr;
   for (Prop3D* prop : propsInReach) {
