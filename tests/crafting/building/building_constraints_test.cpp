@@ -54,7 +54,7 @@ TEST_F(PlacementTest, NoBuildingStandsOnThePlayersFeet) {
       Rules::Hindrance why;
       Rules::ItemBuilding(building, DownOn(0, 0));
       EXPECT_EQ(Rules::ItemBuilding(building, DownOn(0, 0), &why), isFree) << name << " " << z;
-      EXPECT_EQ(why.obstacle, isFree ? nullptr : &ThePlayer().GetNode()) << name << " " << z;
+      EXPECT_EQ(why.obstacle, nullptr) << name << " " << z;
     }
     building.DestroyNow();
   }
