@@ -248,6 +248,16 @@ TEST_F(Island, ThePensFenceHoldsAWalkerOnHisSideAndLetsHimSlideAlongIt) {
   }
 }
 
+// A farm plot's boards are low enough to step over, as he walks on to a plot to till, sow and harvest it.
+TEST_F(Island, AFarmPlotsBoardsAreSteppedOver) {
+  const Node& plot = player.WaitFor("Croplands").Child(1);
+  // The plot lies on its back: its own y runs along the ground. From 3 m off each side, on to its middle.
+  for (const Vec3& way : {Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
+    const Vec3 at = Walk(plot, -way * 4.7F + Vec3{0, 0, 0.5F}, way, 1.1);
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.y)), 1.2F) << way.x << " " << way.y;
+  }
+}
+
 // Whatever stands on the island or in a boss area and looks solid is: a walker slides along it rather than through it.
 // The teleport pads are stood on, and driftwood is low enough to step over.
 TEST_F(Island, WhatStandsOnTheIslandAndInTheAreasIsSolid) {
