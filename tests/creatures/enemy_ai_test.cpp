@@ -132,6 +132,34 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_EQ(Progress().zooItemBookList[0], 1);
 }
 
+// A panel over the world holds the player at the creature that he felled a step away, be it the loot window that he
+// opened himself or one that came by itself: its countdown stands still meanwhile. Far off, or with nothing open, it
+// runs on.
+TEST_F(EnemyAITest, TheFaintCountdownWaitsWhileAPanelHoldsThePlayerNearTheCreature) {
+  EnemyAI& cub = Spawn(Z_CubsWolf);
+  cub.resetTime = 60;
+  cub.SetHp(-cub.hp);
+  player.WaitFor("ZooMsgPanel", 3.1);
+  UI().HidePnael("ZooMsgPanel");
+  const Vec3 body = cub.GetNode().Position();
+  struct Case {
+    float metres;
+    std::string_view panel;
+    bool waits;
+  };
+  for (const Case& c : {Case{3, "PickupAssetsPanel", true}, Case{3, "TameZooPanel", true}, Case{3, "ZooMsgPanel", true},
+                        Case{3, "", false}, Case{12, "PickupAssetsPanel", false}}) {
+    SCOPED_TRACE(fmt::format("{} m, {}", c.metres, c.panel));
+    PutPlayerAt(body + Vec3(c.metres, 0, 0));
+    player.Wait(0.2);
+    if (!c.panel.empty()) UI().ShowUIPanel(c.panel);
+    const float before = cub.dieTime;
+    player.Wait(3.05);
+    EXPECT_EQ(cub.dieTime == before, c.waits) << before << " then " << cub.dieTime;
+    if (!c.panel.empty()) UI().HidePnael(c.panel);
+  }
+}
+
 TEST_F(EnemyAITest, ANewLifeInheritsNoFreezeStunOrHalt) {
   EnemyAI& cub = Spawn(Z_CubsWolf);
   const float walkSpeed = cub.walkSpeed;

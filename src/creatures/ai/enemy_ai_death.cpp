@@ -33,6 +33,8 @@ namespace game {
 namespace {
 
 constexpr float kDiscoveryDelaySeconds = 3;
+// How far off a player still counts as standing by a fallen creature: a swing's reach and a step back.
+constexpr float kWaitedForWithinMetres = 6;
 
 }  // namespace
 
@@ -120,7 +122,18 @@ void EnemyAI::ParkTamedBody() {
   GetNode().SetPosition(engine::kZero);
 }
 
-bool EnemyAI::IsWaitedFor() const { return ThePlayer().currentEnemy == this && UI().HoldsThePlayer(); }
+// Any panel over the world keeps the player from the body: the loot or taming window that he opened on it as much as
+// a story or a card that came by itself. He may have felled it from a step away, outside its trigger, and the creature
+// he stood at last stays his current one when he walks off.
+bool EnemyAI::IsWaitedFor() const {
+  const auto isUp = [](std::string_view name) {
+    const engine::Node* panel = UI().GetExistUIPanel(name);
+    return panel && panel->IsActiveSelf();
+  };
+  const bool isHeld = UI().HoldsThePlayer() || UI().IsModalOpen() || isUp(PathData::UIPanel_PickupAssetsPanel) ||
+                      isUp(PathData::UIPanel_TameZooPanel);
+  return isHeld && GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), false) <= kWaitedForWithinMetres;
+}
 
 void EnemyAI::Reborn() {
   engine::Log("重生");
