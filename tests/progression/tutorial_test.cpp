@@ -1,11 +1,11 @@
 #include <cmath>
 #include <span>
 
+#include "creatures/ai/enemy_ai.h"
 #include "engine/core/random.h"
+#include "engine/nav/navigation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
-#include "creatures/ai/enemy_ai.h"
-#include "engine/nav/navigation.h"
 #include "playtest/follower.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/progression_test.h"
@@ -404,10 +404,11 @@ class TameStepTest : public ProgressionTest {
     const Vec3 beside = ThePlayer().GetNode().Position() + Vec3(4, 0, 0);
     engine::Template::FromYaml("spawner", spawner)->Instantiate(beside, engine::kNoRotation);
     player.Wait(0.2);
-    const auto ours = std::ranges::find_if(GameScene::instance->bigMapEnemyList, [&](const engine::Handle<engine::Node>& node) {
-      const auto* bat = node->Get<EnemyAI>();
-      return bat && bat->prop == Z_Bat && glm::distance(node->Position(), beside) <= 6;
-    });
+    const auto ours =
+        std::ranges::find_if(GameScene::instance->bigMapEnemyList, [&](const engine::Handle<engine::Node>& node) {
+          const auto* bat = node->Get<EnemyAI>();
+          return bat && bat->prop == Z_Bat && glm::distance(node->Position(), beside) <= 6;
+        });
     EXPECT_NE(ours, GameScene::instance->bigMapEnemyList.end());
     auto& bat = (*ours)->Require<EnemyAI>();
     bat.GetNode().SetActive(true);
@@ -434,7 +435,8 @@ TEST_F(TameStepTest, TheStorySpeaksOfTheBatInTheWordsOverItsHead) {
   const auto says = [](int step, std::string_view words) {
     const MissionData& mission = PropData::missionData.at(step);
     return mission.message.find(words) != std::string::npos ||
-           std::ranges::any_of(mission.startDialog, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+           std::ranges::any_of(mission.startDialog,
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
   };
   EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFaintedState));
   EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFinishedState));
