@@ -123,8 +123,8 @@ void EnemyAI::ParkTamedBody() {
 }
 
 // Any panel over the world keeps the player from the body: the loot or taming window that he opened on it as much as
-// a story or a card that came by itself. He may have felled it from a step away, outside its trigger, and the creature
-// he stood at last stays his current one when he walks off.
+// a story or a card that came by itself. He is by it while it is the creature that he stood at last, or when he felled
+// it from a step away, outside its trigger.
 bool EnemyAI::IsWaitedFor() const {
   const auto isUp = [](std::string_view name) {
     const engine::Node* panel = UI().GetExistUIPanel(name);
@@ -132,7 +132,9 @@ bool EnemyAI::IsWaitedFor() const {
   };
   const bool isHeld = UI().HoldsThePlayer() || UI().IsModalOpen() || isUp(PathData::UIPanel_PickupAssetsPanel) ||
                       isUp(PathData::UIPanel_TameZooPanel);
-  return isHeld && GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), false) <= kWaitedForWithinMetres;
+  const PlayerCtrl& player = ThePlayer();
+  return isHeld && (player.currentEnemy == this ||
+                    GetDistanceWithTarget(DisUnit::M, player.GetNode(), false) <= kWaitedForWithinMetres);
 }
 
 void EnemyAI::Reborn() {
