@@ -115,8 +115,10 @@ bool EnemyAI::CheckZooKnapsack() const {
   return std::ranges::any_of(assetsKnapsackData->propDataList, [](const auto& slot) { return !slot->IsEmpty(); });
 }
 
+// Its countdown still runs out of sight, for the spawner's next creature, but its panel is not left on the screen.
 void EnemyAI::ParkTamedBody() {
   HideButtonsOfCorpse();
+  hpPanel->HideHeadPanel();
   navMeshAgent->SetEnabled(false);
   GetNode().SetParent(GameScene::instance->enemyList);
   GetNode().SetPosition(engine::kZero);
