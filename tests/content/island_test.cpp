@@ -1,4 +1,5 @@
 // Walks the real island: all that is placed must be reachable, and must be enough for every recipe and mission.
+#include <functional>
 #include <set>
 
 #include "creatures/ai/enemy_ai.h"
@@ -44,6 +45,21 @@ class Island : public testing::Test {
     for (const Node* root : engine::World::Current().Roots())
       std::ranges::copy(root->GetAllInChildren<T>(true), std::back_inserter(all));
     return all;
+  }
+
+  /// Walks the player at a run from a point the way given, both in the frame of `frame`, and answers where he ends in
+  /// it.
+  Vec3 Walk(const Node& frame, Vec3 from, Vec3 towards, double seconds) {
+    Node& walker = player.WaitFor("Player");
+    auto& body = walker.Require<engine::CharacterController>();
+    walker.SetPosition(frame.ToWorld(from));
+    player.Step();
+    const Vec3 way = engine::Normalized(engine::Flat(frame.Rotation() * towards));
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      body.SimpleMove(way * 4.0F);
+      player.Step();
+    }
+    return frame.ToLocal(walker.Position());
   }
 
   /// The kinds of world object and creature that stand on the island or in a boss area.
@@ -174,20 +190,8 @@ TEST_F(Island, EveryKindIsPlacedAndEveryIngredientAndGoalCanBeHad) {
 
 // The tent is open at its ends and its cloth is thin; neither it nor its crates let a walker through or hold him.
 TEST_F(Island, TheCampsTentAndCratesStopAWalkerWhoSlidesAlongThem) {
-  Node& walker = player.WaitFor("Player");
-  auto& body = walker.Require<engine::CharacterController>();
   const Node& tent = player.WaitFor("Scenery/shelter");
-  const auto inTent = [&](Vec3 point) { return tent.ToLocal(point); };
-  const auto walk = [&](Vec3 from, Vec3 towards, double seconds) {
-    walker.SetPosition(tent.ToWorld(from));
-    player.Step();
-    const Vec3 way = engine::Normalized(engine::Flat(tent.Rotation() * towards));
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      body.SimpleMove(way * 4.0F);
-      player.Step();
-    }
-    return inTent(walker.Position());
-  };
+  const auto walk = [&](Vec3 from, Vec3 towards, double seconds) { return Walk(tent, from, towards, seconds); };
   // Into the open end, and into the long side: he halts at the cloth.
   EXPECT_GT(walk({0, 0.5F, 4}, {0, 0, -1}, 2).z, 1.45F);
   EXPECT_LT(walk({-4, 0.5F, 0}, {1, 0, 0}, 2).x, -1.55F);
@@ -195,6 +199,63 @@ TEST_F(Island, TheCampsTentAndCratesStopAWalkerWhoSlidesAlongThem) {
   const Vec3 past = walk({3.1F, 0.5F, 2.6F}, {-0.1F, 0, -1}, 1.5);
   EXPECT_LT(past.z, -2.5F);
   EXPECT_GT(past.x, 1.6F);
+}
+
+// The pen is entered only by its gate. Its fence stops a walker from either side, by its posts as by its rails and by
+// the hay in its corner, and one who presses against it as he walks along it slides on, inside it to the gate and out.
+TEST_F(Island, ThePensFenceHoldsAWalkerOnHisSideAndLetsHimSlideAlongIt) {
+  // The fence runs along x and z = -6 and 6, the gate leaves x = -2 to 2 of the front open, the hay is by the front
+  // left corner; the rails are 0.3 m thick, and he stops 0.35 m from them, give or take a few centimetres.
+  constexpr float kInside = 5.85F - 0.3F;
+  constexpr float kOutside = 6.15F + 0.3F;
+  const Node& pen = player.WaitFor("B_Rail_Lv1");
+  const struct {
+    const char* what;
+    Vec3 from, towards;
+    double seconds;
+    std::function<bool(Vec3)> isRight;
+  } walks[] = {
+      {"into the front from inside, by the hay",
+       {-3, 0.5F, 4.5F},
+       {0, 0, 1},
+       1.5,
+       [](Vec3 at) { return at.z < kInside + 0.05F; }},
+      {"into the hay's corner from outside",
+       {-5, 0.5F, 7.5F},
+       {0, 0, -1},
+       1.5,
+       [](Vec3 at) { return at.z > kOutside - 0.05F; }},
+      {"into a post from outside", {-6.9F, 0.5F, 1}, {1, 0, 0}, 1.5, [](Vec3 at) { return at.x < -kOutside + 0.05F; }},
+      {"along the left side inside",
+       {-5, 0.5F, -4},
+       {-0.25F, 0, 1},
+       1,
+       [](Vec3 at) { return at.z > -1 && at.x > -kInside - 0.05F; }},
+      {"along the back outside",
+       {-4, 0.5F, -6.8F},
+       {1, 0, 0.25F},
+       1,
+       [](Vec3 at) { return at.x > -0.8F && at.z < -kOutside + 0.05F; }},
+      {"along the front inside, from the hay and out at the gate",
+       {-4, 0.5F, 5.3F},
+       {1, 0, 0.3F},
+       2,
+       [](Vec3 at) { return at.z > kOutside; }},
+  };
+  for (const auto& [what, from, towards, seconds, isRight] : walks) {
+    const Vec3 at = Walk(pen, from, towards, seconds);
+    EXPECT_TRUE(isRight(at)) << what << ": ended at " << at.x << ", " << at.z;
+  }
+}
+
+// A farm plot's boards are low enough to step over, as he walks on to a plot to till, sow and harvest it.
+TEST_F(Island, AFarmPlotsBoardsAreSteppedOver) {
+  const Node& plot = player.WaitFor("Croplands").Child(1);
+  // The plot lies on its back: its own y runs along the ground. From 3 m off each side, on to its middle.
+  for (const Vec3& way : {Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
+    const Vec3 at = Walk(plot, -way * 4.7F + Vec3{0, 0, 0.5F}, way, 1.1);
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.y)), 1.2F) << way.x << " " << way.y;
+  }
 }
 
 // Whatever stands on the island or in a boss area and looks solid is: a walker slides along it rather than through it.

@@ -132,6 +132,43 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_EQ(Progress().zooItemBookList[0], 1);
 }
 
+// A panel over the world holds the player at the creature that he felled, be it the loot window that he opened himself
+// or one that came by itself, also when he stands a step off it: its countdown stands still meanwhile. With nothing
+// open, or once he has gone to another creature farther off, it runs on.
+TEST_F(EnemyAITest, TheFaintCountdownWaitsWhileAPanelHoldsThePlayerNearTheCreature) {
+  EnemyAI& cub = Spawn(Z_CubsWolf);
+  cub.resetTime = 60;
+  const Vec3 body = cub.GetNode().Position();
+  // Only a fallen creature is reached by standing at it.
+  EnemyAI& other = Place(Z_Mushroom, body - yard + Vec3(12, 0, 0));
+  cub.SetHp(-cub.hp);
+  other.SetHp(-other.hp);
+  // The cards of the two kinds, seen for the first time, come one after the other.
+  for (int card = 0; card < 2; ++card) {
+    player.WaitFor("ZooMsgPanel", 3.1);
+    UI().HidePnael("ZooMsgPanel");
+    player.Wait(0.5);
+  }
+  struct Case {
+    Vec3 at;
+    std::string_view panel;
+    bool waits;
+  };
+  const Vec3 aside = body + Vec3(3, 0, 0);
+  for (const Case& c : {Case{body, "PickupAssetsPanel", true}, Case{aside, "PickupAssetsPanel", true},
+                        Case{aside, "TameZooPanel", true}, Case{aside, "ZooMsgPanel", true}, Case{aside, "", false},
+                        Case{other.GetNode().Position(), "PickupAssetsPanel", false}}) {
+    SCOPED_TRACE(fmt::format("{} m off, {}", glm::distance(c.at, body), c.panel));
+    PutPlayerAt(c.at);
+    player.Wait(0.2);
+    if (!c.panel.empty()) UI().ShowUIPanel(c.panel);
+    const float before = cub.dieTime;
+    player.Wait(3.05);
+    EXPECT_EQ(cub.dieTime == before, c.waits) << before << " then " << cub.dieTime;
+    if (!c.panel.empty()) UI().HidePnael(c.panel);
+  }
+}
+
 TEST_F(EnemyAITest, ANewLifeInheritsNoFreezeStunOrHalt) {
   EnemyAI& cub = Spawn(Z_CubsWolf);
   const float walkSpeed = cub.walkSpeed;

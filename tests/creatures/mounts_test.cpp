@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "creature_test.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "world/camera/camera_controls.h"
 #include "world/display/head_hp_panel.h"
 #include "world/player/move_joystick.h"
 
@@ -103,6 +105,32 @@ TEST_F(MountsTest, AMountsBarAndItsTrailShowTheBluePicture) {
   const auto [bar, trail] = sprites(Place(Z_CubsWolf, {-4, 0, 0}).hpPanel->GetNode());
   EXPECT_NE(bar, blue);
   EXPECT_NE(trail, blue);
+}
+
+// A flying follower at the player's shoulder, its wing reaching into the line of sight, stays whole; one between the
+// camera and the player fades, and one beyond him does not.
+TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
+  MountAI& bat = Tame(Z_Bat);
+  player.Wait(1);
+  bat.navMeshAgent->SetEnabled(false);
+  const engine::Node& rig = ThePlayer().cameraContrlos->GetNode();
+  const Vec3 eye = rig.Position();
+  const Vec3 head = ThePlayer().cameraContrlos->CameraPivot->Position();
+  const Vec3 toHead = head - eye;
+  const Vec3 middle = BodySize(bat.GetNode()) / 2.0F;
+  struct Case {
+    std::string_view where;
+    Vec3 at;
+    bool isInTheWay;
+  };
+  for (const Case& c : {Case{"at his shoulder", head + rig.Right() * 0.6F, false},
+                        Case{"between", eye + toHead * 0.5F, true}, Case{"beyond him", head + toHead * 0.5F, false}}) {
+    SCOPED_TRACE(c.where);
+    // Its wings spread across the view.
+    bat.GetNode().SetEuler({0, rig.Euler().y, 0});
+    bat.GetNode().SetPosition(c.at - Vec3(0, middle.y, 0));
+    EXPECT_EQ(bat.IsInTheCamerasWay(), c.isInTheWay);
+  }
 }
 
 TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {

@@ -4,6 +4,7 @@
 #include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/ui/ui_manager.h"
+#include "world/display/head_hp_panel.h"
 
 namespace game {
 namespace {
@@ -13,8 +14,8 @@ void Give(PropID item, int count) { Inventory().AddProp(Pocket(), item, count, f
 class TamingTest : public CreatureTest {
  protected:
   /// Opens the screen at a fainted bat, which likes berries, with the pocket's first stack in the food slot.
-  EnemyAI& StartTaming() {
-    EnemyAI& bat = Place(Z_Bat, {1.5F, 0, 0});
+  EnemyAI& StartTaming() { return StartTaming(Place(Z_Bat, {1.5F, 0, 0})); }
+  EnemyAI& StartTaming(EnemyAI& bat) {
     Progress().zooItemBookList.assign(Progress().zooItemBookList.size(), 2);
     bat.SetHp(-bat.hp);
     player.Tap("GamePanel/tame_bt");
@@ -35,6 +36,18 @@ TEST_F(TamingTest, LikedFoodTamesWithinTenFeeds) {
   EXPECT_FALSE(player.IsActive("TameZooPanel") || player.IsActive("GamePanel/tame_bt"));
   EXPECT_EQ(ThePlayer().followList.at(0)->prop, Z_Bat);
   EXPECT_EQ(KnapsackManager::GetPropTypeSumCount(Z_Bat, PropGetType::Tame), 1);
+}
+
+// The body of a tamed bat waits out of the world for its spawner's next bat, and leaves no countdown on the screen.
+TEST_F(TamingTest, ATamedBodyTakesItsCountdownAlong) {
+  Give(C_Berry, 10);
+  EnemyAI& bat = Spawn(Z_Bat);
+  bat.navMeshAgent->Warp(yard + Vec3(1.5F, 0, 0));
+  StartTaming(bat);
+  ASSERT_TRUE(bat.hpPanel->GetNode().IsActiveInScene());
+  while (!bat.IsTamed()) Feed();
+  player.Wait(0.5);
+  EXPECT_FALSE(bat.hpPanel->GetNode().IsActiveInScene());
 }
 
 TEST_F(TamingTest, AFullPenRefusesOnlyTheFeedThatCouldTame) {

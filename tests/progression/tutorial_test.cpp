@@ -1,7 +1,9 @@
 #include <cmath>
 #include <span>
 
+#include "creatures/ai/enemy_ai.h"
 #include "engine/core/random.h"
+#include "engine/nav/navigation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "playtest/follower.h"
@@ -10,6 +12,7 @@
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
+#include "world/display/head_hp_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -387,6 +390,57 @@ TEST_F(CampfireStepTest, TheWorkbenchKeepsItsTraceUntilTheCampfireIsToBePlaced) 
     player.Step();
     EXPECT_EQ(UI().HasUITrace(workbench), c.hasTrace);
   }
+}
+
+class TameStepTest : public ProgressionTest {
+ protected:
+  TameStepTest() : ProgressionTest(TutorialStep::kTameBat) {
+    Inventory().AddProp(Pocket(), C_Berry, 5, false, PropGetType::Null);
+  }
+
+  /// A bat of a spawner of its own beside the player, which gets up again where it lies.
+  EnemyAI& BatBeside() {
+    const std::string spawner = "{extends: Creatures/Spawner, with: {radius: 6, rows: [{propID: Z_Bat, maxCount: 1}]}}";
+    const Vec3 beside = ThePlayer().GetNode().Position() + Vec3(4, 0, 0);
+    engine::Template::FromYaml("spawner", spawner)->Instantiate(beside, engine::kNoRotation);
+    player.Wait(0.2);
+    const auto ours =
+        std::ranges::find_if(GameScene::instance->bigMapEnemyList, [&](const engine::Handle<engine::Node>& node) {
+          const auto* bat = node->Get<EnemyAI>();
+          return bat && bat->prop == Z_Bat && glm::distance(node->Position(), beside) <= 6;
+        });
+    EXPECT_NE(ours, GameScene::instance->bigMapEnemyList.end());
+    auto& bat = (*ours)->Require<EnemyAI>();
+    bat.GetNode().SetActive(true);
+    return bat;
+  }
+};
+
+// Felled, the bat keeps the marker, and so it does once it was hit too often and must get up again to be felled anew.
+TEST_F(TameStepTest, TheMarkerStaysOnTheFelledBat) {
+  EnemyAI& bat = BatBeside();
+  bat.SetHp(-bat.hp);
+  ASSERT_TRUE(bat.isDying);
+  player.Wait(0.2);
+  EXPECT_TRUE(UI().HasUITrace(bat.GetNode()));
+  bat.SetHp(-1);
+  ASSERT_FALSE(bat.isDying);
+  player.Wait(0.2);
+  EXPECT_TRUE(UI().HasUITrace(bat.GetNode()));
+}
+
+// The story before the fight names the state in which the bat can be tamed and the one in which it no longer can,
+// in the words over its head; the taming step names the first again.
+TEST_F(TameStepTest, TheStorySpeaksOfTheBatInTheWordsOverItsHead) {
+  const auto says = [](int step, std::string_view words) {
+    const MissionData& mission = PropData::missionData.at(step);
+    return mission.message.find(words) != std::string::npos ||
+           std::ranges::any_of(mission.startDialog,
+                               [&](const std::string& line) { return line.find(words) != std::string::npos; });
+  };
+  EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFaintedState));
+  EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFinishedState));
+  EXPECT_TRUE(says(TutorialStep::kTameBat, HeadHPPanel::kFaintedState));
 }
 
 class LastStepTest : public ProgressionTest {

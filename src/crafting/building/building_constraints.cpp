@@ -77,9 +77,15 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
   const float radius = kBuildingClearance + std::max(footprint.x, footprint.z) / 2;
   const auto found =
       Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
+  // Nor on his own feet, where it would stand round him and hold him inside; beside him it may stand close. He is
+  // not outlined as what blocks it: the building that he carries hangs from him.
+  const Vec3 halfFootprint = footprint / 2.0F;
+  const bool isOnPlayer = !engine::OverlapBox(before + carried.Up() * halfFootprint.y, halfFootprint,
+                                              carried.Rotation(), LayerMask::Of({"Player"}))
+                               .empty();
   const bool isSteep = hit->normal.y < kLeastFlatness;
   if (why) *why = {found.empty() ? nullptr : &GetNearestPoint(found, carried), isSteep};
-  return !isSteep && found.empty();
+  return !isSteep && !isOnPlayer && found.empty();
 }
 
 bool BuildingConstraints::Foundation(Node& carried, const Ray& aim) {

@@ -50,8 +50,9 @@ class EnemyAI : public BaseAI {
   virtual bool IsFallen() const { return AIState == AIState::Die; }
   /// Whether the player's weapons still reach it: a fainted creature can be finished off, a fallen boss cannot.
   virtual bool CanBeHit() const { return !IsFallen() || isDying; }
-  /// Whether the player stands at this fainted creature while panels that came by themselves keep him from it. A
-  /// player who reads them has not let it lie, so those seconds do not count towards its getting up.
+  /// Whether the player stands by this fainted creature while a panel keeps him from it: one that came by itself, or
+  /// the loot or taming window. A player who reads or loots has not let it lie, so those seconds do not count towards
+  /// its getting up.
   bool IsWaitedFor() const;
   bool IsTamed() const { return tamePercent >= kTamed; }
   /// Ends the guidance of a mission that asks for this kind of creature in that way.

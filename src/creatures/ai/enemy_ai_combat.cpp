@@ -60,7 +60,7 @@ void EnemyAI::SetHp(int value) {
   if (hp <= 0 && !isDying) return;
   hp += value;
   Bleed();
-  if (isDying) return Finish("已昏迷...");
+  if (isDying) return Finish(std::string(HeadHPPanel::kFinishedState));
 
   hpPanel->UpdateHeadPanel(*this, true);
   if (hp <= 0) {

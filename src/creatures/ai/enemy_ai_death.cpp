@@ -33,6 +33,8 @@ namespace game {
 namespace {
 
 constexpr float kDiscoveryDelaySeconds = 3;
+// How far off a player still counts as standing by a fallen creature: a swing's reach and a step back.
+constexpr float kWaitedForWithinMetres = 6;
 
 }  // namespace
 
@@ -113,14 +115,29 @@ bool EnemyAI::CheckZooKnapsack() const {
   return std::ranges::any_of(assetsKnapsackData->propDataList, [](const auto& slot) { return !slot->IsEmpty(); });
 }
 
+// Its countdown still runs out of sight, for the spawner's next creature, but its panel is not left on the screen.
 void EnemyAI::ParkTamedBody() {
   HideButtonsOfCorpse();
+  hpPanel->HideHeadPanel();
   navMeshAgent->SetEnabled(false);
   GetNode().SetParent(GameScene::instance->enemyList);
   GetNode().SetPosition(engine::kZero);
 }
 
-bool EnemyAI::IsWaitedFor() const { return ThePlayer().currentEnemy == this && UI().HoldsThePlayer(); }
+// Any panel over the world keeps the player from the body: the loot or taming window that he opened on it as much as
+// a story or a card that came by itself. He is by it while it is the creature that he stood at last, or when he felled
+// it from a step away, outside its trigger.
+bool EnemyAI::IsWaitedFor() const {
+  const auto isUp = [](std::string_view name) {
+    const engine::Node* panel = UI().GetExistUIPanel(name);
+    return panel && panel->IsActiveSelf();
+  };
+  const bool isHeld = UI().HoldsThePlayer() || UI().IsModalOpen() || isUp(PathData::UIPanel_PickupAssetsPanel) ||
+                      isUp(PathData::UIPanel_TameZooPanel);
+  const PlayerCtrl& player = ThePlayer();
+  return isHeld && (player.currentEnemy == this ||
+                    GetDistanceWithTarget(DisUnit::M, player.GetNode(), false) <= kWaitedForWithinMetres);
+}
 
 void EnemyAI::Reborn() {
   engine::Log("重生");

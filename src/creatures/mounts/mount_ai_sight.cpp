@@ -14,6 +14,8 @@ namespace {
 constexpr float kAimMetres = 60;
 /// Room round a body within which the line of sight counts as passing through it.
 constexpr float kSightMargin = 0.2F;
+/// How much nearer the camera than the player a body must be to stand between them rather than beside him.
+constexpr float kBesideMetres = 0.8F;
 /// A body this near the camera fills the picture and covers the HUD, wherever the camera looks.
 constexpr float kNearEyeMetres = 0.5F;
 
@@ -34,7 +36,12 @@ bool MountAI::IsInTheCamerasWay() const {
   }
   const engine::Vec3 toPlayer = rig.CameraPivot->Position() - eye;
   const float distance = glm::length(toPlayer);
-  return distance > 0 && engine::physics::Clip({eye, toPlayer / distance}, distance, body).has_value();
+  if (distance <= 0) return false;
+  // A flyer hovering at the player's shoulder may reach into the line of sight with a wing, but it hides nothing
+  // that the player needs to see: only one that is nearer the camera than he is stands between.
+  const engine::Vec3 way = toPlayer / distance;
+  if (glm::dot(body.Center() - eye, way) > distance - kBesideMetres) return false;
+  return engine::physics::Clip({eye, way}, distance, body).has_value();
 }
 
 void MountAI::KeepOutOfSight() const {

@@ -34,6 +34,11 @@ void GuidanceMananger::UpdatePropList(PropID propID) {
   guidePropList.AddFallenCreatures([&](const EnemyAI& creature) {
     return creature.prop == propID && (isHunt ? creature.CheckZooKnapsack() : creature.isDying);
   });
+  // One that was hit once too often gets up where it lies, to be felled again; the player waits beside it.
+  if (guidePropList.IsEmpty() && !isHunt) {
+    guidePropList.AddFallenCreatures(
+        [&](const EnemyAI& creature) { return creature.prop == propID && creature.enemyBornCtr; });
+  }
   if (guidePropList.IsEmpty()) {
     guidePropList.AddLiveCreatures([&](const EnemyAI& creature) { return creature.prop == propID; });
   }

@@ -126,7 +126,7 @@ void HeadHPPanel::ShowResetTimeCount() {
   EnemyAI& creature = *currentEnemyAI;
   GetNode().Child(kCountdownGroup).SetActive(true);
   GetNode().Child(kBarGroup).SetActive(false);
-  state->SetText("受伤...");
+  state->SetText(std::string(kFaintedState));
   creature.dizzyEffectObj = &Assets().GetEffect("Dizzy", creature.headEffectPoint, engine::kZero);
   creature.dieTime = static_cast<float>(creature.resetTime);
   countImg->fillAmount = 1;

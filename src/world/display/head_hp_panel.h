@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -19,6 +20,11 @@ class SlowHp;
 /// The panel over a creature or mount: level, name and hit points, or the countdown of a fainted creature.
 class HeadHPPanel : public engine::Component {
  public:
+  /// The state line's words, which the tutorial's story uses too: fainted, the creature can still be tamed; hit
+  /// again, it is finished and gets up only when its countdown ends.
+  static constexpr std::string_view kFaintedState = "受伤...";
+  static constexpr std::string_view kFinishedState = "已昏迷...";
+
   static void Describe(engine::Fields<HeadHPPanel>& fields);
 
   /// Shows the creature's values; with `isDeley` the panel hides 3 s after the last such call.

@@ -95,8 +95,10 @@ void LeaveBuilding(Node& node) {
   if (!IsBuilding(node)) return;
   MaterialUtils::instance->Remove3DOutline(node);
   // Stepping from one plot to the next enters the new one before it leaves the old.
-  const BuildMananger& camp = *BuildMananger::instance;
+  BuildMananger& camp = *BuildMananger::instance;
   if (!camp.isPickUp && camp.currentObj && camp.currentObj != &node) return;
+  // Forgotten, so that a building that he still stands at, as the next plot or a bench beside a box, is found again.
+  if (!camp.isPickUp) camp.currentObj = nullptr;
 
   EventListener::Dispatch(PathData::Event_UpdateInteractiveButtonUpActive, false);
   EventListener::Dispatch(PathData::Event_UpdateMoveButtonUpActive, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "crafting/building/build_mananger.h"
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
@@ -11,7 +12,9 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "framework/config/path_data.h"
+#include "framework/config/table_rows.h"
 #include "framework/events/event_listener.h"
+#include "framework/items/prop.h"
 #include "framework/rendering/material_utils.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
@@ -78,6 +81,19 @@ T* Tagged(const Node& node, std::string_view tag) {
 constexpr float kFrontDegrees = 60;
 constexpr float kFrontReach = 2.5F;
 
+bool IsWithinFront(const Node& player, engine::Vec3 point) {
+  const engine::Vec3 toPoint = engine::Flat(point - player.Position());
+  return glm::length(toPoint) < 1e-3F || engine::AngleBetween(engine::Flat(player.Forward()), toPoint) <= kFrontDegrees;
+}
+
+/// Whether he stands at a building that he faces, with its use button up.
+bool IsAtBuildingBefore(const Node& player) {
+  const BuildMananger& camp = *BuildMananger::instance;
+  const Node* building = camp.isPickUp ? nullptr : camp.currentObj.Get();
+  return building && GameScene::instance->gamePanel->interactive_bt->IsActiveSelf() &&
+         IsWithinFront(player, building->Position());
+}
+
 void MarkSkillArea(const Node& node, bool isInside) {
   auto* area = node.Name() == "SkillArea" ? node.Get<SkillIndicator>() : nullptr;
   if (area) area->isInSkillArea = isInside;
@@ -138,21 +154,26 @@ void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
 std::pair<bool, float> PlayerCtrl::ReachPreference(engine::Vec3 point) const {
   const engine::Vec3 toPoint = engine::Flat(point - GetNode().Position());
   const float distance = glm::length(toPoint);
-  const bool isBefore =
-      distance <= kFrontReach &&
-      (distance < 1e-3F || engine::AngleBetween(engine::Flat(GetNode().Forward()), toPoint) <= kFrontDegrees);
-  return {!isBefore, distance};
+  return {distance > kFrontReach || !IsWithinFront(GetNode(), point), distance};
 }
 
 void PlayerCtrl::ChooseProp() {
-  // What he faces comes before a marked thing at his side or behind him: standing at a rock, he mines that rock.
+  // What he faces comes before a marked thing at his side or behind him: standing at a rock, he mines that rock. Of
+  // two alike, the marked one, then the one for the tool in his hand: with a pickaxe, the rock beside the tree.
   const auto rank = [&](const Prop3D* prop) {
     const auto [isAside, distance] = ReachPreference(prop->GetNode().Position());
-    return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), distance);
+    const bool isForHand = std::ranges::count(prop->mapAssetsGoData->getTool, currentWeaponProp->propID) > 0;
+    return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), !isForHand, distance);
   };
   Prop3D* best = nullptr;
   for (Prop3D* prop : propsInReach) {
     if (prop && prop->IsAvailable() && (!best || rank(prop) < rank(best))) best = prop;
+  }
+  // At a building that he faces, the button is not given to a thing beside him or behind him: the building's own
+  // button serves him there, and a press must not swing at a tree that he cannot see.
+  if (best && std::get<0>(rank(best)) && IsAtBuildingBefore(GetNode())) {
+    if (currentProp3D && currentState != PlayerState::Pickup) LeaveProp(*currentProp3D);
+    return;
   }
   if (best && best != currentProp3D) ReachProp(*best);
 }

@@ -40,6 +40,26 @@ TEST_F(PlacementTest, ABuildingNeedsFreeGroundAndSeesItsNeighboursAFrameLate) {
   EXPECT_FALSE(why.isSteep);
 }
 
+// Nothing is built where the player stands, or it would stand round him and hold him; right beside him it may.
+TEST_F(PlacementTest, NoBuildingStandsOnThePlayersFeet) {
+  for (const std::string_view name : {"B_CampingFrame", "B_WorkBench"}) {
+    Node& building = Carried(name);
+    const struct {
+      float z;
+      bool isFree;
+    } places[] = {{0, false}, {0.6F, false}, {1.6F, true}};
+    for (const auto& [z, isFree] : places) {
+      ThePlayer().SetPlayerPosition(kYard + Vec3(0, 0, z), engine::kZero);
+      player.Wait(0.1);
+      Rules::Hindrance why;
+      Rules::ItemBuilding(building, DownOn(0, 0));
+      EXPECT_EQ(Rules::ItemBuilding(building, DownOn(0, 0), &why), isFree) << name << " " << z;
+      EXPECT_EQ(why.obstacle, nullptr) << name << " " << z;
+    }
+    building.DestroyNow();
+  }
+}
+
 // A plot's soil is no floor to build on, even where a building only overhangs its edge.
 TEST_F(PlacementTest, NoBuildingStandsAcrossAFarmPlotsEdge) {
   Stand("Plot", {0, 0, 0});

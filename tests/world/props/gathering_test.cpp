@@ -135,6 +135,21 @@ TEST_F(GatheringTest, ThePickButtonServesWhatIsBeforeHimTheMarkedOneFirst) {
   EXPECT_EQ(ThePlayer().currentProp3D, &ahead);
 }
 
+// Of two things before him, the one for the tool in his hand has the button, nearer or not.
+TEST_F(GatheringTest, ThePickButtonServesWhatTheToolInHandIsFor) {
+  Prop3D& rock = Reach(D_Rock_M);
+  auto& tree = Make("{extends: Prop/D_Birch_Tree}", {0.7F, 0, 0.8F}, Scene().prop3D).Require<Prop3D>();
+  const struct {
+    PropID tool;
+    const Prop3D* served;
+  } cases[] = {{W_Rock_PickAxe, &rock}, {W_Rock_Axe, &tree}, {W_Iron_PickAxe, &rock}};
+  for (const auto& [tool, served] : cases) {
+    Equip(tool);
+    player.Wait(0.1);
+    EXPECT_EQ(ThePlayer().currentProp3D, served) << PropName(tool);
+  }
+}
+
 // What the camera looks through as it fades away shows the fainter of the two fades: it never brightens while the way
 // stays blocked, nor comes back whole before it is gone when the way clears half way; and it comes back whole.
 TEST_F(GatheringTest, AThingThatFadesAwayWhileTheCameraLooksThroughItShowsTheFainterFade) {
