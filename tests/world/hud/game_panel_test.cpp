@@ -37,9 +37,9 @@ TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
     const char* button;
     int clicks;
     const char* opens;
-  } cases[] = {{"atk_bt", 0, nullptr},    {"pickup_bt", 0, nullptr},   {"roll_bt", 1, nullptr},
-               {"m_list_bt", 1, nullptr}, {"task_bt", 1, "TaskPanel"}, {"map_bt", 1, "MapPanel"},
-               {"setting_bt", 1, nullptr}};
+  } cases[] = {{"atk_bt", 0, nullptr},           {"pickup_bt", 0, nullptr}, {"roll_bt", 1, nullptr},
+               {"missionItems", 1, "TaskPanel"}, {"m_list_bt", 1, nullptr}, {"task_bt", 1, "TaskPanel"},
+               {"map_bt", 1, "MapPanel"},        {"setting_bt", 1, nullptr}};
   for (const auto& [button, expected, opens] : cases) {
     clicks = 0;
     player.Tap(fmt::format("GamePanel/{}", button));
