@@ -15,6 +15,9 @@ namespace game {
 /// The box moved by `by`.
 engine::Box2 Moved(const engine::Box2& box, engine::Vec2 by);
 
+/// The box grown by the gap that is left between a label or marker and what it keeps off.
+engine::Box2 Grown(const engine::Box2& box);
+
 /// Whether the two boxes share more than an edge, give or take half a pixel.
 bool Overlap(const engine::Box2& a, const engine::Box2& b);
 
@@ -31,5 +34,9 @@ engine::Vec2 RoomOnScreen(const engine::Box2& label);
 /// it lies behind the camera.
 std::optional<engine::Box2> ScreenBoxOfWorldLabel(const engine::Node& root, const engine::Camera& camera,
                                                   const engine::Node* leaveOut = nullptr);
+
+/// Where the models at and below `body` show, in pixels; nothing when any of them lies behind the camera or there is
+/// none.
+std::optional<engine::Box2> ScreenBoxOfBody(const engine::Node& body, const engine::Camera& camera);
 
 }  // namespace game

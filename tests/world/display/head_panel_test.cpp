@@ -58,9 +58,9 @@ TEST_F(HeadPanelTest, StaysWholeOnTheScreenAndOutFromUnderTheHud) {
   engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
-// A follower out of view would have its label brought to the edge of the screen, naming nothing that can be seen: it
-// is not drawn until the follower comes into view. A wild creature's label is brought in all the same.
-TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
+// A follower or a creature out of view would have its label brought to the edge of the screen, naming nothing that can
+// be seen: it is not drawn until its owner comes into view.
+TEST_F(HeadPanelTest, ALabelShowsOnlyWhileItsOwnerIsInView) {
   const engine::Node& eye = engine::Camera::Main()->GetNode();
   const struct {
     const char* where;
@@ -81,7 +81,7 @@ TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
       holder.SetPosition(place);
       player.Step();
       const float alpha = panel.Require<engine::ui::Group>().alpha;
-      EXPECT_EQ(alpha, std::string_view(tag) == "Mount" && !drawn ? 0 : 1);
+      EXPECT_EQ(alpha, drawn ? 1 : 0);
     }
     holder.Destroy();
   }
