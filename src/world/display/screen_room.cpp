@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/touch_stick.h"
+#include "framework/ui/ui_manager.h"
 #include "world/hud/game_panel.h"
 #include "world/scene/game_scene.h"
 
@@ -85,7 +86,16 @@ std::vector<Box2> HudKeepOut() {
 
 Vec2 RoomOnScreen(const Box2& label) {
   Vec2 by = IntoScreen(label);
-  const std::vector<Box2> keepOut = HudKeepOut();
+  std::vector<Box2> keepOut = HudKeepOut();
+  // A marker's distance is read beside it; a label over them would hide which way to go.
+  if (UIManager::instance) {
+    for (const UIManager::Trace& trace : UI().traceUIList) {
+      if (!trace.image || !trace.image->IsActiveInScene()) continue;
+      for (const auto* rect : trace.image->GetAllInChildren<engine::ui::Rect>()) {
+        if (rect->GetNode().IsActiveInScene()) keepOut.push_back(Grown(rect->ScreenBox()));
+      }
+    }
+  }
   for (int moves = 0; moves < kMostMoves; ++moves) {
     const Box2 box = Moved(label, by);
     const auto covering = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(box, part); });
