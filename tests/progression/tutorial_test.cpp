@@ -445,5 +445,23 @@ TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
   EXPECT_TRUE(UI().HasUITrace(campfire));
 }
 
+// After the lesson nothing points the way by itself: its last words tell the player where his tasks are and that the
+// mission screen shows the way to each.
+TEST_F(LastStepTest, ItsLastWordsTellWhereTheTasksAreAndHowToBeShownTheWay) {
+  Reach(PropData::missionData[12]);
+  player.WaitFor("RewardPanel");
+  player.Tap("RewardPanel/single_bt");
+  player.WaitFor("DialogPanel");
+  std::string read;
+  for (int page = 0; page < 10; ++page) {
+    player.Wait(0.5);
+    if (!player.IsActive("DialogPanel")) break;
+    for (const auto* label : player.Find("DialogPanel")->GetAllInChildren<engine::ui::Text>()) read += label->GetText();
+    player.Tap("DialogPanel");
+  }
+  EXPECT_THAT(read, testing::HasSubstr("左上角的卷轴"));
+  EXPECT_THAT(read, testing::HasSubstr("前往"));
+}
+
 }  // namespace
 }  // namespace game
