@@ -230,6 +230,13 @@ TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
     const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
     const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
     EXPECT_EQ(engine::Intersection(tip, screen), tip);
+    // Its tail stands on the side that faces what the finger points at, nearer to it than the box's middle.
+    const engine::Vec2 tipOfFinger(player.Find("finger/tip")->Position());
+    for (const char* tail : {"Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {
+      if (!player.IsActive(tail)) continue;
+      const engine::Vec2 at = player.Find(tail)->Require<engine::ui::Rect>().ScreenBox().Center();
+      EXPECT_LT(glm::distance(at, tipOfFinger), glm::distance(tip.Center(), tipOfFinger)) << tail;
+    }
     const engine::Node& panel = *player.Find(seen);
     std::vector<const engine::Node*> shown;
     for (const auto* button : panel.GetAllInChildren<engine::ui::Button>()) shown.push_back(&button->GetNode());

@@ -71,6 +71,8 @@ constexpr float kCarriedDistance = 16;
 /// Between the tip box and the side of its target, and round the letters of a label that it keeps clear of.
 constexpr float kTipBoxGap = 24;
 constexpr float kLabelRoom = 8;
+/// How far the tail at the box's bottom keeps from its corners, in canvas units.
+constexpr float kTailInset = 24;
 
 }  // namespace
 
@@ -267,10 +269,16 @@ void GuidanceMananger::PlaceTipBox() {
   const bool isAbove = placed.min.y >= target.max.y, isBelow = placed.max.y <= target.min.y;
   const bool isBeside = isLeft || isRight;
   box.Require("sideTail").SetActive(isBeside);
-  box.Require("tail").SetActive(!isBeside && (isAbove || isBelow));
-  // Laid out left of and above its target, with the tails on the right and at the bottom right.
-  const bool isMirrored = isBeside ? isRight : target.Center().x < center.x;
-  const Vec3 turn{isBelow && !isBeside ? kHalfTurn : 0, isMirrored ? kHalfTurn : 0, 0};
+  Node& tail = box.Require("tail");
+  tail.SetActive(!isBeside && (isAbove || isBelow));
+  // The tail at the bottom slides along it to stand over the target's middle, as far as the box's corners allow.
+  auto& tailRect = tail.Require<engine::ui::Rect>();
+  const float unitsPerPixel = box.Require<engine::ui::Rect>().Size().x / size.x;
+  const float fromRight = std::clamp((target.Center().x - placed.max.x) * unitsPerPixel,
+                                     -(size.x * unitsPerPixel - kTailInset), -kTailInset);
+  tailRect.SetAnchoredPosition({fromRight, tailRect.AnchoredPosition().y});
+  // Laid out left of and above its target, with the tails on the right and at the bottom; a flip turns them round.
+  const Vec3 turn{isBelow && !isBeside ? kHalfTurn : 0, isBeside && isRight ? kHalfTurn : 0, 0};
   box.SetLocalEuler(turn);
   tipsText->GetNode().SetLocalEuler(-turn);
 }
