@@ -21,8 +21,8 @@ if [[ $preset == arm64 ]]; then
   # The emulator is heavy: on a developer's machine, a few programs at a time leave it to others; CI has the
   # machine to itself.
   [[ -n ${CI:-} ]] || jobs=5 build_options=(-j 5)
-  # Emulated, the game runs about ten times slower. Every other play script takes at most forty seconds there, the
-  # whole campaign eight minutes.
+  # Emulated, the game runs about ten times slower. The whole campaign takes eight minutes there; every other play
+  # script takes three to four minutes at most (the reading of the first missions), most of them under one.
   test_options=(-E '^play\.campaign$')
 fi
 build $preset $folder "${build_options[@]}"
