@@ -1,6 +1,7 @@
 #include <cmath>
 #include <span>
 
+#include "crafting/items/item_grid.h"
 #include "creatures/ai/enemy_ai.h"
 #include "engine/core/random.h"
 #include "engine/nav/navigation.h"
@@ -211,6 +212,44 @@ TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngred
     const engine::Box2 box = player.Find(shown)->Require<engine::ui::Rect>().ScreenBox();
     EXPECT_FALSE(tip.min.x < box.max.x && tip.max.x > box.min.x && tip.min.y < box.max.y && tip.max.y > box.min.y)
         << shown;
+  }
+}
+
+TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
+  const auto covers = [](const engine::Box2& a, const engine::Box2& b) { return a.OverlapArea(b) > 1; };
+  // On the HUD, pointing at the make button, and on the make screen, pointing at the recipe and at the make button.
+  const struct {
+    std::string_view tap;
+    std::string_view seen;
+  } cases[] = {{"", "GamePanel"},
+               {"GamePanel/make_bt", "MakePanel"},
+               {"tab_weapons", "MakePanel"},
+               {"recipeList/content/#0", "MakePanel"}};
+  for (const auto& [tap, seen] : cases) {
+    SCOPED_TRACE(tap);
+    if (!tap.empty()) player.Tap(tap);
+    player.Wait(1.5);
+    if (!player.IsActive("Guidance/tipBox")) continue;
+    const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
+    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+    EXPECT_EQ(engine::Intersection(tip, screen), tip);
+    // Its tail stands on the side that faces what the finger points at, nearer to it than the box's middle.
+    const engine::Vec2 tipOfFinger(player.Find("finger/tip")->Position());
+    for (const char* tail : {"Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {
+      if (!player.IsActive(tail)) continue;
+      const engine::Vec2 at = player.Find(tail)->Require<engine::ui::Rect>().ScreenBox().Center();
+      EXPECT_LT(glm::distance(at, tipOfFinger), glm::distance(tip.Center(), tipOfFinger)) << tail;
+    }
+    const engine::Node& panel = *player.Find(seen);
+    std::vector<const engine::Node*> shown;
+    for (const auto* button : panel.GetAllInChildren<engine::ui::Button>()) shown.push_back(&button->GetNode());
+    for (const auto* cell : panel.GetAllInChildren<ItemGrid>()) shown.push_back(&cell->GetNode());
+    for (const engine::Node* node : shown) {
+      if (!node->IsActiveInScene()) continue;
+      const engine::Box2 box = engine::Intersection(node->Require<engine::ui::Rect>().ScreenBox(), screen);
+      if (box.Size().x <= 0 || box.Size().y <= 0) continue;
+      EXPECT_FALSE(covers(tip, box)) << node->Name();
+    }
   }
 }
 
@@ -465,6 +504,24 @@ TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
   Director().MissonGuide(PropData::missionData[38]);
   player.Wait(0.1);
   EXPECT_TRUE(UI().HasUITrace(campfire));
+}
+
+// After the lesson nothing points the way by itself: its last words tell the player where his tasks are and that the
+// mission screen shows the way to each.
+TEST_F(LastStepTest, ItsLastWordsTellWhereTheTasksAreAndHowToBeShownTheWay) {
+  Reach(PropData::missionData[12]);
+  player.WaitFor("RewardPanel");
+  player.Tap("RewardPanel/single_bt");
+  player.WaitFor("DialogPanel");
+  std::string read;
+  for (int page = 0; page < 10; ++page) {
+    player.Wait(0.5);
+    if (!player.IsActive("DialogPanel")) break;
+    for (const auto* label : player.Find("DialogPanel")->GetAllInChildren<engine::ui::Text>()) read += label->GetText();
+    player.Tap("DialogPanel");
+  }
+  EXPECT_THAT(read, testing::HasSubstr("左上角的卷轴"));
+  EXPECT_THAT(read, testing::HasSubstr("前往"));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <limits>
 #include <vector>
 
+#include "crafting/items/description_panel.h"
 #include "crafting/items/item_grid.h"
+#include "crafting/items/material_panel.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/pointer.h"
 #include "framework/items/prop.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
@@ -65,10 +68,11 @@ constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
 /// How far beyond the fingertip the middle of a dragged item's icon is, so that the fingertip holds it.
 constexpr float kCarriedDistance = 16;
-/// Between the tip box and the side of its target.
+/// Between the tip box and the side of its target, and round the letters of a label that it keeps clear of.
 constexpr float kTipBoxGap = 24;
-/// How far a box over or under its target reaches past the target's middle, away from the screen's.
-constexpr float kTipBoxOverhang = 30;
+constexpr float kLabelRoom = 8;
+/// How far the tail at the box's bottom keeps from its corners, in canvas units.
+constexpr float kTailInset = 24;
 
 }  // namespace
 
@@ -204,17 +208,79 @@ void GuidanceMananger::Raise() {
   if (&node.Parent()->LastChild() != &node) node.MoveToLast();
 }
 
-// Beside a target in the lower half, the box keeps off what lies above it, such as the ingredients over the make
-// button; over one in the upper half (under it, once flipped), it keeps off the row of tabs or buttons it is in.
-void GuidanceMananger::PlaceTipBox(const engine::Box2& target) {
+// What the tip box must leave to be seen: every button, toggle and item cell that the player can see, every label that
+// he can read, and the marks that show the way, in pixels.
+std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
+  const Node& root = *GetNode().Parent();
+  const auto isSeen = [&](const Node& node, const engine::Box2& box) {
+    const Node* seen = NodeBelowMask(box.Center());
+    return !seen || node.IsUnder(*seen) || seen->IsUnder(node);
+  };
+  const engine::Box2 screen = _image->GetRect().ScreenBox();
+  std::vector<engine::Box2> boxes;
+  const auto keep = [&](const Node& node, const engine::Box2& whole) {
+    const engine::Box2 box = engine::Intersection(whole, screen);
+    if (node.IsActiveInScene() && !node.IsUnder(GetNode()) && box.Size().x > 0 && box.Size().y > 0 &&
+        isSeen(node, box)) {
+      boxes.push_back(box);
+    }
+  };
+  const auto keepWhole = [&](const Node& node) {
+    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox());
+  };
+  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) keepWhole(button->GetNode());
+  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) keepWhole(toggle->GetNode());
+  for (const auto* cell : root.GetAllInChildren<ItemGrid>()) keepWhole(cell->GetNode());
+  for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepWhole(cell->GetNode());
+  for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
+    if (label->GetText().empty()) continue;
+    // The letters with a little room round them, which a box touching them would crowd.
+    const engine::Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
+    keep(label->GetNode(), {ink.min - kLabelRoom, ink.max + kLabelRoom});
+  }
+  for (const UIManager::Trace& trace : UI().traceUIList) {
+    if (!trace.image || !trace.image->IsActiveInScene()) continue;
+    for (const auto* rect : trace.image->GetAllInChildren<engine::ui::Rect>()) boxes.push_back(rect->ScreenBox());
+  }
+  return boxes;
+}
+
+// Beside its target, where it leaves what the player must see or press to be seen, and on the screen; where no place
+// is free, where it covers least. Its tail points at the target from the side that faces it.
+void GuidanceMananger::PlaceTipBox() {
   Node& box = *tipsText->GetNode().Parent();
-  auto& rect = box.Require<engine::ui::Rect>();
-  const bool isBeside = target.Center().y <= 0;
-  const Vec2 half = target.Size() / 2.0F;
-  rect.SetAnchoredPosition(isBeside ? Vec2{-(half.x + kTipBoxGap), 0}
-                                    : Vec2{kTipBoxOverhang, half.y + kTipBoxGap + rect.Size().y / 2});
+  const engine::Box2 target = pointed->GetRect().ScreenBox();
+  const engine::Box2 screen = _image->GetRect().ScreenBox();
+  if (tipTarget == target && tipScreen == screen && tipFrames-- > 0) return;
+  tipTarget = target;
+  tipScreen = screen;
+  tipFrames = kHandRelayFrames;
+
+  // The box is laid out upright and turned to bring its tail round, so its own size is taken unturned.
+  box.SetLocalEuler(Vec3{0});
+  const engine::Box2 around{target.min - kTipBoxGap, target.max + kTipBoxGap};
+  const Vec2 size = box.Require<engine::ui::Rect>().ScreenBox().Size();
+  const std::vector<engine::Box2> keepClear = TipBoxKeepsClear();
+  const Vec2 center = DescriptionPanel::PlaceClear(around, size, screen, keepClear);
+  box.SetPosition({center, 0});
+
+  const engine::Box2 placed{center - size / 2.0F, center + size / 2.0F};
+  const bool isLeft = placed.max.x <= target.min.x, isRight = placed.min.x >= target.max.x;
+  const bool isAbove = placed.min.y >= target.max.y, isBelow = placed.max.y <= target.min.y;
+  const bool isBeside = isLeft || isRight;
   box.Require("sideTail").SetActive(isBeside);
-  box.Require("tail").SetActive(!isBeside);
+  Node& tail = box.Require("tail");
+  tail.SetActive(!isBeside && (isAbove || isBelow));
+  // The tail at the bottom slides along it to stand over the target's middle, as far as the box's corners allow.
+  auto& tailRect = tail.Require<engine::ui::Rect>();
+  const float unitsPerPixel = box.Require<engine::ui::Rect>().Size().x / size.x;
+  const float fromRight = std::clamp((target.Center().x - placed.max.x) * unitsPerPixel,
+                                     -(size.x * unitsPerPixel - kTailInset), -kTailInset);
+  tailRect.SetAnchoredPosition({fromRight, tailRect.AnchoredPosition().y});
+  // Laid out left of and above its target, with the tails on the right and at the bottom; a flip turns them round.
+  const Vec3 turn{isBelow && !isBeside ? kHalfTurn : 0, isBeside && isRight ? kHalfTurn : 0, 0};
+  box.SetLocalEuler(turn);
+  tipsText->GetNode().SetLocalEuler(-turn);
 }
 
 void GuidanceMananger::ShowTipBox(bool shown) { tipsText->GetNode().Parent()->SetActive(shown); }
@@ -242,7 +308,7 @@ void GuidanceMananger::FollowTarget() {
   if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
   FixTextPos(center);
   if (fingerImg->GetNode().IsActiveSelf()) LayHand({bottomLeft, topRight});
-  PlaceTipBox({bottomLeft, topRight});
+  PlaceTipBox();
 
   const bool isNudging = engine::GameTime() < nudgeUntil;
   const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;
@@ -259,21 +325,11 @@ Vec2 GuidanceMananger::FingerPlace(const engine::Box2& target) {
   return target.Center() + FingerOffset(target.Center(), glm::length(target.Size()) * kFingerRadiusShare);
 }
 
-// The tip box is turned towards the middle of the screen, and its text is turned back.
+// The finger is turned towards the middle of the screen.
 void GuidanceMananger::FixTextPos(Vec2 pos) {
-  const bool isRight = pos.x > 0;
-  const float yaw = isRight ? 0 : kHalfTurn;
-  const Vec3 turn{pos.y > 0 ? kHalfTurn : 0, yaw, 0};
-
   Node& finger = fingerImg->GetNode();
   finger.SetLocalPosition({pos + FingerOffset(pos, _radius), 0});
-  finger.SetLocalEuler({0, yaw, 0});
-
-  Node& text = tipsText->GetNode();
-  Node& boxRoot = *text.Parent()->Parent();
-  boxRoot.SetLocalPosition({pos, 0});
-  boxRoot.SetLocalEuler(turn);
-  text.SetLocalEuler(-turn);
+  finger.SetLocalEuler({0, pos.x > 0 ? 0 : kHalfTurn, 0});
 }
 
 void GuidanceMananger::ShowCircleGuide(Image& target) {

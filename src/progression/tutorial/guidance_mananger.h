@@ -133,7 +133,8 @@ class GuidanceMananger : public engine::Component {
   /// Keeps the icon of what the finger drags under it.
   void CarryAlong();
   void AnimateHole();
-  void PlaceTipBox(const engine::Box2& target);
+  std::vector<engine::Box2> TipBoxKeepsClear() const;
+  void PlaceTipBox();
   void ShowTipBox(bool shown);
   void Raise();
   engine::Task Hide();
@@ -175,6 +176,9 @@ class GuidanceMananger : public engine::Component {
   HandPose hand;
   engine::Box2 handTarget, handScreen;
   int handFrames = 0;
+  /// The tip box is placed again when its target or the screen changes, and as often as the hand besides.
+  engine::Box2 tipTarget, tipScreen;
+  int tipFrames = 0;
 
   float _radius = 0;
   float _currentRadius = 0;

@@ -73,12 +73,11 @@ void HeadHPPanel::KeepInView() {
   node.SetLocalPosition(naturalPlace);
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
-  if (node.Tag() == "Mount") {
-    const engine::Vec3 seen = camera->WorldToScreen(node.Position());
-    const bool inView = seen.z > 0 && engine::Box2{engine::Vec2(0), engine::ScreenSize()}.Contains(engine::Vec2(seen));
-    node.Require<engine::ui::Group>().alpha = inView ? 1 : 0;
-    if (!inView) return;
-  }
+  // A label brought to the screen's edge for a creature out of view would name nothing that can be seen.
+  const engine::Vec3 seen = camera->WorldToScreen(node.Position());
+  const bool inView = seen.z > 0 && engine::Box2{engine::Vec2(0), engine::ScreenSize()}.Contains(engine::Vec2(seen));
+  node.Require<engine::ui::Group>().alpha = inView ? 1 : 0;
+  if (!inView) return;
   const auto box = ScreenBoxOfWorldLabel(node, *camera, damagePoint.Get());
   if (!box) return;
   const engine::Vec2 by = RoomOnScreen(*box);

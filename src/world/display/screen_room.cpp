@@ -5,9 +5,12 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/touch_stick.h"
+#include "framework/ui/ui_manager.h"
 #include "world/hud/game_panel.h"
 #include "world/scene/game_scene.h"
 
@@ -38,14 +41,21 @@ Vec2 IntoScreen(const Box2& box) {
 
 bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
 
-Box2 Grown(const Box2& box) { return {box.min - kGap, box.max + kGap}; }
-
 void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
   if (!node.IsActiveSelf()) return;
   const auto* button = node.Get<engine::ui::Button>();
   const auto* stick = node.Get<engine::ui::TouchStick>();
   if ((button && button->IsRunning()) || (stick && stick->IsRunning())) {
-    if (const auto* rect = node.Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox()));
+    const auto* rect = node.Get<engine::ui::Rect>();
+    if (!rect) return;
+    // A button's name can stand below it, outside its own box.
+    Box2 box = rect->ScreenBox();
+    for (const auto* label : node.GetAllInChildren<engine::ui::Text>()) {
+      if (!label->GetNode().IsActiveInScene() || label->GetText().empty()) continue;
+      const Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
+      box = {glm::min(box.min, ink.min), glm::max(box.max, ink.max)};
+    }
+    boxes.push_back(Grown(box));
     return;
   }
   for (const engine::Node* child : node.Children()) CollectControls(*child, boxes);
@@ -54,6 +64,8 @@ void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
 }  // namespace
 
 Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+Box2 Grown(const Box2& box) { return {box.min - kGap, box.max + kGap}; }
 
 bool Overlap(const Box2& a, const Box2& b) {
   return a.min.x < b.max.x - kEdge && b.min.x < a.max.x - kEdge && a.min.y < b.max.y - kEdge &&
@@ -74,7 +86,16 @@ std::vector<Box2> HudKeepOut() {
 
 Vec2 RoomOnScreen(const Box2& label) {
   Vec2 by = IntoScreen(label);
-  const std::vector<Box2> keepOut = HudKeepOut();
+  std::vector<Box2> keepOut = HudKeepOut();
+  // A marker's distance is read beside it; a label over them would hide which way to go.
+  if (UIManager::instance) {
+    for (const UIManager::Trace& trace : UI().traceUIList) {
+      if (!trace.image || !trace.image->IsActiveInScene()) continue;
+      for (const auto* rect : trace.image->GetAllInChildren<engine::ui::Rect>()) {
+        if (rect->GetNode().IsActiveInScene()) keepOut.push_back(Grown(rect->ScreenBox()));
+      }
+    }
+  }
   for (int moves = 0; moves < kMostMoves; ++moves) {
     const Box2 box = Moved(label, by);
     const auto covering = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(box, part); });
@@ -115,6 +136,24 @@ std::optional<Box2> ScreenBoxOfWorldLabel(const engine::Node& root, const engine
   };
   add(root, add);
   return isBehind ? std::nullopt : box;
+}
+
+std::optional<Box2> ScreenBoxOfBody(const engine::Node& body, const engine::Camera& camera) {
+  std::optional<Box2> box;
+  for (const auto* renderer : body.GetAllInChildren<engine::MeshRenderer>()) {
+    if (!renderer->GetNode().IsActiveInScene()) continue;
+    const engine::Bounds bounds = renderer->WorldBounds();
+    if (bounds.IsEmpty()) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                            corner & 4 ? bounds.max.z : bounds.min.z};
+      const engine::Vec3 pixel = camera.WorldToScreen(at);
+      if (pixel.z <= 0) return std::nullopt;
+      const Vec2 seen(pixel);
+      box = box ? Box2{glm::min(box->min, seen), glm::max(box->max, seen)} : Box2{seen, seen};
+    }
+  }
+  return box;
 }
 
 }  // namespace game

@@ -65,6 +65,8 @@ const std::map<std::string_view, ScreenButton> kScreenButtons = {
     {"lottery_bt", {.panel = PathData::UIPanel_MysteryBoxPanel}},
     {"map_bt", {.panel = PathData::UIPanel_MapPanel}},
     {"task_bt", {.panel = PathData::UIPanel_TaskPanel}},
+    // A player taps the mission lines themselves to see what to do and the way there.
+    {"missionItems", {.panel = PathData::UIPanel_TaskPanel}},
     {"tame_bt", {.panel = PathData::UIPanel_TameZooPanel}},
     {"setting_bt", {.panel = PathData::UIPanel_SettingPanel, .analytics = PointEvent::openSetting}},
     {"debug_bt", {.panel = PathData::UIPanel_DebugPanel}},

@@ -82,9 +82,11 @@ void ScreenUITrace::OnAfterFrame() {
   const Vec2 at = label.AnchoredPosition();
   label.SetAnchoredPosition({at.x, std::abs(at.y) * (place.y < screen.y / 2 ? 1.0F : -1.0F)});
   PointAt(seen, isBehind);
-  // Where the frame leaves room, marker, arrow and distance keep clear of the HUD; the band of what lies behind keeps
-  // its height. The arrow turns as the marker moves, so the marker is cleared again for its new heading.
-  const std::vector<Box2> keepOut = HudKeepOut();
+  // Where the frame leaves room, marker, arrow and distance keep clear of the HUD and of the player himself, whom a
+  // target just behind him would put them on; the band of what lies behind keeps its height. The arrow turns as the
+  // marker moves, so the marker is cleared again for its new heading.
+  std::vector<Box2> keepOut = HudKeepOut();
+  if (const auto body = ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) keepOut.push_back(Grown(*body));
   for (int round = 0; round < kClearingRounds; ++round) {
     Box2 shape = Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox());
     if (arrow->IsActiveSelf()) shape = Union(shape, arrowTip->ScreenBox());

@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "world/display/screen_room.h"
+#include "world/maps/trace_type.h"
 #include "world/world_test.h"
 
 namespace game {
@@ -58,9 +59,36 @@ TEST_F(HeadPanelTest, StaysWholeOnTheScreenAndOutFromUnderTheHud) {
   engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
-// A follower out of view would have its label brought to the edge of the screen, naming nothing that can be seen: it
-// is not drawn until the follower comes into view. A wild creature's label is brought in all the same.
-TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
+// A label that would lie on a marker of the way, or on its distance, moves off them, so that both can be read.
+TEST_F(HeadPanelTest, KeepsOffTheMarkersOfTheWay) {
+  const engine::Camera& camera = *engine::Camera::Main();
+  Node& holder = Make("{}", {0, 0, 0});
+  Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
+  panel.SetActive(true);
+  Node& target = Make("{}", {0, 0, 0});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  const auto labelBox = [&] { return ScreenBoxOfWorldLabel(panel, camera, panel.Find("damagePoint")).value(); };
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  const Vec2 screen = engine::ScreenSize();
+  // The label's own middle, its left end and its right end on the marker.
+  for (const float share : {0.5F, 0.1F, 0.9F}) {
+    SCOPED_TRACE(share);
+    holder.SetPosition(camera.ScreenPointToRay(screen * Vec2(0.3F, 0.65F)).At(7));
+    player.Step();
+    const Box2 natural = labelBox();
+    const Vec2 onLabel{natural.min.x + share * natural.Size().x, natural.Center().y};
+    target.SetPosition(camera.ScreenPointToRay(onLabel).At(7));
+    player.Step();
+    player.Step();
+    ASSERT_TRUE(Overlap(natural, boxOf(trace)));
+    EXPECT_FALSE(Overlap(labelBox(), boxOf(trace)));
+    EXPECT_FALSE(Overlap(labelBox(), boxOf(*trace.Find("distance"))));
+  }
+}
+
+// A follower or a creature out of view would have its label brought to the edge of the screen, naming nothing that can
+// be seen: it is not drawn until its owner comes into view.
+TEST_F(HeadPanelTest, ALabelShowsOnlyWhileItsOwnerIsInView) {
   const engine::Node& eye = engine::Camera::Main()->GetNode();
   const struct {
     const char* where;
@@ -81,7 +109,7 @@ TEST_F(HeadPanelTest, AMountsLabelShowsOnlyWhileTheMountIsInView) {
       holder.SetPosition(place);
       player.Step();
       const float alpha = panel.Require<engine::ui::Group>().alpha;
-      EXPECT_EQ(alpha, std::string_view(tag) == "Mount" && !drawn ? 0 : 1);
+      EXPECT_EQ(alpha, drawn ? 1 : 0);
     }
     holder.Destroy();
   }

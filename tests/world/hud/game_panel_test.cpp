@@ -37,9 +37,9 @@ TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
     const char* button;
     int clicks;
     const char* opens;
-  } cases[] = {{"atk_bt", 0, nullptr},    {"pickup_bt", 0, nullptr},   {"roll_bt", 1, nullptr},
-               {"m_list_bt", 1, nullptr}, {"task_bt", 1, "TaskPanel"}, {"map_bt", 1, "MapPanel"},
-               {"setting_bt", 1, nullptr}};
+  } cases[] = {{"atk_bt", 0, nullptr},           {"pickup_bt", 0, nullptr}, {"roll_bt", 1, nullptr},
+               {"missionItems", 1, "TaskPanel"}, {"m_list_bt", 1, nullptr}, {"task_bt", 1, "TaskPanel"},
+               {"map_bt", 1, "MapPanel"},        {"setting_bt", 1, nullptr}};
   for (const auto& [button, expected, opens] : cases) {
     clicks = 0;
     player.Tap(fmt::format("GamePanel/{}", button));
@@ -148,7 +148,7 @@ TEST_F(GamePanelTest, ATraceStaysInItsFrameWhereverItsTargetLies) {
 
 // Marker, arrow and distance keep a little room from every button, the stick and the player's bars and mission lines,
 // so that none is hidden nor squeezed between two of them, on a wide screen as on an ordinary one.
-TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHud) {
+TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHudAndThePlayer) {
   constexpr float kRoom = 4;
   const Node& eye = engine::Camera::Main()->GetNode();
   const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
@@ -156,10 +156,16 @@ TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHud) {
     std::vector<engine::Box2> parts;
     for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
       parts.push_back(boxOf(button->GetNode()));
+      // Its name too, which can stand below it.
+      for (const auto* label : button->GetNode().GetAllInChildren<engine::ui::Text>()) {
+        if (const auto ink = label->ScreenInk(); ink && label->GetNode().IsActiveInScene()) parts.push_back(*ink);
+      }
     }
     parts.push_back(boxOf(*player.Find("GamePanel/Joystick")));
     parts.push_back(boxOf(*player.Find("GamePanel/stats")));
     parts.push_back(boxOf(*player.Find("GamePanel/missionLines")));
+    // Nor do they sit on the player, when the target lies just behind him.
+    parts.push_back(ScreenBoxOfBody(ThePlayer().GetNode(), *engine::Camera::Main()).value());
     return parts;
   };
   Node& target = Make("{}", {0, 0, 0});
