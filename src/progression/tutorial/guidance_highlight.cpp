@@ -63,6 +63,9 @@ constexpr int kLabelWeight = 3;
 constexpr int kOffScreenWeight = 6;
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
+/// The tip box looks over every button, cell and label of the screen, so while its target and the screen stay as they
+/// are it is laid out anew only once a second, for what opened or moved round it.
+constexpr int kTipBoxRelayFrames = 60;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
 constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
@@ -254,7 +257,7 @@ void GuidanceMananger::PlaceTipBox() {
   if (tipTarget == target && tipScreen == screen && tipFrames-- > 0) return;
   tipTarget = target;
   tipScreen = screen;
-  tipFrames = kHandRelayFrames;
+  tipFrames = kTipBoxRelayFrames;
 
   // The box is laid out upright and turned to bring its tail round, so its own size is taken unturned.
   box.SetLocalEuler(Vec3{0});
