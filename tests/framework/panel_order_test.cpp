@@ -97,7 +97,8 @@ TEST_F(PanelOrder, EveryToastOfABurstStaysReadableForItsWholeTime) {
     const std::string& text = toast.Require<engine::ui::Text>("Text").GetText();
     return engine::GameTime() - firstSeen.emplace(text, engine::GameTime()).first->second > kSettling;
   };
-  for (int frame = 0; frame < 60 * 8; ++frame) {
+  // The lines clear of the HUD's buttons are fewer than the toasts, so the last ones wait their turn.
+  for (int frame = 0; frame < 60 * 12; ++frame) {
     player.Step();
     const auto shown = ShownToasts();
     for (const Node* toast : shown) {
@@ -133,7 +134,8 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
 TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
   for (int i = 0; i < 3; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
   player.Wait(0.7);
-  ASSERT_EQ(ShownToasts().size(), 3U);
+  // Those that find no line clear of the HUD's buttons wait.
+  ASSERT_GE(ShownToasts().size(), 2U);
   UI().ShowGiftBag(RewardType::GoldGiftBag);
   std::set<std::string> seen;
   for (int frame = 0; frame < 60 * 4; ++frame) {
@@ -180,6 +182,62 @@ TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
       }
     }
     EXPECT_EQ(seen.size(), 4U) << shape.x;
+  }
+  platform.SetScreenSize(usual);
+}
+
+TEST_F(PanelOrder, ToastsKeepOffTheHudsButtonsAndSpeechBubbleAtEveryShape) {
+  engine::Platform& platform = engine::Platform::Current();
+  const engine::IVec2 usual = platform.ScreenSize();
+  const GamePanel& hud = *GameScene::instance->gamePanel;
+  struct Case {
+    std::string_view what;
+    std::function<void()> begin, end;
+  };
+  const Case cases[] = {
+      {"the HUD alone", [] {}, [] {}},
+      // The bubble stands where the toasts usually begin.
+      {"the speech bubble", [] { UI().ShowDialog("我们先去砍几棵树，做一把石斧吧！"); },
+       [&] { hud.dialog->SetActive(false); }},
+      // A list granted into the mail box: the mail toast comes with the panel that shows the list.
+      {"a granted list",
+       [this] {
+         UI().ShowRewardPanel({PropID::M_Wood, PropID::M_Rock}, {30, 30}, nullptr, false, true);
+         player.Wait(0.5);
+       },
+       [] { UI().HidePnael("RewardPanel"); }},
+  };
+  for (const engine::IVec2& shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
+    platform.SetScreenSize(shape);
+    player.Step();
+    for (const Case& one : cases) {
+      const std::string name = fmt::format("{} at {}", one.what, shape.x);
+      one.begin();
+      for (int i = 0; i < 4; ++i) UI().ShowToast(fmt::format("{} toast {}", name, i), false);
+      std::set<std::string> seen;
+      for (int frame = 0; frame < 60 * 8; ++frame) {
+        player.Step();
+        std::vector<const Node*> parts;
+        for (const auto* button : hud.GetNode().GetAllInChildren<engine::ui::Button>()) {
+          if (!button->GetNode().IsActiveInScene()) continue;
+          parts.push_back(&button->GetNode());
+          for (const Node* label : button->GetNode().Children()) {
+            if (label->IsActiveInScene() && label->Get<engine::ui::Text>()) parts.push_back(label);
+          }
+        }
+        if (hud.dialog->IsActiveInScene()) parts.push_back(hud.dialog.Get());
+        ASSERT_GE(parts.size(), 10U) << name;
+        for (const Node* toast : ShownToasts()) {
+          const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
+          if (text.starts_with(name)) seen.insert(text);
+          for (const Node* part : parts)
+            ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << name << ": " << part->Path();
+        }
+      }
+      EXPECT_EQ(seen.size(), 4U) << name << ": a toast was lost";
+      one.end();
+      player.Wait(3);
+    }
   }
   platform.SetScreenSize(usual);
 }

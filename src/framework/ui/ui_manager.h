@@ -170,9 +170,10 @@ class UIManager : public engine::Component {
   void TakeShowToast();
   engine::Node& TakeToast();
   /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title and
-  /// buttons.
+  /// buttons and of the HUD's buttons and speech bubble.
   ToastColumn FindToastColumn(const Toast& toast);
-  ToastColumn FindFreeColumn(const Toast& toast);
+  /// The places beside the modal panel's window, the roomier first, or the toasts' usual place.
+  std::vector<ToastColumn> FindFreeColumns(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
   void KeepToastsClear();
 
