@@ -319,6 +319,46 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
   }
 }
 
+TEST_F(PanelOrder, AnOfferOpensToTheFrameACalmMomentAfterTheLastCreatureLeftThePlayer) {
+  const engine::Vec3 away = ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40);
+  Node& creature = Assets().GetEnemy(PropName(PropID::Z_Bat), away, nullptr);
+  auto& ai = creature.Require<EnemyAI>();
+  // The player comes to rest after the start.
+  player.Wait(2);
+  const auto offer = [] {
+    UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}, {}, UIManager::Turn::WhenCalm);
+  };
+  constexpr double kTwoFrames = 2.0 / 60;
+  // How long after the creature left the player the offer is made: while it was still at him, within the calm
+  // moment that follows, and after that moment.
+  for (const double askedAfter : {-1.0, 0.0, 2.0, 2.6, UIManager::kCalmSeconds + 1}) {
+    // It lies fainted beside him.
+    const auto lie = [&](double seconds) {
+      for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        creature.SetPosition(ThePlayer().GetNode().Position() + engine::Vec3(3, 0, 0));
+        ai.AIState = AIState::Die;
+        player.Step();
+      }
+    };
+    lie(1.5);
+    if (askedAfter < 0) offer();
+    lie(0.1);
+    ai.AIState = AIState::Idle;
+    creature.SetPosition(ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40));
+    const double left = engine::GameTime();
+    if (askedAfter >= 0) {
+      player.Wait(askedAfter);
+      offer();
+    }
+    const double asked = std::max(left, left + askedAfter);
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsActive("GiftBagPanel"); }, 10)) << askedAfter;
+    const double expected = std::max(left + UIManager::kCalmSeconds, asked);
+    EXPECT_NEAR(engine::GameTime(), expected, kTwoFrames) << "asked " << askedAfter << " s after the creature left";
+    UI().HidePnael("GiftBagPanel");
+    player.Wait(0.5);
+  }
+}
+
 TEST_F(PanelOrder, AWindowThatOpensByItselfTakesNoTapAimedAtWhatWasThereBeforeButItsCloseButtonWorksOnceItHasGrown) {
   const auto offer = [] { UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}); };
   offer();
