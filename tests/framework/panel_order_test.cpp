@@ -449,5 +449,35 @@ TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBe
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PanelOrder, ATapInTheBeatOfTheStorysPagesReachesNothingOnceItsLastPageHasGone) {
+  Node& mission = *player.Find("GamePanel/task_bt");
+  int clicks = 0;
+  mission.Require<engine::ui::Button>().onClick.Add({&mission, [&] { ++clicks; }});
+  const engine::Vec2 pixel = playtest::CenterOf(mission);
+  // The button opens the missions screen, which goes again at once.
+  const auto clicked = [&] {
+    if (player.IsActive("TaskPanel")) UI().HidePnael("TaskPanel");
+    player.Wait(0.5);
+    return std::exchange(clicks, 0);
+  };
+  // A slow reader's pause, then a quick beat, then one kept at a slower pace.
+  for (const double beat : {2.0, 0.4, 0.7}) {
+    UI().ShowDialogPanel({"one", "two", "three"});
+    player.Wait(1);
+    // The mission's opening lines may follow the story's own.
+    for (int page = 0; page < 20 && player.IsActive("DialogPanel"); ++page) {
+      player.TapHastilyAt(pixel);
+      player.Wait(beat);
+    }
+    ASSERT_FALSE(player.IsActive("DialogPanel"));
+    // As a finger does, which does not wait for the game.
+    player.TapHastilyAt(pixel);
+    EXPECT_EQ(clicked(), beat > 1 ? 1 : 0) << "a tap " << beat << " s after the last page";
+    player.Wait(1);
+    player.TapAt(pixel);
+    EXPECT_EQ(clicked(), 1) << "the button is dead a while after a story paged every " << beat << " s";
+  }
+}
+
 }  // namespace
 }  // namespace game
