@@ -1,4 +1,4 @@
-// UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up.
+// UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up and of the HUD.
 #include <algorithm>
 
 #include "engine/platform/platform.h"
