@@ -461,7 +461,7 @@ TEST_F(PanelOrder, ATapInTheBeatOfTheStorysPagesReachesNothingOnceItsLastPageHas
     return std::exchange(clicks, 0);
   };
   // A slow reader's pause, then a quick beat, then one kept at a slower pace.
-  for (const double beat : {2.0, 0.4, 0.7}) {
+  for (const double beat : {2.0, 0.4, 1.0}) {
     UI().ShowDialogPanel({"one", "two", "three"});
     player.Wait(1);
     // The mission's opening lines may follow the story's own.

@@ -1,5 +1,7 @@
 #include "framework/panels/dialog_panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 #include "framework/config/prop_data.h"
@@ -11,7 +13,7 @@ namespace {
 
 constexpr engine::Color kFaintVeil = engine::Color::FromBytes(0, 0, 0, 20);
 /// A pause between two page turns longer than this is reading, not a beat that the player's finger keeps.
-constexpr double kLongestBeat = 0.9;
+constexpr double kLongestBeat = 1.5;
 
 const MissionData* NewestMission() {
   const std::vector<int>& offered = Progress().currentMissionList;
@@ -53,7 +55,7 @@ void DialogPanel::OnNextStep() {
   }
   PlayUICloseAnim();
   // The next tap in his beat still turns a page that is not there.
-  if (beat <= kLongestBeat) ui.HoldTouches(kAnimSeconds + beat + UIManager::kTouchesHeldAfterPanel);
+  if (beat <= kLongestBeat) ui.HoldTouches(std::max<double>(kAnimSeconds, beat) + UIManager::kTouchesHeldAfterPanel);
 }
 
 }  // namespace game
