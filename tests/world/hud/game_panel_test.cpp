@@ -29,6 +29,31 @@ TEST_F(GamePanelTest, BarsRoundToEvenAndWarnAtTwenty) {
   EXPECT_FALSE(player.IsActive("propertyImgs/hungry"));
 }
 
+// Hunger and thirst run down by themselves. The first time in a visit that either falls to half, and only then, the
+// player is told so, and where food and drink are, once no story dialog is up to hide it.
+TEST_F(GamePanelTest, TheFirstFallOfANeedToHalfSaysWhyAndWhatToDo) {
+  const std::string& hint = Hud().needsHint;
+  ASSERT_FALSE(hint.empty());
+  const auto said = [&] { return player.IsActive("GamePanel/dialog") && Label("GamePanel/dialog/Text") == hint; };
+  Progress().moistureValue = Progress().maxMoistureValue / 2 + 2;
+  DataManager::instance->UpdateMoisture(-1);
+  EXPECT_FALSE(said()) << "above half";
+  UI().ShowDialogPanel({"story"});
+  DataManager::instance->UpdateMoisture(-1);
+  player.Wait(1);
+  EXPECT_FALSE(said()) << "under a dialog";
+  player.Tap("DialogPanel");
+  player.Wait(1);
+  EXPECT_TRUE(said());
+
+  player.Wait(30);
+  ASSERT_FALSE(player.IsActive("GamePanel/dialog"));
+  DataManager::instance->UpdateFoodFull(-Progress().foodFullValue / 2 - 1);
+  DataManager::instance->UpdateMoisture(-1);
+  player.Wait(1);
+  EXPECT_FALSE(said()) << "a second time";
+}
+
 TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
   int clicks = 0;
   engine::Mixer::Current().onPlay = [&](const engine::AudioClip& clip, float) { clicks += clip.name == "button"; };
