@@ -134,6 +134,31 @@ TEST_F(Drawing, APictureAtRestIsDrawnAtTheRestingRateAndAnyOtherChangeInTheFrame
   EXPECT_EQ(drawn(10), 10);
 }
 
+TEST_F(Drawing, AScreenHiddenBehindAnOpaquePlainPictureDrawsNoCamera) {
+  Put("Tower", {0, 0, 20});
+  Node& canvas = Make("Canvas", "Canvas: {}");
+  const auto triangles = [&] {
+    runtime->Capture();
+    return Renderer::Current().LastFrame().triangles;
+  };
+  const auto alone = triangles();
+  struct Cover {
+    const char* picture;
+    bool hides;
+  };
+  for (const auto& [picture, hides] : {
+           Cover{"{Rect: {anchor: Fill}, Image: {color: '#204080'}}", true},
+           Cover{"{Rect: {anchor: Fill, margin: -40}, Image: {color: '#204080'}}", true},
+           Cover{"{Rect: {anchor: Fill}, Image: {color: '#20408080'}}", false},
+           Cover{"{Rect: {anchor: Fill, margin: [0, 0, 40, 0]}, Image: {color: '#204080'}}", false},
+           Cover{"{Rect: {size: [100, 40]}, Image: {color: '#204080'}}", false},
+       }) {
+    Node& cover = Make("Cover", picture, &canvas);
+    EXPECT_EQ(triangles() < alone, hides) << picture;
+    cover.DestroyNow();
+  }
+}
+
 TEST_F(Drawing, TheSunOfHighestPriorityThrowsShadowsThatCanBeSwitchedOff) {
   camera.GetNode().SetLocal({{0, 4, -8}, FromEuler({25, 0, 0})});
   Make("Cave",
