@@ -37,6 +37,7 @@ void DialogPanel::ShowDialog(std::vector<std::string> pages) {
 void DialogPanel::OnNextStep() {
   if (++currentIndex < textArr.size()) return msg->SetText(textArr[currentIndex]);
   const MissionData* mission = NewestMission();
+  if (mission && mission->startDialog == textArr) DataManager::MarkOpeningLinesRead(mission->id);
   if (mission && mission->id != nextMisson && !mission->startDialog.empty()) return ShowDialog(mission->startDialog);
   PlayUICloseAnim();
 }
