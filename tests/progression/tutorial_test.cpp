@@ -215,6 +215,27 @@ TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngred
   }
 }
 
+/// Neither the box nor its tail touches the screen's title ribbon, ends and all, nor the letters of a heading, at the
+/// steps that point at a tab, at a recipe and at the make button.
+TEST_F(AxeStepTest, TheTipBoxAndItsTailKeepOffTheTitleRibbonAndTheHeadings) {
+  OpenTheMask();
+  for (const std::string_view tap : {"", "tab_weapons", "recipeList/content/#0"}) {
+    SCOPED_TRACE(tap);
+    if (!tap.empty()) player.Tap(tap);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+    std::vector<engine::Box2> drawn;
+    for (const char* part : {"Guidance/tipBox", "Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {
+      if (player.IsActive(part)) drawn.push_back(player.Find(part)->Require<engine::ui::Rect>().ScreenBox());
+    }
+    std::vector<engine::Box2> kept = InkBelow(*player.Find("ingredients/heading"));
+    kept.push_back(player.Find("CoreSystemPanel/heading")->Require<engine::ui::Rect>().ScreenBox());
+    for (const engine::Box2& part : drawn) {
+      for (const engine::Box2& box : kept) EXPECT_EQ(part.OverlapArea(box), 0) << box.min.x << "," << box.min.y;
+    }
+  }
+}
+
 TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
   const auto covers = [](const engine::Box2& a, const engine::Box2& b) { return a.OverlapArea(b) > 1; };
   // On the HUD, pointing at the make button, and on the make screen, pointing at the recipe and at the make button.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,7 @@ class GuidanceMananger : public engine::Component {
   std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
   /// What a touch would reach, were it not for the mask.
   engine::Node* NodeBelowMask(engine::Vec2 pixel) const;
+  std::vector<engine::Node*> NodesBelowMask(std::span<const engine::Vec2> pixels) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
   /// Keeps the icon of what the finger drags under it.
