@@ -180,6 +180,37 @@ TEST_F(AxeStepTest, ADeathBehindTheMaskCanBeAnswered) {
   Follower(player).ReachStep(3, 60);
 }
 
+/// A panel that comes by itself over the lesson takes its touches; once it is closed, the mask, the hand and the tip
+/// box come back on the same target, which alone can then be touched.
+TEST_F(AxeStepTest, TheMaskComesBackOnItsTargetWhenAPanelOverItCloses) {
+  OpenTheMask();
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Tap("GoldGiftBag/close_bt");
+  player.Wait(2);
+  EXPECT_TRUE(IsMaskUp());
+  EXPECT_TRUE(player.IsActive("Guidance/tipBox"));
+  EXPECT_TRUE(player.Find("MakePanel/tab_weapons")
+                  ->Require<engine::ui::Rect>()
+                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
+  player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
+  EXPECT_TRUE(player.IsActive("CoreSystemPanel"));
+  player.Tap("tab_weapons");
+  EXPECT_EQ(Director().currentStep, 2);
+}
+
+/// A death takes the pocket's materials, so the lesson no longer asks for the same press: the mask stays away and the
+/// hand leads out of the screen instead.
+TEST_F(AxeStepTest, TheMaskStaysAwayWhenWhatItAskedForNoLongerFits) {
+  OpenTheMask();
+  ThePlayer().SetHp(-1000, false);
+  player.Tap("ResurgencePanel/giveUp_bt");
+  player.Wait(2);
+  EXPECT_FALSE(IsMaskUp());
+  EXPECT_TRUE(player.Find("CoreSystemPanel/close_bt")
+                  ->Require<engine::ui::Rect>()
+                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
+}
+
 TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
   player.Tap("GamePanel/make_bt");
   player.Tap("CoreSystemPanel/close_bt");

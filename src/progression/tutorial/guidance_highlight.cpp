@@ -347,6 +347,7 @@ void GuidanceMananger::FixTextPos(Vec2 pos) {
 }
 
 void GuidanceMananger::ShowCircleGuide(Image& target) {
+  maskedTarget = {};
   PointAt(&target, kHoleRadiusShare);
   _image->SetEnabled(true);
 

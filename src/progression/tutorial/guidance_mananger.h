@@ -165,6 +165,8 @@ class GuidanceMananger : public engine::Component {
 
   /// What the hole and the finger are on, and the hole's radius as a share of its diagonal.
   engine::Handle<Image> pointed;
+  /// The target of a mask that gave way to a panel over it, until the mask is back or the lesson moves on.
+  engine::Handle<Image> maskedTarget;
   float pointedRadiusShare = 0;
   std::int64_t pointedFrame = 0;
   std::int64_t touchCheckedFrame = -1;
