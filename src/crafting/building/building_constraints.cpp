@@ -51,10 +51,38 @@ std::optional<RayHit> MoveToAim(Node& carried, const Ray& aim, LayerMask layers)
   return hit;
 }
 
-/// Of the triggers only a building's takes up room; spawners and the like span whole regions.
-std::vector<Collider*> Obstacles(std::vector<Collider*> found) {
-  const auto building = engine::Layer::Named("Building");
-  std::erase_if(found, [&](const Collider* c) { return c->IsTrigger() && c->GetNode().GetLayer() != building; });
+bool IsBuilding(const Node& node) { return node.GetLayer() == engine::Layer::Named("Building"); }
+
+bool IsSolidPart(const Node& node) { return node.GetLayer() == engine::Layer::Named("Collider"); }
+
+/// A building's root holds the box within which the player uses it, which reaches well beyond its walls; the room
+/// that it takes up is that of its solid parts, children on their own layer.
+bool HasSolidParts(const Node& building) {
+  return std::ranges::any_of(
+      building.Children(), [](const Node* child) { return IsSolidPart(*child) && child->Get<Collider>() != nullptr; });
+}
+
+/// The box of the building that this collider is a solid part of, which stands for the building in what is found.
+Collider* BuildingOfPart(const Collider& part) {
+  const Node* root = part.GetNode().Parent();
+  Collider* box = root && IsBuilding(*root) ? root->Get<Collider>() : nullptr;
+  return box && box->IsTrigger() ? box : nullptr;
+}
+
+/// What takes up room of what `within` finds on `layers`. A building does where its solid parts stand, not as far as
+/// its box of use reaches, so that the bench's wide reach keeps nothing from being built beside it; the other
+/// triggers take up none, since spawners and the like span whole regions. Solid parts of other things stay unseen.
+template <class Shape>
+std::vector<Collider*> Obstacles(const Shape& within, LayerMask layers) {
+  std::vector<Collider*> found = within(layers);
+  std::erase_if(found, [](const Collider* c) {
+    return c->IsTrigger() && (!IsBuilding(c->GetNode()) || HasSolidParts(c->GetNode()));
+  });
+  if (!layers.Has(engine::Layer::Named("Building"))) return found;
+  for (const Collider* part : within(LayerMask::Of({"Collider"}))) {
+    Collider* building = BuildingOfPart(*part);
+    if (building && std::ranges::find(found, building) == found.end()) found.push_back(building);
+  }
   return found;
 }
 
@@ -75,8 +103,8 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
   // front or back across whatever lies there.
   const Vec3 footprint = MeshSize(carried) * carried.LocalScale();
   const float radius = kBuildingClearance + std::max(footprint.x, footprint.z) / 2;
-  const auto found =
-      Obstacles(engine::OverlapSphere(before, radius, LayerMask::Except({"Terrain", "Collider", "Player"})));
+  const auto found = Obstacles([&](LayerMask layers) { return engine::OverlapSphere(before, radius, layers); },
+                               LayerMask::Except({"Terrain", "Collider", "Player"}));
   // Nor on his own feet, where it would stand round him and hold him inside; beside him it may stand close. He is
   // not outlined as what blocks it: the building that he carries hangs from him.
   const Vec3 halfFootprint = footprint / 2.0F;
@@ -91,7 +119,11 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
 bool BuildingConstraints::Foundation(Node& carried, const Ray& aim) {
   if (!MoveToAim(carried, aim, LayerMask::Of({"Socket", "Terrain"}))) return false;
   const auto within = [&](Vec3 halfExtents) {
-    return Obstacles(engine::OverlapBox(carried.Position(), halfExtents, carried.Rotation(), Standing()));
+    return Obstacles(
+        [&](LayerMask layers) {
+          return engine::OverlapBox(carried.Position(), halfExtents, carried.Rotation(), layers);
+        },
+        Standing());
   };
   const auto neighbours = within(MeshSize(carried) / kNeighbourBoxDivisor);
   if (neighbours.empty()) return true;
@@ -104,7 +136,9 @@ bool BuildingConstraints::Foundation(Node& carried, const Ray& aim) {
 
 bool BuildingConstraints::WoodWall(Node& carried, const Ray& aim) {
   if (!MoveToAim(carried, aim, LayerMask::Except({"Default", "Building", "Collider"}))) return false;
-  const auto neighbours = Obstacles(engine::OverlapSphere(carried.Position(), MeshSize(carried).y, Standing()));
+  const auto neighbours = Obstacles(
+      [&](LayerMask layers) { return engine::OverlapSphere(carried.Position(), MeshSize(carried).y, layers); },
+      Standing());
   if (neighbours.empty()) return true;
 
   const Node& nearest = GetNearestPoint(neighbours, carried);

@@ -129,6 +129,9 @@ void ItemGrid::DrawRecipeMarks(PropID product) {
     grayImgMaterial = std::make_shared<engine::Material>(*engine::Load<engine::Material>("Effect/myGrayMaterial"));
   }
   img->material = isMadeElsewhere ? grayImgMaterial : nullptr;
+  // The green tick says that it can be made here and now. On a recipe of a building it is as grey as the icon and says
+  // only that the pocket holds what it takes; the card names the building.
+  if (tag) tag->Require<Image>().material = img->material;
 }
 
 void ItemGrid::HideData() {

@@ -9,11 +9,6 @@ namespace {
 
 constexpr Vec2 kDefaultSize{100, 100};
 
-float ScreenScale() {
-  const Vec2 scale = glm::max(ScreenSize(), Vec2(1)) / Canvas::kLeastSize;
-  return std::min(scale.x, scale.y);
-}
-
 /// Done at once, so that a position given to a child right afterwards is not shifted by its anchor's move.
 void FitChildren(const Node& node, const Box2& box) {
   for (const Node* child : node.Children()) {
@@ -23,6 +18,11 @@ void FitChildren(const Node& node, const Box2& box) {
 }
 
 }  // namespace
+
+float ScreenScale() {
+  const Vec2 scale = glm::max(ScreenSize(), Vec2(1)) / Canvas::kLeastSize;
+  return std::min(scale.x, scale.y);
+}
 
 Vec2 AnchorPoint(Anchor anchor) {
   // clang-format off

@@ -85,6 +85,9 @@ Rect& EnsureRect(Node& node);
 /// A screen point in the units of a node on a screen canvas; infinitely far for a node scaled to nothing.
 Vec2 ScreenToNode(const Node& node, Vec2 pixel);
 
+/// Pixels to a unit of a screen canvas, on the screen's present size.
+float ScreenScale();
+
 /// The root of a UI; its descendants are drawn in child order, later ones on top.
 ///
 /// A screen canvas fills the screen, with its pivot at the centre. It is scaled so that 1280 by 720 units always

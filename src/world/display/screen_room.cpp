@@ -20,8 +20,6 @@ namespace {
 using engine::Box2;
 using engine::Vec2;
 
-/// Between a label or marker and the edge of the screen or a part of the HUD, in pixels.
-constexpr float kGap = 6;
 /// Buttons can stand in a column and the bars lie over the mission lines: a label is moved past this many parts of
 /// the HUD at most.
 constexpr int kMostMoves = 6;
@@ -31,17 +29,18 @@ constexpr float kEdge = 0.5F;
 /// The move that brings the box within the screen, along each axis where it fits.
 Vec2 IntoScreen(const Box2& box) {
   const Vec2 screen = engine::ScreenSize();
+  const float gap = kLabelRoom * engine::ui::ScreenScale();
   Vec2 by{0};
   for (int axis = 0; axis < 2; ++axis) {
-    if (box.Size()[axis] + 2 * kGap > screen[axis]) continue;
-    by[axis] = std::max(kGap - box.min[axis], 0.0F) - std::max(box.max[axis] - (screen[axis] - kGap), 0.0F);
+    if (box.Size()[axis] + 2 * gap > screen[axis]) continue;
+    by[axis] = std::max(gap - box.min[axis], 0.0F) - std::max(box.max[axis] - (screen[axis] - gap), 0.0F);
   }
   return by;
 }
 
 bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
 
-void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
+void CollectControls(const engine::Node& node, float room, std::vector<Box2>& boxes) {
   if (!node.IsActiveSelf()) return;
   const auto* button = node.Get<engine::ui::Button>();
   const auto* stick = node.Get<engine::ui::TouchStick>();
@@ -55,31 +54,34 @@ void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
       const Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
       box = {glm::min(box.min, ink.min), glm::max(box.max, ink.max)};
     }
-    boxes.push_back(Grown(box));
+    boxes.push_back(Grown(box, room));
     return;
   }
-  for (const engine::Node* child : node.Children()) CollectControls(*child, boxes);
+  for (const engine::Node* child : node.Children()) CollectControls(*child, room, boxes);
 }
 
 }  // namespace
 
 Box2 Moved(const Box2& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
-Box2 Grown(const Box2& box) { return {box.min - kGap, box.max + kGap}; }
+Box2 Grown(const Box2& box, float room) {
+  const float by = room * engine::ui::ScreenScale();
+  return {box.min - by, box.max + by};
+}
 
 bool Overlap(const Box2& a, const Box2& b) {
   return a.min.x < b.max.x - kEdge && b.min.x < a.max.x - kEdge && a.min.y < b.max.y - kEdge &&
          b.min.y < a.max.y - kEdge;
 }
 
-std::vector<Box2> HudKeepOut() {
+std::vector<Box2> HudKeepOut(float room) {
   std::vector<Box2> boxes;
   const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
   if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
-  CollectControls(hud->GetNode(), boxes);
+  CollectControls(hud->GetNode(), room, boxes);
   for (const engine::Node* bars : hud->keepClear) {
     if (!bars || !bars->IsActiveInScene()) continue;
-    if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox()));
+    if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox(), room));
   }
   return boxes;
 }

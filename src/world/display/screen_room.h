@@ -15,15 +15,22 @@ namespace game {
 /// The box moved by `by`.
 engine::Box2 Moved(const engine::Box2& box, engine::Vec2 by);
 
-/// The box grown by the gap that is left between a label or marker and what it keeps off.
-engine::Box2 Grown(const engine::Box2& box);
+/// The room that a label leaves between itself and the edge of the screen or a part of the HUD, in units of the
+/// screen's canvas, so that it grows with the buttons on a larger screen.
+inline constexpr float kLabelRoom = 6;
+/// A marker that shows the way stands well off the HUD's buttons, so that it is read as a thing of its own and not as
+/// a part of a button, and is not hidden by the thumb that rests on one.
+inline constexpr float kMarkerRoom = 32;
+
+/// The box grown by `room`, in units of the screen's canvas.
+engine::Box2 Grown(const engine::Box2& box, float room = kLabelRoom);
 
 /// Whether the two boxes share more than an edge, give or take half a pixel.
 bool Overlap(const engine::Box2& a, const engine::Box2& b);
 
-/// What the HUD lays over the world keeps off, in pixels: each shown button, the stick, and the player's bars and
-/// mission lines, every box grown by the gap that is to be left between them and anything else.
-std::vector<engine::Box2> HudKeepOut();
+/// What the HUD lays over the world keeps off, in pixels: each shown button with its name, the stick, and the player's
+/// bars and mission lines, every box grown by `room`.
+std::vector<engine::Box2> HudKeepOut(float room = kLabelRoom);
 
 /// How far to move a label of the world, on the screen, so that it lies whole on the screen and under none of the
 /// HUD's controls and bars, nor on the markers that show the way, in pixels. Where it cannot be had it stays on the

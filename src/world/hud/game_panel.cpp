@@ -65,7 +65,8 @@ void GamePanel::Describe(engine::Fields<GamePanel>& fields) {
       .Add("missionLines", &GamePanel::missionLines)
       .Add("missionItems", &GamePanel::missionItems)
       .Add("buildingPanel", &GamePanel::buildingPanel)
-      .Add("keepClear", &GamePanel::keepClear);
+      .Add("keepClear", &GamePanel::keepClear)
+      .Add("needsHint", &GamePanel::needsHint);
   fields.Method("OnButtonClick", &GamePanel::OnButtonClick)
       .Method("OnClickDown", &GamePanel::OnClickDown)
       .Method("OnClickUp", &GamePanel::OnClickUp);
@@ -166,9 +167,26 @@ void GamePanel::InitView() {
 
 void GamePanel::UpdatePlayerProperty() {
   const SaveModuleData& progress = Progress();
+  const int foodWas = foodProgress.Shown();
+  const int waterWas = moistrueProgress.Shown();
   hpProgress.Show(progress.hpValue, progress.maxHpValue);
   foodProgress.Show(progress.foodFullValue, progress.maxFoodFullValue);
   moistrueProgress.Show(progress.moistureValue, progress.maxMoistureValue);
+  HintAtNeeds(foodWas, waterWas);
+}
+
+void GamePanel::HintAtNeeds(int foodWas, int waterWas) {
+  const SaveModuleData& progress = Progress();
+  // A need that runs down by itself at or below half of its bar; the first refresh of a visit is no fall.
+  const auto fellToHalf = [](int was, int value, int max) { return value < was && 2 * value <= max; };
+  if (isNeedsHinted || needsHint.empty() ||
+      !(fellToHalf(foodWas, progress.foodFullValue, progress.maxFoodFullValue) ||
+        fellToHalf(waterWas, progress.moistureValue, progress.maxMoistureValue))) {
+    return;
+  }
+  isNeedsHinted = true;
+  // Said over a story dialog it would go unread: it waits for the panels that are up or due.
+  UI().OpenInTurn({this, [this] { UI().ShowDialog(needsHint); }}, "needs hint");
 }
 
 void GamePanel::UpdatePropertyImgsPos(bool isRide) {

@@ -75,11 +75,15 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   engine::Handle<SmallMap> smallMap;
   /// Besides its buttons and the stick, what of the HUD must never be hidden by labels and markers of the world.
   std::vector<engine::Handle<engine::Node>> keepClear;
+  /// Said in the player's voice the first time in a visit that hunger or thirst falls to half: that both run down as
+  /// time goes, whatever he is doing, and where food and drink are to be had.
+  std::string needsHint;
 
  private:
   // game_panel.cpp
   void Subscribe();
   void UpdatePlayerProperty();
+  void HintAtNeeds(int foodWas, int waterWas);
   void UpdatePropertyImgsPos(bool isRide);
   void UpdateGoldText();
   void UpdateGameCtrlMainButton();
@@ -109,6 +113,7 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   /// The parent of the three bars.
   engine::Handle<engine::Node> stats;
   StatBar hpProgress, foodProgress, moistrueProgress;
+  bool isNeedsHinted = false;
   /// The hunger and the thirst icon over the player's head.
   engine::Handle<engine::Node> propertyImgs;
   engine::Handle<engine::Node> mountProgress;

@@ -16,6 +16,8 @@ class StatBar {
   /// Takes the bar's authored width as its full one. `headIcon` is shown with the warning.
   void Bind(engine::Node& bar, engine::Node* headIcon = nullptr);
   void Show(int value, int max);
+  /// The value shown last; 0 before the first.
+  int Shown() const { return shownValue; }
 
  private:
   engine::Handle<engine::Node> node;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/platform.h"
@@ -27,25 +29,41 @@ constexpr float kScreenMinScale = 0.2F;
 constexpr float kScreenMaxScale = 0.8F;
 /// Within so many pixels of its target a trace needs no arrow.
 constexpr float kOnTargetPixels = 15;
-/// A trace is moved clear of at most so many parts of the HUD in a row; beyond that the HUD is too crowded to matter.
-constexpr int kMaxClearings = 6;
+/// A place so near the frame's edge, in units of the screen's canvas, counts as within it.
+constexpr float kOnFrameUnits = 0.5F;
 /// How often a trace is cleared again for the way that its arrow turned to on the move.
 constexpr int kClearingRounds = 3;
 
 Box2 Union(const Box2& a, const Box2& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-/// Moves a marker, whose box about its place is `shape`, off the parts of the HUD that it would cover: sideways toward
-/// the middle of the screen, or, unless its height is fixed, up or down toward the middle when that is the shorter way.
-Vec2 ClearOf(const std::vector<Box2>& keepOut, Vec2 place, const Box2& shape, Vec2 middle, bool keepHeight) {
-  for (int i = 0; i < kMaxClearings; ++i) {
-    const Box2 marker = Moved(shape, place);
-    const auto covered = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(marker, part); });
-    if (covered == keepOut.end()) return place;
-    const Vec2 sideways{place.x < middle.x ? covered->max.x - shape.min.x : covered->min.x - shape.max.x, place.y};
-    const Vec2 upright{place.x, place.y < middle.y ? covered->max.y - shape.min.y : covered->min.y - shape.max.y};
-    place = keepHeight || glm::distance(place, sideways) <= glm::distance(place, upright) ? sideways : upright;
+/// Where a marker, whose box about its place is `shape`, stands nearest to `place` and clear of the parts of the HUD:
+/// there, or beside, above or below one of them, whole on the screen. A place on the height of `band`, where that is
+/// given, comes first, then one within `frame`; a crowded HUD can leave no such place.
+Vec2 ClearOf(const std::vector<Box2>& keepOut, Vec2 place, const Box2& shape, const Box2& frame,
+             std::optional<float> band) {
+  std::vector<float> across{place.x};
+  std::vector<float> upright{band.value_or(place.y)};
+  for (const Box2& part : keepOut) {
+    across.insert(across.end(), {part.min.x - shape.max.x, part.max.x - shape.min.x});
+    upright.insert(upright.end(), {part.min.y - shape.max.y, part.max.y - shape.min.y});
   }
-  return place;
+  const Vec2 screen = engine::ScreenSize();
+  const Box2 inFrame = Grown(frame, kOnFrameUnits);
+  const auto rank = [&](Vec2 at) { return (band && at.y != *band ? 2 : 0) + (inFrame.Contains(at) ? 0 : 1); };
+  std::optional<Vec2> best;
+  for (const float x : across) {
+    for (const float y : upright) {
+      const Vec2 at{x, y};
+      const Box2 marker = Moved(shape, at);
+      if (glm::any(glm::lessThan(marker.min, Vec2(0))) || glm::any(glm::greaterThan(marker.max, screen))) continue;
+      if (best &&
+          std::pair(rank(at), glm::distance(at, place)) >= std::pair(rank(*best), glm::distance(*best, place))) {
+        continue;
+      }
+      if (std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(marker, part); })) best = at;
+    }
+  }
+  return best.value_or(place);
 }
 
 }  // namespace
@@ -74,7 +92,8 @@ void ScreenUITrace::OnAfterFrame() {
   // What lies behind the camera is projected mirrored.
   const bool isBehind = seen.z < 0;
   const Vec2 wanted = isBehind ? Vec2(kScreenMaxScale * screen.x - seen.x, 0) : Vec2(seen);
-  Vec2 place = glm::clamp(wanted, screen * kScreenMinScale, screen * kScreenMaxScale);
+  const Box2 frame{screen * kScreenMinScale, screen * kScreenMaxScale};
+  Vec2 place = glm::clamp(wanted, frame.min, frame.max);
   GetNode().SetPosition({place, 0});
   // The distance keeps to the side that faces the middle of the screen, away from the arrow, which points out toward
   // the edge.
@@ -85,12 +104,13 @@ void ScreenUITrace::OnAfterFrame() {
   // Where the frame leaves room, marker, arrow and distance keep clear of the HUD and of the player himself, whom a
   // target just behind him would put them on; the band of what lies behind keeps its height. The arrow turns as the
   // marker moves, so the marker is cleared again for its new heading.
-  std::vector<Box2> keepOut = HudKeepOut();
+  std::vector<Box2> keepOut = HudKeepOut(kMarkerRoom);
+  const std::optional<float> band = isBehind ? std::optional(frame.min.y) : std::nullopt;
   if (const auto body = ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) keepOut.push_back(Grown(*body));
   for (int round = 0; round < kClearingRounds; ++round) {
     Box2 shape = Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox());
     if (arrow->IsActiveSelf()) shape = Union(shape, arrowTip->ScreenBox());
-    const Vec2 cleared = ClearOf(keepOut, place, Moved(shape, -place), screen / 2.0F, isBehind);
+    const Vec2 cleared = ClearOf(keepOut, place, Moved(shape, -place), frame, band);
     if (cleared == place) break;
     place = cleared;
     GetNode().SetPosition({place, 0});

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "crafting/building/build_mananger.h"
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
@@ -86,14 +85,6 @@ bool IsWithinFront(const Node& player, engine::Vec3 point) {
   return glm::length(toPoint) < 1e-3F || engine::AngleBetween(engine::Flat(player.Forward()), toPoint) <= kFrontDegrees;
 }
 
-/// Whether he stands at a building that he faces, with its use button up.
-bool IsAtBuildingBefore(const Node& player) {
-  const BuildMananger& camp = *BuildMananger::instance;
-  const Node* building = camp.isPickUp ? nullptr : camp.currentObj.Get();
-  return building && GameScene::instance->gamePanel->interactive_bt->IsActiveSelf() &&
-         IsWithinFront(player, building->Position());
-}
-
 void MarkSkillArea(const Node& node, bool isInside) {
   auto* area = node.Name() == "SkillArea" ? node.Get<SkillIndicator>() : nullptr;
   if (area) area->isInSkillArea = isInside;
@@ -165,15 +156,11 @@ void PlayerCtrl::ChooseProp() {
     const bool isForHand = std::ranges::count(prop->mapAssetsGoData->getTool, currentWeaponProp->propID) > 0;
     return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), !isForHand, distance);
   };
+  // A building in reach has a button of its own, so the one that he faces keeps its use while the pick button goes to
+  // the stone at his side by the same order: he need not turn from the bench to gather.
   Prop3D* best = nullptr;
   for (Prop3D* prop : propsInReach) {
     if (prop && prop->IsAvailable() && (!best || rank(prop) < rank(best))) best = prop;
-  }
-  // At a building that he faces, the button is not given to a thing beside him or behind him: the building's own
-  // button serves him there, and a press must not swing at a tree that he cannot see.
-  if (best && std::get<0>(rank(best)) && IsAtBuildingBefore(GetNode())) {
-    if (currentProp3D && currentState != PlayerState::Pickup) LeaveProp(*currentProp3D);
-    return;
   }
   if (best && best != currentProp3D) ReachProp(*best);
 }

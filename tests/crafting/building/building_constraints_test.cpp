@@ -12,9 +12,13 @@ class PlacementTest : public CampTest {
  protected:
   PlacementTest() { ThePlayer().SetPlayerPosition(kYard + Vec3(0, 0, -9), engine::kZero); }
 
+  /// Turned by `yaw` from the template's own rotation, as a plot lies on its back.
   static Node& Stand(std::string_view name, Vec3 place, float yaw = 0) {
-    Node& node = engine::Load<engine::Template>(fmt::format("Building/{}", name))
-                     ->Instantiate(kYard + place, engine::FromEuler({0, yaw, 0}));
+    Node& node =
+        engine::Load<engine::Template>(fmt::format("Building/{}", name))->Instantiate(nullptr, [&](Node& made) {
+          made.SetPosition(kYard + place);
+          made.SetRotation(engine::FromEuler({0, yaw, 0}) * made.Rotation());
+        });
     node.SetName(std::string(name));
     return node;
   }
@@ -79,6 +83,40 @@ TEST_F(PlacementTest, NoBuildingStandsAcrossAFarmPlotsEdge) {
   EXPECT_FALSE(Rules::ItemBuilding(deep, DownOn(0, 2.6F)));
   Rules::ItemBuilding(deep, DownOn(0, 3.5F));
   EXPECT_TRUE(Rules::ItemBuilding(deep, DownOn(0, 3.5F)));
+}
+
+// A building takes up the room of its solid part, not of the wider box within which the player uses it: another may
+// stand within that box, beside it, but not across it. A foundation is kept off it the same way.
+TEST_F(PlacementTest, ABuildingTakesUpTheRoomOfItsSolidPartNotOfItsReach) {
+  const Node& bench = Stand("B_WorkBench", engine::kZero);
+  // The item rule sees its neighbours where the building stood a frame before, so each is aimed twice.
+  const auto isFreeAt = [](Node& carried, Vec3 at) {
+    const auto rule = carried.Name() == piece::kFoundation
+                          ? &Rules::Foundation
+                          : [](Node& node, const engine::Ray& aim) { return Rules::ItemBuilding(node, aim); };
+    rule(carried, DownOn(at.x, at.z));
+    return rule(carried, DownOn(at.x, at.z));
+  };
+  // The bench's solid part reaches 0.95 m to either side and 0.45 m before and behind it, its box of use 1.15 m more.
+  const struct {
+    std::string_view carried;
+    Vec3 at;
+    bool isFree;
+  } cases[] = {
+      {"B_Storage", {1.6F, 0, 0}, false},       {"B_Storage", {2.1F, 0, 0}, true},
+      {"B_Storage", {0, 0, 1.1F}, false},       {"B_Storage", {0, 0, 1.6F}, true},
+      {"B_WorkBench", {0, 0, -1.8F}, true},     {piece::kFoundation, {2.2F, 0, 0}, false},
+      {piece::kFoundation, {3.0F, 0, 0}, true},
+  };
+  for (const auto& [name, at, isFree] : cases) {
+    Node& carried = Carried(name);
+    EXPECT_EQ(isFreeAt(carried, at), isFree) << name << " " << at.x << " " << at.z;
+    carried.DestroyNow();
+  }
+  Rules::Hindrance why;
+  Node& carried = Carried("B_Storage");
+  Rules::ItemBuilding(carried, DownOn(1.6F, 0), &why);
+  EXPECT_EQ(why.obstacle, &bench);
 }
 
 TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {

@@ -1,6 +1,7 @@
 #include "crafting/camp_test.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/template.h"
+#include "framework/config/table_rows.h"
 #include "world/props/prop3d.h"
 
 namespace game {
@@ -25,11 +26,12 @@ class BuildingReachTest : public CampTest {
     player.Wait(0.2);
   }
   bool Offers(std::string_view button) const { return player.IsActive(fmt::format("GamePanel/{}", button)); }
-  Prop3D& Tree(Vec3 offset) {
-    Node& tree = engine::Template::FromYaml("node", "{extends: Prop/D_Birch_Tree}")
-                     ->Instantiate(kYard + offset, engine::kNoRotation, GameScene::instance->prop3D);
+  /// A world object of this kind, this far from the bench.
+  Prop3D& Lay(std::string_view kind, Vec3 offset) {
+    Node& thing = engine::Template::FromYaml("node", fmt::format("{{extends: Prop/{}}}", kind))
+                      ->Instantiate(kYard + offset, engine::kNoRotation, GameScene::instance->prop3D);
     player.Wait(0.1);
-    return tree.Require<Prop3D>();
+    return thing.Require<Prop3D>();
   }
 
   Node& bench;
@@ -57,26 +59,59 @@ TEST_F(BuildingReachTest, LeavingOneOfTwoBuildingsKeepsTheOtherInReach) {
   }
 }
 
-// At a building that he faces, the pick button is not given to a tree beside him or behind him, so that a press does
-// not chop a tree that he cannot see; a tree before him still has it, and so does one by a building that he has his
-// back to.
-TEST_F(BuildingReachTest, ABuildingThatHeFacesBeatsATreeBesideHim) {
-  Tree({1.6F, 0, -1.3F});
+// Every placed facility offers its use from where a walker stops on his way to it, about 1.5 m off any side of its
+// solid part, and not from much further.
+TEST_F(BuildingReachTest, AFacilityIsUsedFromAMetreAndAHalfOffAnySide) {
+  constexpr float kNear = 1.4F;
+  constexpr float kFar = 1.7F;
+  for (const PropID kind : {B_WorkBench, B_CampingFrame, B_WaterDevice, B_Furnace, B_Bed, B_Storage}) {
+    Node& building = kind == B_WorkBench ? bench : PlaceAt(kind, kYard + Vec3{0, 0, 6});
+    const Vec3 half = building.Require("solid").Require<engine::BoxCollider>().Size() / 2.0F;
+    for (const Vec3& side : {engine::kForward, -engine::kForward, engine::kRight, -engine::kRight}) {
+      const float across = glm::abs(glm::dot(side, half));
+      for (const auto& [gap, isInReach] : {std::pair(kFar, false), {kNear, true}}) {
+        const Vec3 at = building.ToWorld(side * (across + gap));
+        const Vec3 toBuilding = building.Position() - at;
+        ThePlayer().SetPlayerPosition(at, {0, glm::degrees(std::atan2(toBuilding.x, toBuilding.z)), 0});
+        player.Wait(0.2);
+        EXPECT_EQ(Offers("interactive_bt"), isInReach)
+            << PropName(kind) << " " << side.x << " " << side.z << " " << gap;
+      }
+      Stand({0, 0, -12}, 0);
+    }
+    if (&building != &bench) building.DestroyNow();
+  }
+}
+
+// A building in reach has its own button, so facing his bench he still gathers the stone at his side: the pick button
+// goes to it by the order that it has anywhere, whichever way he faces and whether or not a building is at hand.
+TEST_F(BuildingReachTest, AStoneBesideHimIsGatheredWhileHeFacesHisBench) {
+  Prop3D& stone = Lay("D_Rock_S", {1.6F, 0, -1.3F});
   const struct {
     Vec3 at;
     float yaw;
-    bool use, chop;
+    bool use;
   } cases[] = {
-      {{0.4F, 0, -1.3F}, 0, true, false},    // at the bench's front, the tree at his right hand
-      {{0.4F, 0, -1.3F}, 90, true, true},    // turned to the tree: it is before him
-      {{0.4F, 0, -1.3F}, 180, true, true},   // his back to the bench, the tree at his left hand
-      {{1.6F, 0, -2.6F}, 180, false, true},  // away from the bench, the tree behind him
+      {{0.4F, 0, -1.3F}, 0, true},     // at the bench's front, facing it, the stone at his right hand
+      {{0.4F, 0, -1.3F}, 90, true},    // turned to the stone
+      {{0.4F, 0, -1.3F}, 180, true},   // his back to the bench, the stone at his left hand
+      {{1.6F, 0, -2.6F}, 180, false},  // away from the bench, the stone behind him
   };
-  for (const auto& [at, yaw, use, chop] : cases) {
+  for (const auto& [at, yaw, use] : cases) {
     Stand(at, yaw);
     EXPECT_EQ(Offers("interactive_bt"), use) << at.z << " " << yaw;
-    EXPECT_EQ(Offers("pickup_bt"), chop) << at.z << " " << yaw;
+    EXPECT_TRUE(Offers("pickup_bt")) << at.z << " " << yaw;
+    EXPECT_EQ(ThePlayer().currentProp3D.Get(), &stone) << at.z << " " << yaw;
   }
+
+  Stand({0.4F, 0, -1.3F}, 0);
+  const PropID gained = stone.mapAssetsGoData->propArr.front();
+  const int before = Count(gained);
+  player.Tap("GamePanel/pickup_bt");
+  player.Wait(2);
+  EXPECT_GT(Count(gained), before);
+  EXPECT_FALSE(stone.IsAvailable());
+  EXPECT_TRUE(Offers("interactive_bt"));
 }
 
 // A placed campfire is solid from every side: he stops short of its frame and its fire.

@@ -89,13 +89,18 @@ TEST_F(HandCraftingTest, TheMakeButtonIsGreyWhileThePocketCannotPayAndSaysWhy) {
 
 TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
   Put(0, M_Wood, 9);
+  Put(1, M_Fiber, 3);
   Choose("tab_materials", 1);
   EXPECT_EQ(Label("MakePanel/hint"), "该物品需要使用工作台进行制做!");
-  // Only what is made by hand keeps its colours.
-  const auto isGrey = [&](int cell) {
-    return player.Find(fmt::format("recipeList/#0/#{}/img", cell))->Require<engine::ui::Image>().material != nullptr;
+  // Only what is made by hand keeps its colours, its tick among them: a green tick means that it can be made here.
+  const auto isGrey = [&](int cell, std::string_view part) {
+    const Node& shown = *player.Find(fmt::format("recipeList/#0/#{}/{}", cell, part));
+    EXPECT_TRUE(shown.IsActiveInScene()) << part;
+    return shown.Require<engine::ui::Image>().material != nullptr;
   };
-  EXPECT_EQ(std::pair(isGrey(0), isGrey(1)), std::pair(false, true));
+  for (const char* part : {"img", "tag"}) {
+    EXPECT_EQ(std::pair(isGrey(0, part), isGrey(1, part)), std::pair(false, true)) << part;
+  }
   EXPECT_FALSE(player.IsActive("MakePanel/make_bt"));
   Click("MakePanel/make_bt");
   EXPECT_EQ(Count(M_Wood), 9);

@@ -29,6 +29,39 @@ TEST_F(GamePanelTest, BarsRoundToEvenAndWarnAtTwenty) {
   EXPECT_FALSE(player.IsActive("propertyImgs/hungry"));
 }
 
+// Hunger and thirst run down by themselves. The first time in a visit that either falls to half, and only then, the
+// player is told so, and where food and drink are, once no story dialog is up to hide it.
+TEST_F(GamePanelTest, TheFirstFallOfANeedToHalfSaysWhyAndWhatToDo) {
+  const std::string& hint = Hud().needsHint;
+  ASSERT_FALSE(hint.empty());
+  const auto said = [&] { return player.IsActive("GamePanel/dialog") && Label("GamePanel/dialog/Text") == hint; };
+  Progress().moistureValue = Progress().maxMoistureValue / 2 + 2;
+  DataManager::instance->UpdateMoisture(-1);
+  EXPECT_FALSE(said()) << "above half";
+  UI().ShowDialogPanel({"story"});
+  DataManager::instance->UpdateMoisture(-1);
+  player.Wait(1);
+  EXPECT_FALSE(said()) << "under a dialog";
+  player.Tap("DialogPanel");
+  player.Wait(1);
+  EXPECT_TRUE(said());
+  // It is read beside the buttons, not under them.
+  for (const engine::IVec2& shape : {engine::IVec2{960, 720}, engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    const engine::Box2 bubble = player.Find("GamePanel/dialog")->Require<engine::ui::Rect>().ScreenBox();
+    for (const engine::Box2& part : HudKeepOut(0)) EXPECT_FALSE(Overlap(bubble, part)) << "at " << shape.x;
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
+
+  player.Wait(30);
+  ASSERT_FALSE(player.IsActive("GamePanel/dialog"));
+  DataManager::instance->UpdateFoodFull(-Progress().foodFullValue / 2 - 1);
+  DataManager::instance->UpdateMoisture(-1);
+  player.Wait(1);
+  EXPECT_FALSE(said()) << "a second time";
+}
+
 TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
   int clicks = 0;
   engine::Mixer::Current().onPlay = [&](const engine::AudioClip& clip, float) { clicks += clip.name == "button"; };
@@ -146,41 +179,49 @@ TEST_F(GamePanelTest, ATraceStaysInItsFrameWhereverItsTargetLies) {
   }
 }
 
-// Marker, arrow and distance keep a little room from every button, the stick and the player's bars and mission lines,
-// so that none is hidden nor squeezed between two of them, on a wide screen as on an ordinary one.
+// Marker, arrow and distance stand well off every button and its name, the stick and the player's bars and mission
+// lines, so that none is hidden nor read as part of a button, and a little off the player himself, wherever the target
+// lies round him and on every shape of screen. The room grows with the buttons on a larger screen.
 TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHudAndThePlayer) {
-  constexpr float kRoom = 4;
+  constexpr float kBodyRoom = 4;
   const Node& eye = engine::Camera::Main()->GetNode();
   const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  const auto grown = [](engine::Box2 box, float by) { return engine::Box2{box.min - by, box.max + by}; };
+  // Everything that can stand beside the attack button at once.
+  for (const char* button : {"exitFollow_bt", "follow_bt", "ride_bt", "tame_bt", "pickup_bt"}) {
+    player.Find(fmt::format("GamePanel/{}", button))->SetActive(true);
+  }
   const auto hudParts = [&] {
+    // Within a pixel of the room that is asked for.
+    const float room = kMarkerRoom * engine::ui::ScreenScale() - 1;
     std::vector<engine::Box2> parts;
     for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
-      parts.push_back(boxOf(button->GetNode()));
+      if (!button->GetNode().IsActiveInScene()) continue;
+      parts.push_back(grown(boxOf(button->GetNode()), room));
       // Its name too, which can stand below it.
       for (const auto* label : button->GetNode().GetAllInChildren<engine::ui::Text>()) {
-        if (const auto ink = label->ScreenInk(); ink && label->GetNode().IsActiveInScene()) parts.push_back(*ink);
+        if (const auto ink = label->ScreenInk(); ink && label->GetNode().IsActiveInScene()) {
+          parts.push_back(grown(*ink, room));
+        }
       }
     }
-    parts.push_back(boxOf(*player.Find("GamePanel/Joystick")));
-    parts.push_back(boxOf(*player.Find("GamePanel/stats")));
-    parts.push_back(boxOf(*player.Find("GamePanel/missionLines")));
+    for (const char* part : {"Joystick", "stats", "missionLines"}) {
+      parts.push_back(grown(boxOf(*player.Find(fmt::format("GamePanel/{}", part))), room));
+    }
     // Nor do they sit on the player, when the target lies just behind him.
-    parts.push_back(ScreenBoxOfBody(ThePlayer().GetNode(), *engine::Camera::Main()).value());
+    parts.push_back(grown(ScreenBoxOfBody(ThePlayer().GetNode(), *engine::Camera::Main()).value(), kBodyRoom));
     return parts;
   };
   Node& target = Make("{}", {0, 0, 0});
   const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
   const Node& tip = *trace.FindDescendant("tip");
-  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1680, 720}}) {
+  for (const engine::IVec2& shape : {engine::IVec2{960, 720}, engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
     engine::Platform::Current().SetScreenSize(shape);
     player.Step();
     const std::vector<engine::Box2> parts = hudParts();
-    ASSERT_GT(parts.size(), 10U);
+    ASSERT_GT(parts.size(), 15U);
     const auto covers = [&](const engine::Box2& box) {
-      return std::ranges::any_of(parts, [&](const engine::Box2& part) {
-        return box.min.x < part.max.x + kRoom && part.min.x < box.max.x + kRoom && box.min.y < part.max.y + kRoom &&
-               part.min.y < box.max.y + kRoom;
-      });
+      return std::ranges::any_of(parts, [&](const engine::Box2& part) { return Overlap(box, part); });
     };
     for (int yaw = 0; yaw < 360; yaw += 10) {
       for (const float rise : {-3.0F, 0.0F, 12.0F}) {
