@@ -23,20 +23,23 @@ await "the island was reached" on_island
 await "time passed on it" is_thirsty
 xdotool mousemove 175 560 mousedown 1 sleep 0.2 mousemove 175 480 sleep 2 mouseup 1 keydown d sleep 1 keyup d
 
-# Thirst falls and is saved every 11 s of game time. Out of sight no game time passes, so nothing is saved; seen
-# again, the game goes on from where it stood, and the next fall comes 11 game seconds after the last.
+# Thirst and hunger fall every 11 s of game time, in the same second, and each fall is saved with the seconds
+# survived; two saves of one second can lie a moment apart, so the seconds tell the game's time, not the file. Out
+# of sight no game time passes; seen again, the game goes on from where it stood, and the next fall comes 11 game
+# seconds after the last.
 survival() { grep -o '"survivalTime":[0-9]*' "$save" | cut -d: -f2; }
-saved_anew() { [[ $(<"$save") != "$last" ]]; }
+went_on() { (($(survival) > last)); }
 window=$(xdotool search --pid "$pid" | head -1)
-last=$(<"$save")
-await "thirst fell again" saved_anew
-last=$(<"$save")
+last=$(survival)
+await "thirst fell again" went_on
+last=$(survival)
 xdotool windowunmap "$window"
 sleep 14
-[[ $(<"$save") == "$last" ]] || fail "the game went on while its window was hidden"
+now=$(survival)
+((now == last)) || fail "the game went on from $last s to $now s while its window was hidden"
 xdotool windowmap "$window"
-await "the game went on once shown again" saved_anew
-gained=$(($(survival) - $(grep -o '"survivalTime":[0-9]*' <<<"$last" | cut -d: -f2)))
+await "the game went on once shown again" went_on
+gained=$(($(survival) - last))
 ((gained <= 12)) || fail "the game jumped $gained s ahead after being hidden"
 
 # With the save gone, only the quitting can bring it back, and the window is out of sight.

@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "creature_test.h"
 #include "creatures/ai/dissolve.h"
 #include "engine/particles/particle_emitter.h"
@@ -334,17 +337,38 @@ TEST_F(EnemyAITest, APatrolEndsWhereTheWholeBodyHasRoom) {
 }
 
 TEST_F(EnemyAITest, AHitLightsTheBodyUpBrieflyInsteadOfDarkeningIt) {
+  const auto skinOf = [](engine::Node& body) -> const engine::Material& {
+    return *body.GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();
+  };
   EnemyAI& wolf = Place(Z_Wolf, {6, 0, 0});
-  const auto& skin = *wolf.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();
+  EnemyAI& bat = Place(Z_Bat, {-6, 0, 0});
+  EnemyAI& cub = Place(Z_CubsWolf, {0, 0, 6});
+  MountAI& pet = Tame(Z_Bat);
   player.Wait(3.1);
-  wolf.dissolve->HurtFade();
-  // Bleached towards white and tinted warm, whole and solid: no channel is held down, nothing shows through.
-  EXPECT_GT(skin.GetFloat("_Wash"), 0.3F);
-  EXPECT_GT(std::min({skin.color.r, skin.color.g, skin.color.b}), 0.7F);
-  EXPECT_FALSE(skin.HasKeyword("_ALPHABLEND_ON"));
-  player.Wait(0.3);
-  EXPECT_EQ(skin.GetFloat("_Wash"), 0);
-  EXPECT_EQ(skin.color, engine::kWhite);
+  const std::vector<std::tuple<const char*, engine::Node*, std::function<void()>>> hits{
+      {"wolf", &wolf.GetNode(), [&] { wolf.SetHp(-1); }},
+      {"bat", &bat.GetNode(), [&] { bat.SetHp(-1); }},
+      {"wolf cub", &cub.GetNode(), [&] { cub.SetHp(-1); }},
+      {"tamed bat", &pet.GetNode(), [&] { pet.SetHp(-1); }},
+  };
+  for (const auto& [name, body, hit] : hits) {
+    SCOPED_TRACE(name);
+    const engine::Material& skin = skinOf(*body);
+    hit();
+    // Bleached towards white and tinted warm, whole and solid: no channel is held down, nothing shows through.
+    EXPECT_GT(skin.GetFloat("_Wash"), 0.3F);
+    EXPECT_FALSE(skin.HasKeyword("_ALPHABLEND_ON"));
+    for (int frame = 0; frame < 15; ++frame) {
+      const engine::Color tint = skin.color;
+      EXPECT_GT(std::min({tint.r, tint.g, tint.b}), 0.7F) << frame;
+      EXPECT_TRUE(tint.r >= tint.g && tint.g >= tint.b) << frame;
+      EXPECT_EQ(tint.a, 1) << frame;
+      player.Step();
+    }
+    player.Wait(0.1);
+    EXPECT_EQ(skin.GetFloat("_Wash"), 0);
+    EXPECT_EQ(skin.color, engine::kWhite);
+  }
 }
 
 TEST_F(EnemyAITest, OnlyTheDodoGoesBackToCutOutFeathersAfterAFlash) {

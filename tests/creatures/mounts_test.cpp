@@ -108,7 +108,8 @@ TEST_F(MountsTest, AMountsBarAndItsTrailShowTheBluePicture) {
 }
 
 // A flying follower at the player's shoulder, its wing reaching into the line of sight, stays whole; one between the
-// camera and the player fades, and one beyond him does not.
+// camera and the player fades, and one beyond him does not. One that hovers before his face, touching him as it does
+// in a fight, stays whole too: faded, it would be a ghost within him.
 TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
   MountAI& bat = Tame(Z_Bat);
   player.Wait(1);
@@ -124,7 +125,8 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
     bool isInTheWay;
   };
   for (const Case& c : {Case{"at his shoulder", head + rig.Right() * 0.6F, false},
-                        Case{"between", eye + toHead * 0.5F, true}, Case{"beyond him", head + toHead * 0.5F, false}}) {
+                        Case{"between", eye + toHead * 0.5F, true}, Case{"beyond him", head + toHead * 0.5F, false},
+                        Case{"before his face", head - glm::normalize(toHead) * 1.0F, false}}) {
     SCOPED_TRACE(c.where);
     // Its wings spread across the view.
     bat.GetNode().SetEuler({0, rig.Euler().y, 0});

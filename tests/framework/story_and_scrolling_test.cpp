@@ -2,6 +2,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "framework/config/prop_data.h"
+#include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
 
 namespace game {
@@ -26,8 +27,12 @@ TEST_F(Screens, TheStoryTellsAMissionsOpeningLinesOnce) {
 
   Progress().currentMissionList = {1};
   EXPECT_THAT(pagesOf({"one", "two"}), ElementsAre("one", "two"));
+  EXPECT_TRUE(DataManager::HasReadOpeningLines(1));
   Progress().currentMissionList = {2};
   EXPECT_THAT(pagesOf({"well done"}), ElementsAre("well done", "next"));
+  // Read to their end after a claimed mission's lines, the next one's opening lines are not told when the game goes on.
+  EXPECT_TRUE(DataManager::HasReadOpeningLines(2));
+  EXPECT_FALSE(DataManager::HasReadOpeningLines(1));
   Progress().currentMissionList = {};
   EXPECT_THAT(pagesOf({"the end"}), ElementsAre("the end"));
 }

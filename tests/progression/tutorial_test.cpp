@@ -180,6 +180,37 @@ TEST_F(AxeStepTest, ADeathBehindTheMaskCanBeAnswered) {
   Follower(player).ReachStep(3, 60);
 }
 
+/// A panel that comes by itself over the lesson takes its touches; once it is closed, the mask, the hand and the tip
+/// box come back on the same target, which alone can then be touched.
+TEST_F(AxeStepTest, TheMaskComesBackOnItsTargetWhenAPanelOverItCloses) {
+  OpenTheMask();
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  player.Tap("GoldGiftBag/close_bt");
+  player.Wait(2);
+  EXPECT_TRUE(IsMaskUp());
+  EXPECT_TRUE(player.IsActive("Guidance/tipBox"));
+  EXPECT_TRUE(player.Find("MakePanel/tab_weapons")
+                  ->Require<engine::ui::Rect>()
+                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
+  player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
+  EXPECT_TRUE(player.IsActive("CoreSystemPanel"));
+  player.Tap("tab_weapons");
+  EXPECT_EQ(Director().currentStep, 2);
+}
+
+/// A death takes the pocket's materials, so the lesson no longer asks for the same press: the mask stays away and the
+/// hand leads out of the screen instead.
+TEST_F(AxeStepTest, TheMaskStaysAwayWhenWhatItAskedForNoLongerFits) {
+  OpenTheMask();
+  ThePlayer().SetHp(-1000, false);
+  player.Tap("ResurgencePanel/giveUp_bt");
+  player.Wait(2);
+  EXPECT_FALSE(IsMaskUp());
+  EXPECT_TRUE(player.Find("CoreSystemPanel/close_bt")
+                  ->Require<engine::ui::Rect>()
+                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
+}
+
 TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
   player.Tap("GamePanel/make_bt");
   player.Tap("CoreSystemPanel/close_bt");
@@ -212,6 +243,27 @@ TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngred
     const engine::Box2 box = player.Find(shown)->Require<engine::ui::Rect>().ScreenBox();
     EXPECT_FALSE(tip.min.x < box.max.x && tip.max.x > box.min.x && tip.min.y < box.max.y && tip.max.y > box.min.y)
         << shown;
+  }
+}
+
+/// Neither the box nor its tail touches the screen's title ribbon, ends and all, nor the letters of a heading, at the
+/// steps that point at a tab, at a recipe and at the make button.
+TEST_F(AxeStepTest, TheTipBoxAndItsTailKeepOffTheTitleRibbonAndTheHeadings) {
+  OpenTheMask();
+  for (const std::string_view tap : {"", "tab_weapons", "recipeList/content/#0"}) {
+    SCOPED_TRACE(tap);
+    if (!tap.empty()) player.Tap(tap);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+    std::vector<engine::Box2> drawn;
+    for (const char* part : {"Guidance/tipBox", "Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {
+      if (player.IsActive(part)) drawn.push_back(player.Find(part)->Require<engine::ui::Rect>().ScreenBox());
+    }
+    std::vector<engine::Box2> kept = InkBelow(*player.Find("ingredients/heading"));
+    kept.push_back(player.Find("CoreSystemPanel/heading")->Require<engine::ui::Rect>().ScreenBox());
+    for (const engine::Box2& part : drawn) {
+      for (const engine::Box2& box : kept) EXPECT_EQ(part.OverlapArea(box), 0) << box.min.x << "," << box.min.y;
+    }
   }
 }
 

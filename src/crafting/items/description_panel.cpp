@@ -51,8 +51,12 @@ Vec2 DescriptionPanel::PlaceClear(const engine::Box2& pressed, Vec2 size, const 
     for (const float bottom : bottoms) {
       const Vec2 corner = glm::clamp(Vec2{left, bottom}, lowest, highest);
       const engine::Box2 placed{corner, corner + size};
+      // A place that already covers a pixel more than the best so far cannot win, so the rest is not looked at.
       float covered = 0;
-      for (const Weighed& each : boxes) covered += each.weight * placed.OverlapArea(each.box);
+      for (const Weighed& each : boxes) {
+        covered += each.weight * placed.OverlapArea(each.box);
+        if (covered >= fewest + 1) break;
+      }
       const float distance = glm::distance(placed.Center(), pressed.Center());
       // Less than a pixel's difference is none.
       if (covered < fewest - 1 || (covered < fewest + 1 && distance < nearest)) {

@@ -1,6 +1,7 @@
 // A follower keeps out of the player's sight: it fades while the camera looks through it.
 #include "creatures/ai/dissolve.h"
 #include "creatures/mounts/mount_ai.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/camera/camera_controls.h"
@@ -18,6 +19,8 @@ constexpr float kSightMargin = 0.2F;
 constexpr float kBesideMetres = 0.8F;
 /// A body this near the camera fills the picture and covers the HUD, wherever the camera looks.
 constexpr float kNearEyeMetres = 0.5F;
+/// A body this near the player's own touches him.
+constexpr float kTouchingMetres = 0.5F;
 
 }  // namespace
 
@@ -26,14 +29,19 @@ bool MountAI::IsInTheCamerasWay() const {
   const CameraControls& rig = *playerCtrl->cameraContrlos;
   const engine::Vec3 eye = rig.GetNode().Position();
   const engine::Node& model = ModelOf(GetNode());
-  const engine::Bounds body = engine::physics::Grown(
-      model.Require<engine::MeshRenderer>().LocalBounds().Transformed(model.WorldMatrix()), engine::Vec3(kSightMargin));
+  const engine::Bounds own = model.Require<engine::MeshRenderer>().LocalBounds().Transformed(model.WorldMatrix());
+  const engine::Bounds body = engine::physics::Grown(own, engine::Vec3(kSightMargin));
   const engine::Vec3 outside = glm::max(glm::max(body.min - eye, eye - body.max), engine::Vec3(0));
   if (glm::length(outside) < kNearEyeMetres) return true;
   // While aiming the camera looks along the crosshair; otherwise at the player.
   if (playerCtrl->currentViewState != ViewState::Overall) {
     return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body).has_value();
   }
+  // A pet no taller than the player that touches him is at his side, as it is in a fight: faded there it would show
+  // as a ghost within him, and whole it hides no more of him than a foe beside him does.
+  const engine::Bounds his = playerCtrl->GetNode().Require<engine::CharacterController>().WorldBounds();
+  const bool touches = engine::physics::Intersect(body, engine::physics::Grown(his, engine::Vec3(kTouchingMetres)));
+  if (touches && own.Size().y <= his.Size().y) return false;
   const engine::Vec3 toPlayer = rig.CameraPivot->Position() - eye;
   const float distance = glm::length(toPlayer);
   if (distance <= 0) return false;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Node;
+
 /// What a camera makes of something in the world.
 struct Sighting {
   explicit operator bool() const { return seen || castsShadow; }
@@ -34,6 +36,8 @@ struct DrawItem {
   /// For each bone, what takes a vertex from rest to its pose; empty for a rigid mesh.
   std::span<const Mat4> skin;
   Sighting sighting;
+  /// What it is a part of, when several renderers draw one thing; null when it is a thing of its own.
+  const Node* body = nullptr;
 };
 
 /// What one camera draws in one frame.

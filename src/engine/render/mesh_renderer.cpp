@@ -85,7 +85,8 @@ void MeshRenderer::Submit(DrawList& list, const Sighting& sighting) {
     Submit(list, body);
     return Submit(list, {.castsShadow = true, .distance = sighting.distance});
   }
-  DrawItem item{.mesh = farMesh && (sighting.far || !sighting.seen) ? &farMesh : &mesh, .sighting = sighting};
+  DrawItem item{
+      .mesh = farMesh && (sighting.far || !sighting.seen) ? &farMesh : &mesh, .sighting = sighting, .body = body};
   item.sighting.amongShadows &= receiveShadows;
   Place(item);
   const Mesh& chosen = **item.mesh;

@@ -39,6 +39,10 @@ class MeshRenderer : public Component {
   /// The first of `Materials`.
   Material& GetMaterial();
 
+  /// Renderers that name one body are drawn as one thing while they are see-through: the depth of all of them is
+  /// laid down before any of them blends, so that no part shows through another, as the trunk within a crown.
+  void SetBody(const Node* node) { body = node; }
+
   void SetCastShadows(bool cast);
   void SetReceiveShadows(bool receive);
 
@@ -69,6 +73,7 @@ class MeshRenderer : public Component {
   Asset<Mesh> farMesh;
   std::vector<Asset<Material>> materials{Material::Default()};
   std::vector<std::shared_ptr<Material>> ownMaterials;
+  const Node* body = nullptr;
   bool castShadows = true;
   bool receiveShadows = true;
   /// The scene that lists it while it runs, and its place there.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -47,6 +48,31 @@ void DrawOutlines(Painter& painter, DrawList& list) {
     if (sighting) renderer->Submit(list, sighting);
   }
   painter.meshes.DrawOutlines(list, effect->color, effect->widthPixels * 2 / Vec2(list.camera.PictureSize()));
+}
+
+/// Whether one of the quads is a plain, opaque rectangle over the whole screen, so that no camera's picture shows.
+bool HidesTheScreen(const std::vector<QuadBatch>& batches, IVec2 screen) {
+  const Box2 whole{Vec2(0), Vec2(screen)};
+  const auto covers = [&](std::span<const QuadVertex> quad) {
+    const bool opaque = std::ranges::all_of(quad, [](const QuadVertex& vertex) { return vertex.color.a >= 1; });
+    // A quad that goes round the screen has a corner at or beyond each of the screen's corners.
+    const auto reaches = [&](Vec2 corner, Vec2 outwards) {
+      return std::ranges::any_of(quad, [&](const QuadVertex& vertex) {
+        const Vec2 beyond = (Vec2(vertex.position) - corner) * outwards;
+        return beyond.x >= 0 && beyond.y >= 0;
+      });
+    };
+    return opaque && reaches(whole.min, {-1, -1}) && reaches({whole.max.x, whole.min.y}, {1, -1}) &&
+           reaches(whole.max, {1, 1}) && reaches({whole.min.x, whole.max.y}, {-1, 1});
+  };
+  return std::ranges::any_of(batches, [&](const QuadBatch& batch) {
+    if (batch.texture || batch.material || batch.additive) return false;
+    if (batch.clip && !(batch.clip->Contains(whole.min) && batch.clip->Contains(whole.max))) return false;
+    for (std::size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+      if (covers(std::span(batch.vertices).subspan(first, 4))) return true;
+    }
+    return false;
+  });
 }
 
 }  // namespace
@@ -151,8 +177,10 @@ void Renderer::DrawInto(Painter& painter, bool window, const std::vector<QuadBat
 
   painter.UseScreen(screen, window, renderScale);
   bool drawn = false;
+  // A screen hidden behind a loading picture or the like costs no more than the picture.
+  const bool hidden = HidesTheScreen(screenQuads, screen);
   for (const Camera* camera : cameras) {
-    if (camera->target.empty()) DrawCamera(painter, *camera, std::exchange(drawn, true));
+    if (camera->target.empty() && !hidden) DrawCamera(painter, *camera, std::exchange(drawn, true));
   }
   if (!drawn) painter.Clear(kBlack);
   painter.StretchToScreen();

@@ -2,6 +2,9 @@
 // node with a running component that handles that kind of event. A component handles by deriving from these.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/scene/node.h"
 
 namespace engine::ui {
@@ -62,5 +65,7 @@ class TouchFilter {
 
 /// The node of the graphic that a touch at `pixel` would reach, or null.
 Node* NodeAt(Vec2 pixel);
+/// What `NodeAt` answers for each of the points, found in one look over the screen.
+std::vector<Node*> NodesAt(std::span<const Vec2> pixels);
 
 }  // namespace engine::ui

@@ -48,6 +48,7 @@ void DialogPanel::OnNextStep() {
   lastPageTurn = engine::RealTime();
   if (++currentIndex < textArr.size()) return msg->SetText(textArr[currentIndex]);
   const MissionData* mission = NewestMission();
+  if (mission && mission->startDialog == textArr) DataManager::MarkOpeningLinesRead(mission->id);
   if (mission && mission->id != nextMisson && !mission->startDialog.empty()) {
     ShowDialog(mission->startDialog);
     lastPageTurn = engine::RealTime();

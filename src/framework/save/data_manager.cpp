@@ -22,6 +22,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kVersionKey = "saveVersion";
+/// The mission whose opening lines were read last, kept beside the save since its record has no place for it.
+constexpr std::string_view kOpeningLinesReadKey = "openingLinesRead";
 constexpr float kGoldOfferDelay = 1;
 /// Below this the player complains of hunger or thirst.
 constexpr int kComplaintLevel = 20;
@@ -131,6 +133,15 @@ bool DataManager::LoadGameData(SaveType saveType) {
   return !isProgressFileUnread;
 }
 
+bool DataManager::HasReadOpeningLines(int missionId) {
+  const engine::KeyValueStore& store = engine::Platform::Current().Store();
+  return store.Has(kOpeningLinesReadKey) && store.GetInt(kOpeningLinesReadKey) == missionId;
+}
+
+void DataManager::MarkOpeningLinesRead(int missionId) {
+  engine::Platform::Current().Store().SetInt(kOpeningLinesReadKey, missionId);
+}
+
 bool DataManager::HasSaveFile(SaveType saveType) {
   std::error_code ignored;
   return std::filesystem::exists(JsonMangaer::PathOf(FileName(saveType)), ignored);
@@ -145,6 +156,7 @@ bool DataManager::InitGameModuleData(bool isReset) {
     // A file that was refused is kept for whoever can mend it, not replaced by the new game.
     if (isProgressFileUnread) isProgressFileUnread = !KeepAside(PathData::json_saveModuleData, 1);
     engine::Platform::Current().Store().SetString(kVersionKey, saveVersion);
+    engine::Platform::Current().Store().Remove(kOpeningLinesReadKey);
     CompleteProgress();
     SaveGameData(SaveType::SaveModuleData);
     return true;

@@ -30,6 +30,11 @@ class DataManager : public engine::Component {
   bool InitGameModuleData(bool isReset);
   void InitData();
 
+  /// Whether the mission's opening lines were read to their end in this game. A game that goes on tells them again
+  /// only while they were not, so that the player is not shown what he has just read.
+  static bool HasReadOpeningLines(int missionId);
+  static void MarkOpeningLinesRead(int missionId);
+
   /// Adds to the purse, or spends from it. Refuses to go below 0, and then offers the gold gift bag.
   bool UpdateGold(int count);
   /// Tells the player when it is not.

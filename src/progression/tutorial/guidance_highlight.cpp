@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "crafting/items/description_panel.h"
@@ -71,9 +72,11 @@ constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
 /// How far beyond the fingertip the middle of a dragged item's icon is, so that the fingertip holds it.
 constexpr float kCarriedDistance = 16;
-/// Between the tip box and the side of its target, and round the letters of a label that it keeps clear of.
+/// Between the tip box and the side of its target, where its tail points at it, and round the letters of a label that
+/// it keeps clear of: as deep as the tail reaches out of the box, so that the tail crosses no heading either.
 constexpr float kTipBoxGap = 24;
-constexpr float kLabelRoom = 8;
+/// The tag of a title's ribbon, which the tip box leaves whole to be seen, ends and all, and not only its letters.
+constexpr std::string_view kTitleTag = "Title";
 /// How far the tail at the box's bottom keeps from its corners, in canvas units.
 constexpr float kTailInset = 24;
 
@@ -197,11 +200,13 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
   return boxes;
 }
 
-Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const {
+Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const { return NodesBelowMask({&pixel, 1}).front(); }
+
+std::vector<Node*> GuidanceMananger::NodesBelowMask(std::span<const Vec2> pixels) const {
   const bool blocked = std::exchange(_image->blocksTouches, false);
-  Node* node = engine::ui::NodeAt(pixel);
+  std::vector<Node*> nodes = engine::ui::NodesAt(pixels);
   _image->blocksTouches = blocked;
-  return node;
+  return nodes;
 }
 
 Vec2 GuidanceMananger::WorldToCanvasPos(Vec3 world) const { return _image->GetRect().ScreenToLocal(world); }
@@ -212,20 +217,15 @@ void GuidanceMananger::Raise() {
 }
 
 // What the tip box must leave to be seen: every button, toggle and item cell that the player can see, every label that
-// he can read, and the marks that show the way, in pixels.
+// he can read, the ribbons of titles, and the marks that show the way, in pixels.
 std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
   const Node& root = *GetNode().Parent();
-  const auto isSeen = [&](const Node& node, const engine::Box2& box) {
-    const Node* seen = NodeBelowMask(box.Center());
-    return !seen || node.IsUnder(*seen) || seen->IsUnder(node);
-  };
   const engine::Box2 screen = _image->GetRect().ScreenBox();
-  std::vector<engine::Box2> boxes;
+  std::vector<std::pair<const Node*, engine::Box2>> shown;
   const auto keep = [&](const Node& node, const engine::Box2& whole) {
     const engine::Box2 box = engine::Intersection(whole, screen);
-    if (node.IsActiveInScene() && !node.IsUnder(GetNode()) && box.Size().x > 0 && box.Size().y > 0 &&
-        isSeen(node, box)) {
-      boxes.push_back(box);
+    if (node.IsActiveInScene() && !node.IsUnder(GetNode()) && box.Size().x > 0 && box.Size().y > 0) {
+      shown.emplace_back(&node, box);
     }
   };
   const auto keepWhole = [&](const Node& node) {
@@ -237,9 +237,21 @@ std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
   for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepWhole(cell->GetNode());
   for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
     if (label->GetText().empty()) continue;
-    // The letters with a little room round them, which a box touching them would crowd.
+    const Node& node = label->GetNode();
+    if (const Node* ribbon = node.Parent(); ribbon && ribbon->Tag() == kTitleTag) keepWhole(*ribbon);
+    // The letters with room round them, which a box or its tail touching them would crowd.
     const engine::Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
-    keep(label->GetNode(), {ink.min - kLabelRoom, ink.max + kLabelRoom});
+    keep(node, {ink.min - kTipBoxGap, ink.max + kTipBoxGap});
+  }
+
+  // What another panel covers is not seen.
+  std::vector<Vec2> middles;
+  for (const auto& [node, box] : shown) middles.push_back(box.Center());
+  const std::vector<Node*> seen = NodesBelowMask(middles);
+  std::vector<engine::Box2> boxes;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto& [node, box] = shown[i];
+    if (!seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node)) boxes.push_back(box);
   }
   for (const UIManager::Trace& trace : UI().traceUIList) {
     if (!trace.image || !trace.image->IsActiveInScene()) continue;
@@ -263,8 +275,7 @@ void GuidanceMananger::PlaceTipBox() {
   box.SetLocalEuler(Vec3{0});
   const engine::Box2 around{target.min - kTipBoxGap, target.max + kTipBoxGap};
   const Vec2 size = box.Require<engine::ui::Rect>().ScreenBox().Size();
-  const std::vector<engine::Box2> keepClear = TipBoxKeepsClear();
-  const Vec2 center = DescriptionPanel::PlaceClear(around, size, screen, keepClear);
+  const Vec2 center = DescriptionPanel::PlaceClear(around, size, screen, TipBoxKeepsClear());
   box.SetPosition({center, 0});
 
   const engine::Box2 placed{center - size / 2.0F, center + size / 2.0F};
@@ -336,6 +347,7 @@ void GuidanceMananger::FixTextPos(Vec2 pos) {
 }
 
 void GuidanceMananger::ShowCircleGuide(Image& target) {
+  maskedTarget = {};
   PointAt(&target, kHoleRadiusShare);
   _image->SetEnabled(true);
 

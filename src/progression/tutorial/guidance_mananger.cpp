@@ -95,6 +95,7 @@ void GuidanceMananger::StartStep(int step) {
   Progress().guideStep = step;
   SaveProgress();
   setTarget = nullptr;
+  maskedTarget = {};
   if (step == TutorialStep::kMakePickaxe && IsInPocket(PropID::W_Rock_PickAxe)) return HideGuidePanel();
 
   if (!Running()) {
@@ -129,6 +130,7 @@ void GuidanceMananger::CurrentMissonNextGuideStep() {
   if (!Running()) return;
   StartTask(HideTextTime());
   setTarget = nullptr;
+  maskedTarget = {};
   ++currentStep;
   ThePlayer().joystick->isMove = true;
   if (currentStep >= std::ssize(Step().images)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,7 @@ class GuidanceMananger : public engine::Component {
   std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
   /// What a touch would reach, were it not for the mask.
   engine::Node* NodeBelowMask(engine::Vec2 pixel) const;
+  std::vector<engine::Node*> NodesBelowMask(std::span<const engine::Vec2> pixels) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
   /// Keeps the icon of what the finger drags under it.
@@ -163,6 +165,8 @@ class GuidanceMananger : public engine::Component {
 
   /// What the hole and the finger are on, and the hole's radius as a share of its diagonal.
   engine::Handle<Image> pointed;
+  /// The target of a mask that gave way to a panel over it, until the mask is back or the lesson moves on.
+  engine::Handle<Image> maskedTarget;
   float pointedRadiusShare = 0;
   std::int64_t pointedFrame = 0;
   std::int64_t touchCheckedFrame = -1;

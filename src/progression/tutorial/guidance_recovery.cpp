@@ -83,13 +83,17 @@ bool GuidanceMananger::IsPointedTouchable() {
   return isPointedTouchable;
 }
 
+// A mask that gives way to a panel over its target, such as a gift bag or the death panel, comes back on it, with its
+// tip box, once that panel is closed and the same target is the one to press: the lesson goes on where it was.
 void GuidanceMananger::ReplaceHighlight() {
+  if (_image->IsEnabled() && pointed) maskedTarget = pointed;
   showText.Stop();
   _eventPenetrate->Disarm();
   _image->SetEnabled(false);
   ShowTipBox(false);
 
   Image* button = Running() ? NextButton(Step().prop) : nullptr;
+  if (button && button == maskedTarget.Get()) return ShowCircleGuide(*button);
   button ? ShowFinger(button) : HideFinger();
   isPointedSpent = true;
   secondsWithoutHighlight = 0;

@@ -58,6 +58,8 @@ void SeeThrough::CollectMaterials() {
   if (!materials.empty()) return;
   // The crown of a felled tree may be put away by now; it comes back, and must fade with the rest.
   for (auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>(true)) {
+    // The stump and the crown of a tree fade as one, so that neither shows through the other.
+    renderer->SetBody(&GetNode());
     for (const auto& material : renderer->Materials()) {
       if (std::ranges::find(materials, material) != materials.end()) continue;
       materials.push_back(material);

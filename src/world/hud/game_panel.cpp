@@ -160,7 +160,9 @@ void GamePanel::InitView() {
   UpdateMissionLines();
   UpdateGameCtrlMainButton();
   UpdateGiftVideoIcon();
-  if (const auto& missions = Progress().currentMissionList; !missions.empty()) {
+  // The newest mission's opening lines say what to do next, unless they were read to the end before the game went.
+  if (const auto& missions = Progress().currentMissionList;
+      !missions.empty() && !DataManager::HasReadOpeningLines(missions.back())) {
     UI().ShowDialogPanel(PropData::missionData.at(missions.back()).startDialog);
   }
 }

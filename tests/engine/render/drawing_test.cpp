@@ -66,6 +66,30 @@ TEST_F(Drawing, ThePictureFollowsPlaceMaterialLayerAndScale) {
   EXPECT_EQ(ColorAt(spot), kZero);
 }
 
+TEST_F(Drawing, AFadedThingShowsOnlyItsNearestFaceAndWhatLiesBeyondIt) {
+  const Vec3 spot(0, 0, 20);
+  const auto fade = [](MeshRenderer& renderer) {
+    renderer.GetMaterial().SetBlend(Material::Blend::Alpha);
+    renderer.GetMaterial().color.a = 0.5F;
+  };
+  MeshRenderer& nest = Put("Nest", spot);
+  EXPECT_EQ(ColorAt(spot), kBlue);
+  fade(nest);
+  EXPECT_THAT(ColorAt(spot), IsNear(kBlue / 2.0F, 0.01F));
+  nest.GetNode().SetActive(false);
+
+  // The red tower stands within the blue shell and is drawn first, being further off. As parts of one body it is
+  // hidden; as a thing of its own it shows through.
+  MeshRenderer& shell = Put("Shell", spot);
+  MeshRenderer& core = Put("Tower", spot + Vec3(0, 0, 1));
+  fade(shell);
+  fade(core);
+  for (const auto& [isOneBody, seen] : {std::pair{true, kBlue / 2.0F}, std::pair{false, kBlue / 2.0F + kRed / 4.0F}}) {
+    for (MeshRenderer* part : {&shell, &core}) part->SetBody(isOneBody ? &shell.GetNode() : nullptr);
+    EXPECT_THAT(ColorAt(spot), IsNear(seen, 0.01F)) << (isOneBody ? "one body" : "two things");
+  }
+}
+
 TEST_F(Drawing, DistantThingsShareADrawCallYetStillMoveChangeAndVanishOneByOne) {
   std::vector<MeshRenderer*> towers;
   for (const float x : {4.0F, 10.0F, 16.0F, 22.0F}) towers.push_back(&Put("Tower", {x, 0, 110}));
@@ -132,6 +156,31 @@ TEST_F(Drawing, APictureAtRestIsDrawnAtTheRestingRateAndAnyOtherChangeInTheFrame
   }
   renderer.SetRestingRate(0);
   EXPECT_EQ(drawn(10), 10);
+}
+
+TEST_F(Drawing, AScreenHiddenBehindAnOpaquePlainPictureDrawsNoCamera) {
+  Put("Tower", {0, 0, 20});
+  Node& canvas = Make("Canvas", "Canvas: {}");
+  const auto triangles = [&] {
+    runtime->Capture();
+    return Renderer::Current().LastFrame().triangles;
+  };
+  const auto alone = triangles();
+  struct Cover {
+    const char* picture;
+    bool hides;
+  };
+  for (const auto& [picture, hides] : {
+           Cover{"{Rect: {anchor: Fill}, Image: {color: '#204080'}}", true},
+           Cover{"{Rect: {anchor: Fill, margin: -40}, Image: {color: '#204080'}}", true},
+           Cover{"{Rect: {anchor: Fill}, Image: {color: '#20408080'}}", false},
+           Cover{"{Rect: {anchor: Fill, margin: [0, 0, 40, 0]}, Image: {color: '#204080'}}", false},
+           Cover{"{Rect: {size: [100, 40]}, Image: {color: '#204080'}}", false},
+       }) {
+    Node& cover = Make("Cover", picture, &canvas);
+    EXPECT_EQ(triangles() < alone, hides) << picture;
+    cover.DestroyNow();
+  }
 }
 
 TEST_F(Drawing, TheSunOfHighestPriorityThrowsShadowsThatCanBeSwitchedOff) {

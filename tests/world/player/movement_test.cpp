@@ -145,12 +145,15 @@ TEST_F(MovementTest, AFollowerThatTheCameraLooksThroughFadesUntilItIsOutOfTheWay
   const Vec3 ahead = hero.Position() + hero.Forward() * 3.0F;
   const Vec3 aside = hero.Position() + hero.Right() * 2.6F;
   const Vec3 behind = hero.Position() - hero.Forward() * 1.8F;
+  // Touching him, yet taller than he is: whole, it would hide him.
+  const Vec3 atHisBack = hero.Position() - hero.Forward() * 1.2F;
   // Off the line to the player, yet close enough to the camera to fill the picture.
   const Vec3 byTheCamera = hero.Position() - hero.Forward() * 3.5F + hero.Right() * 1.8F;
   for (const auto& [view, place, fades] : {std::tuple(ViewState::AtkHalf, ahead, true),
                                            {ViewState::AtkHalf, aside, false},
                                            {ViewState::Overall, ahead, false},
                                            {ViewState::Overall, behind, true},
+                                           {ViewState::Overall, atHisBack, true},
                                            {ViewState::Overall, byTheCamera, true}}) {
     Rig().SwitchCameraView(view);
     shadow.navMeshAgent->Warp(place);

@@ -31,6 +31,12 @@ GLenum ToGl(int factor) {
 bool IsSeeThrough(const DrawItem& item) { return item.material->renderQueue >= Material::kTransparentQueue; }
 bool IsBlended(const Material& material) { return material.GetInt("_DstBlend") != 0; }
 
+/// A lit surface blended over what lies behind it, not added to it, shows only its nearest face.
+bool HidesItsInside(const DrawItem& item) {
+  const Material& material = *item.material;
+  return material.shader == "Standard" && ToGl(material.GetInt("_DstBlend")) == GL_ONE_MINUS_SRC_ALPHA;
+}
+
 bool IsCutAway(const Material& material) {
   if (material.color.a >= kAlphaCutoff) return false;
   return material.HasKeyword("_ALPHATEST_ON") || (material.color.a <= 0 && IsBlended(material));
@@ -109,19 +115,33 @@ void MeshPass::DrawSky(const Asset<Mesh>& sky) {
 }
 
 void MeshPass::DrawSeeThrough(const DrawList& list) {
-  for (const DrawItem& item : list.items) {
-    if (!item.sighting.seen || !IsSeeThrough(item) || IsCutAway(*item.material)) continue;
-    const Material& material = *item.material;
-    // A model is made of overlapping parts. Its depth goes first, so that a fading one shows only its outside.
-    if (material.shader == "Standard" && ToGl(material.GetInt("_DstBlend")) == GL_ONE_MINUS_SRC_ALPHA) {
-      SetColorWriting(false);
-      materialInUse = nullptr;
-      DrawSurface(item, true);
-      SetColorWriting(true);
-      materialInUse = nullptr;
+  const auto drawn = [](const DrawItem& item) {
+    return item.sighting.seen && IsSeeThrough(item) && !IsCutAway(*item.material);
+  };
+  // A model is made of overlapping parts. Its depth goes first, so that a fading one shows only its outside; a body
+  // of several models lays down the depth of all of them when its first part comes, since the parts are drawn far
+  // to near among everything else.
+  std::vector<const Node*> bodiesLaid;
+  for (auto item = list.items.begin(); item != list.items.end(); ++item) {
+    if (!drawn(*item)) continue;
+    if (!item->body) {
+      if (HidesItsInside(*item)) DrawDepth(*item);
+    } else if (std::ranges::find(bodiesLaid, item->body) == bodiesLaid.end()) {
+      bodiesLaid.push_back(item->body);
+      for (auto part = item; part != list.items.end(); ++part) {
+        if (part->body == item->body && drawn(*part) && HidesItsInside(*part)) DrawDepth(*part);
+      }
     }
-    DrawSurface(item);
+    DrawSurface(*item);
   }
+}
+
+void MeshPass::DrawDepth(const DrawItem& item) {
+  SetColorWriting(false);
+  materialInUse = nullptr;
+  DrawSurface(item, true);
+  SetColorWriting(true);
+  materialInUse = nullptr;
 }
 
 void MeshPass::DrawOutlines(const DrawList& list, Color color, Vec2 width) {

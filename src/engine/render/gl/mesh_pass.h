@@ -36,6 +36,8 @@ class MeshPass {
   };
 
   void DrawSurface(const DrawItem& item, bool depthOnly = false);
+  /// Lays down the item's depth and nothing else.
+  void DrawDepth(const DrawItem& item);
   void DrawSilhouette(const DrawItem& item, const Mat4& toClip);
   void DrawTriangles(const DrawItem& item);
   void Use(Program& program);
