@@ -30,7 +30,9 @@ namespace {
 using engine::Node;
 
 constexpr engine::Color kValidTint{0, 0.3F, 1, 0.4F};
-constexpr engine::Color kInvalidTint{1, 0, 0, 0.4F};
+/// A refused place reads red on grass, sand and planks alike: seen faintly through, red over green turns brown, so
+/// the ghost shows more of its own colour there.
+constexpr engine::Color kInvalidTint{1, 0, 0.1F, 0.72F};
 /// How far before the player a new object waits until the crosshair finds it a place.
 constexpr float kCarryDistance = 4;
 
