@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "world/hud/game_panel.h"
+#include "world/props/prop3d.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,26 @@ TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
 
 // A red ghost shows why: what stands in its room is outlined, and where the crosshair finds no ground within reach
 // the ghost hangs in the air along the aim instead of waiting where it last stood.
+// What he came within reach of while he carried a building, when the pick button is held back, offers it once the
+// building is put down or put back, whichever way he leaves the building view.
+TEST_F(BuildingTest, WhatCameWithinReachWhileCarryingOffersItsButtonAfterwards) {
+  for (const std::string_view leave : {"put_bt", "exitBuild_bt"}) {
+    Carry(B_WorkBench);
+    AimAt(kYard + Vec3(0, 0, 4));
+    const Prop3D& herb = engine::Load<engine::Template>("Prop/D_HsGrass_Pile")
+                             ->Instantiate(ThePlayer().GetNode().Position() + Vec3(0.8F, 0, 0), engine::kNoRotation)
+                             .Require<Prop3D>();
+    player.Wait(0.2);
+    ASSERT_EQ(ThePlayer().currentProp3D, &herb) << leave;
+    EXPECT_FALSE(Hud().pickUpButton->IsActiveSelf()) << leave;
+    player.Tap(leave);
+    player.Wait(0.2);
+    EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << leave;
+    herb.GetNode().DestroyNow();
+    player.Wait(0.1);
+  }
+}
+
 // Refused, the ghost reads red over the grass, not the brown of a faint red laid over green; allowed, it reads blue.
 TEST_F(BuildingTest, ARefusedGhostIsPlainlyRedOnTheGround) {
   Place(B_Furnace, kYard + Vec3(6, 0, 0));
