@@ -160,6 +160,10 @@ TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
   AimAt(kYard + Vec3(5.2F, 0, 0));
   EXPECT_FALSE(Builder().canPut);
   EXPECT_TRUE(isOutlined());
+  // In red, unlike the yellow of what is in reach.
+  const engine::Color line = effect->ColorOf(furnace.Require<engine::MeshRenderer>());
+  EXPECT_GT(line.r, 0.9F);
+  EXPECT_LT(std::max(line.g, line.b), 0.2F);
   AimAt(kYard + Vec3(-2, 0, 0));
   EXPECT_TRUE(Builder().canPut);
   EXPECT_FALSE(isOutlined());
