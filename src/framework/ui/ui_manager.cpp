@@ -159,6 +159,14 @@ UI_Ctrl* UIManager::TopModal() const {
 
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
+bool UIManager::IsPanelOpening() const {
+  if (!canvas) return false;
+  return std::ranges::any_of(canvas->Children(), [](const Node* panel) {
+    const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+    return ctrl && ctrl->IsOpening();
+  });
+}
+
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
   if (turn != Turn::WhenCalm && turns.empty() && !IsModalOpen()) return TakeTurn(std::move(open));

@@ -77,6 +77,8 @@ class UIManager : public engine::Component {
   bool IsModalOpen() const;
   /// The modal panel drawn on top, or null.
   UI_Ctrl* TopModal() const;
+  /// Whether a panel on the screen is still opening (`UI_Ctrl::IsOpening`).
+  bool IsPanelOpening() const;
   /// How a panel that comes by itself takes its turn.
   enum class Turn {
     /// After those asked before it.
