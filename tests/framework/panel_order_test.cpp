@@ -97,7 +97,8 @@ TEST_F(PanelOrder, EveryToastOfABurstStaysReadableForItsWholeTime) {
     const std::string& text = toast.Require<engine::ui::Text>("Text").GetText();
     return engine::GameTime() - firstSeen.emplace(text, engine::GameTime()).first->second > kSettling;
   };
-  for (int frame = 0; frame < 60 * 8; ++frame) {
+  // The lines clear of the HUD's buttons are fewer than the toasts, so the last ones wait their turn.
+  for (int frame = 0; frame < 60 * 12; ++frame) {
     player.Step();
     const auto shown = ShownToasts();
     for (const Node* toast : shown) {
@@ -133,7 +134,8 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
 TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
   for (int i = 0; i < 3; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
   player.Wait(0.7);
-  ASSERT_EQ(ShownToasts().size(), 3U);
+  // Those that find no line clear of the HUD's buttons wait.
+  ASSERT_GE(ShownToasts().size(), 2U);
   UI().ShowGiftBag(RewardType::GoldGiftBag);
   std::set<std::string> seen;
   for (int frame = 0; frame < 60 * 4; ++frame) {
@@ -180,6 +182,62 @@ TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
       }
     }
     EXPECT_EQ(seen.size(), 4U) << shape.x;
+  }
+  platform.SetScreenSize(usual);
+}
+
+TEST_F(PanelOrder, ToastsKeepOffTheHudsButtonsAndSpeechBubbleAtEveryShape) {
+  engine::Platform& platform = engine::Platform::Current();
+  const engine::IVec2 usual = platform.ScreenSize();
+  const GamePanel& hud = *GameScene::instance->gamePanel;
+  struct Case {
+    std::string_view what;
+    std::function<void()> begin, end;
+  };
+  const Case cases[] = {
+      {"the HUD alone", [] {}, [] {}},
+      // The bubble stands where the toasts usually begin.
+      {"the speech bubble", [] { UI().ShowDialog("我们先去砍几棵树，做一把石斧吧！"); },
+       [&] { hud.dialog->SetActive(false); }},
+      // A list granted into the mail box: the mail toast comes with the panel that shows the list.
+      {"a granted list",
+       [this] {
+         UI().ShowRewardPanel({PropID::M_Wood, PropID::M_Rock}, {30, 30}, nullptr, false, true);
+         player.Wait(0.5);
+       },
+       [] { UI().HidePnael("RewardPanel"); }},
+  };
+  for (const engine::IVec2& shape : {engine::IVec2(1280, 720), engine::IVec2(1680, 720)}) {
+    platform.SetScreenSize(shape);
+    player.Step();
+    for (const Case& one : cases) {
+      const std::string name = fmt::format("{} at {}", one.what, shape.x);
+      one.begin();
+      for (int i = 0; i < 4; ++i) UI().ShowToast(fmt::format("{} toast {}", name, i), false);
+      std::set<std::string> seen;
+      for (int frame = 0; frame < 60 * 8; ++frame) {
+        player.Step();
+        std::vector<const Node*> parts;
+        for (const auto* button : hud.GetNode().GetAllInChildren<engine::ui::Button>()) {
+          if (!button->GetNode().IsActiveInScene()) continue;
+          parts.push_back(&button->GetNode());
+          for (const Node* label : button->GetNode().Children()) {
+            if (label->IsActiveInScene() && label->Get<engine::ui::Text>()) parts.push_back(label);
+          }
+        }
+        if (hud.dialog->IsActiveInScene()) parts.push_back(hud.dialog.Get());
+        ASSERT_GE(parts.size(), 10U) << name;
+        for (const Node* toast : ShownToasts()) {
+          const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
+          if (text.starts_with(name)) seen.insert(text);
+          for (const Node* part : parts)
+            ASSERT_FALSE(Overlap(BoxOf(*toast), BoxOf(*part))) << name << ": " << part->Path();
+        }
+      }
+      EXPECT_EQ(seen.size(), 4U) << name << ": a toast was lost";
+      one.end();
+      player.Wait(3);
+    }
   }
   platform.SetScreenSize(usual);
 }
@@ -258,6 +316,46 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
     UI().HidePnael("GiftBagPanel");
     player.Wait(UIManager::kCalmSeconds + 1);
     EXPECT_TRUE(Modals().empty()) << "a second bag waited through " << stir.what;
+  }
+}
+
+TEST_F(PanelOrder, AnOfferOpensToTheFrameACalmMomentAfterTheLastCreatureLeftThePlayer) {
+  const engine::Vec3 away = ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40);
+  Node& creature = Assets().GetEnemy(PropName(PropID::Z_Bat), away, nullptr);
+  auto& ai = creature.Require<EnemyAI>();
+  // The player comes to rest after the start.
+  player.Wait(2);
+  const auto offer = [] {
+    UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}, {}, UIManager::Turn::WhenCalm);
+  };
+  constexpr double kTwoFrames = 2.0 / 60;
+  // How long after the creature left the player the offer is made: while it was still at him, within the calm
+  // moment that follows, and after that moment.
+  for (const double askedAfter : {-1.0, 0.0, 2.0, 2.6, UIManager::kCalmSeconds + 1}) {
+    // It lies fainted beside him.
+    const auto lie = [&](double seconds) {
+      for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        creature.SetPosition(ThePlayer().GetNode().Position() + engine::Vec3(3, 0, 0));
+        ai.AIState = AIState::Die;
+        player.Step();
+      }
+    };
+    lie(1.5);
+    if (askedAfter < 0) offer();
+    lie(0.1);
+    ai.AIState = AIState::Idle;
+    creature.SetPosition(ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40));
+    const double left = engine::GameTime();
+    if (askedAfter >= 0) {
+      player.Wait(askedAfter);
+      offer();
+    }
+    const double asked = std::max(left, left + askedAfter);
+    ASSERT_TRUE(player.WaitUntil([this] { return player.IsActive("GiftBagPanel"); }, 10)) << askedAfter;
+    const double expected = std::max(left + UIManager::kCalmSeconds, asked);
+    EXPECT_NEAR(engine::GameTime(), expected, kTwoFrames) << "asked " << askedAfter << " s after the creature left";
+    UI().HidePnael("GiftBagPanel");
+    player.Wait(0.5);
   }
 }
 
@@ -349,6 +447,36 @@ TEST_F(PanelOrder, ATapHardOnTheHeelsOfOneThatClosedAPanelAtOnceReachesNothingBe
   player.Wait(0.3);
   player.TapAt(pixel);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PanelOrder, ATapInTheBeatOfTheStorysPagesReachesNothingOnceItsLastPageHasGone) {
+  Node& mission = *player.Find("GamePanel/task_bt");
+  int clicks = 0;
+  mission.Require<engine::ui::Button>().onClick.Add({&mission, [&] { ++clicks; }});
+  const engine::Vec2 pixel = playtest::CenterOf(mission);
+  // The button opens the missions screen, which goes again at once.
+  const auto clicked = [&] {
+    if (player.IsActive("TaskPanel")) UI().HidePnael("TaskPanel");
+    player.Wait(0.5);
+    return std::exchange(clicks, 0);
+  };
+  // A slow reader's pause, then a quick beat, then one kept at a slower pace.
+  for (const double beat : {2.0, 0.4, 1.0}) {
+    UI().ShowDialogPanel({"one", "two", "three"});
+    player.Wait(1);
+    // The mission's opening lines may follow the story's own.
+    for (int page = 0; page < 20 && player.IsActive("DialogPanel"); ++page) {
+      player.TapHastilyAt(pixel);
+      player.Wait(beat);
+    }
+    ASSERT_FALSE(player.IsActive("DialogPanel"));
+    // As a finger does, which does not wait for the game.
+    player.TapHastilyAt(pixel);
+    EXPECT_EQ(clicked(), beat > 1 ? 1 : 0) << "a tap " << beat << " s after the last page";
+    player.Wait(1);
+    player.TapAt(pixel);
+    EXPECT_EQ(clicked(), 1) << "the button is dead a while after a story paged every " << beat << " s";
+  }
 }
 
 }  // namespace

@@ -149,5 +149,31 @@ TEST_F(RewardsTest, TheKeeperPausesTheGameAndShowsANoteForThreeSeconds) {
   EXPECT_FALSE(note);
 }
 
+TEST_F(RewardsTest, TakingAllCollectsWhatFitsInOrderAndLeavesTheRest) {
+  // Gold needs no room; a weapon takes a slot of its own and the wood stacks on the wood already there.
+  FillPocket(2);
+  Inventory().AddProp(Pocket(), M_Wood, 1, false, PropGetType::Award);
+  for (const auto& [id, count] : Items{{C_Gold, 50}, {W_Iron_Axe, 1}, {M_Wood, 30}, {W_Mack, 1}, {M_Rock, 5}}) {
+    Inventory().AddPropInEail(id, count);
+  }
+  player.Tap("GamePanel/mail_bt");
+  player.Tap("panels/getAll_bt");
+  EXPECT_EQ(Progress().gold, 50);
+  EXPECT_EQ(Count(W_Iron_Axe), 1);
+  EXPECT_EQ(Count(M_Wood), 31);
+  EXPECT_EQ(SavedMail(), (Items{{W_Mack, 1}, {M_Rock, 5}})) << "the pocket had one slot left";
+  player.Wait(1);
+  EXPECT_THAT(Toasts(), testing::Contains("背包空间不足！"));
+  EXPECT_EQ(Label("panels/mailCount"), "2");
+
+  KnapsackManager::DestroyProp(*Pocket().Slot(0));
+  KnapsackManager::DestroyProp(*Pocket().Slot(1));
+  player.Tap("panels/getAll_bt");
+  EXPECT_THAT(SavedMail(), testing::IsEmpty());
+  EXPECT_EQ(Count(W_Mack) + Count(M_Rock), 6);
+  EXPECT_TRUE(player.IsActive("zwwp"));
+  EXPECT_FALSE(player.IsActive("panels/getAll_bt")) << "nothing is left to take";
+}
+
 }  // namespace
 }  // namespace game

@@ -84,6 +84,42 @@ TEST_F(ShopTest, AnItemBagIsTheOneThatItsVideoWasAskedFor) {
   EXPECT_FALSE(player.IsActive("GamePanel/weapon_bt"));
 }
 
+TEST_F(ShopTest, WhatIsMailedSaysThatItWaitsInTheMailBox) {
+  const struct {
+    std::string_view what;
+    std::function<void()> earn;
+    bool isMailed;
+  } cases[] = {
+      {"an item bag",
+       [this] {
+         player.Tap("GamePanel/material_bt");
+         EXPECT_TRUE(player.IsActive("MaterialGiftBag/mailNote")) << "the bag does not say where its items go";
+         player.Tap("MaterialGiftBag/getButton");
+         CompleteVideo();
+       },
+       true},
+      {"a daily pack",
+       [this] {
+         UI().ShowCoreSystemPanel("TopUpPanel", "dailyGiftBag");
+         for (int i = 0; i < 2; ++i) {
+           Click("pack18/get_bt");
+           CompleteVideo();
+         }
+         UI().HideCoreSystemPanel();
+       },
+       true},
+      {"a list granted into the pocket", [] { UI().ShowRewardPanel({PropID::M_Wood}, {3}, nullptr, false, true); },
+       false},
+  };
+  for (const auto& [what, earn, isMailed] : cases) {
+    earn();
+    player.WaitFor("RewardPanel");
+    EXPECT_EQ(player.IsActive("RewardPanel/mailNote"), isMailed) << what;
+    player.Tap("RewardPanel/ok_bt");
+    player.Wait(1);
+  }
+}
+
 TEST_F(ShopTest, ThePocketRowIsAnnouncedOnlyWhenItWasAdded) {
   for (const bool hasRoom : {false, true}) {
     const int slots = Pocket().SlotCount();

@@ -1,12 +1,19 @@
 #include "framework/panels/dialog_panel.h"
 
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 #include "framework/config/prop_data.h"
 #include "framework/save/data_manager.h"
+#include "framework/ui/ui_manager.h"
 
 namespace game {
 namespace {
 
 constexpr engine::Color kFaintVeil = engine::Color::FromBytes(0, 0, 0, 20);
+/// A pause between two page turns longer than this is reading, not a beat that the player's finger keeps.
+constexpr double kLongestBeat = 1.5;
 
 const MissionData* NewestMission() {
   const std::vector<int>& offered = Progress().currentMissionList;
@@ -26,6 +33,7 @@ void DialogPanel::OnEnable() {
 }
 
 void DialogPanel::ShowDialog(std::vector<std::string> pages) {
+  lastPageTurn = -1;
   textArr = std::move(pages);
   currentIndex = 0;
   msg->SetText(textArr.at(0));
@@ -35,11 +43,20 @@ void DialogPanel::ShowDialog(std::vector<std::string> pages) {
 }
 
 void DialogPanel::OnNextStep() {
+  auto& ui = engine::ui::UiSystem::Current();
+  const double beat = lastPageTurn < 0 ? 0 : engine::RealTime() - lastPageTurn;
+  lastPageTurn = engine::RealTime();
   if (++currentIndex < textArr.size()) return msg->SetText(textArr[currentIndex]);
   const MissionData* mission = NewestMission();
   if (mission && mission->startDialog == textArr) DataManager::MarkOpeningLinesRead(mission->id);
-  if (mission && mission->id != nextMisson && !mission->startDialog.empty()) return ShowDialog(mission->startDialog);
+  if (mission && mission->id != nextMisson && !mission->startDialog.empty()) {
+    ShowDialog(mission->startDialog);
+    lastPageTurn = engine::RealTime();
+    return;
+  }
   PlayUICloseAnim();
+  // The next tap in his beat still turns a page that is not there.
+  if (beat <= kLongestBeat) ui.HoldTouches(std::max<double>(kAnimSeconds, beat) + UIManager::kTouchesHeldAfterPanel);
 }
 
 }  // namespace game

@@ -97,6 +97,8 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::ForgetScene() {
+  wasCreatureAtHand = false;
+  nextCreatureLook = 0;
   toastList.clear();
   turns.clear();
   unbidden.clear();
@@ -197,13 +199,24 @@ bool UIManager::HoldsThePlayer() const {
          std::ranges::any_of(unbidden, [](const auto& panel) { return panel && panel->GetNode().IsActiveSelf(); });
 }
 
-bool UIManager::IsCalm() const {
+bool UIManager::IsCalm() {
   if (!engine::GetInput().Touches().empty()) return false;
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;
   return !player->IsBusy() && !scene->otherPanelShow && !OffersAnAction(scene->gamePanel.Get()) &&
-         !HasCreatureAtHand(*scene, player->GetNode().Position());
+         !IsCreatureAtHand(*scene, player->GetNode().Position());
+}
+
+bool UIManager::IsCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
+  const double now = engine::GameTime();
+  const bool offerWaits =
+      std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn == Turn::WhenCalm; });
+  if (offerWaits || wasCreatureAtHand || now >= nextCreatureLook) {
+    wasCreatureAtHand = HasCreatureAtHand(scene, position);
+    nextCreatureLook = now + kCreatureLookSeconds;
+  }
+  return wasCreatureAtHand;
 }
 
 void UIManager::OnAfterFrame() { KeepToastsClear(); }

@@ -19,6 +19,7 @@ class ScrollView;
 
 namespace game {
 
+class GameScene;
 class GiftBagPanel;
 class KnapsackList;
 class Toast;
@@ -96,6 +97,10 @@ class UIManager : public engine::Component {
   static constexpr double kCalmSeconds = 4;
   /// A creature this near the player that fights, flees or lies fainted has his attention.
   static constexpr float kCreatureAtHandMetres = 15;
+  /// How often the creatures are looked over while none was at hand at the last look and no offer waits. What counts
+  /// is the moment the last one leaves the player, and that is seen to the frame, since they are looked over every
+  /// frame while one is at hand, as while an offer waits. Only one that comes and goes between two looks goes unseen.
+  static constexpr double kCreatureLookSeconds = 0.25;
 
   /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
   /// otherwise when the modal panels before it have closed, one at a time. A request whose `key` is waiting already
@@ -172,9 +177,10 @@ class UIManager : public engine::Component {
   void TakeShowToast();
   engine::Node& TakeToast();
   /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title and
-  /// buttons.
+  /// buttons and of the HUD's buttons and speech bubble.
   ToastColumn FindToastColumn(const Toast& toast);
-  ToastColumn FindFreeColumn(const Toast& toast);
+  /// The places beside the modal panel's window, the roomier first, or the toasts' usual place.
+  std::vector<ToastColumn> FindFreeColumns(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
   void KeepToastsClear();
 
@@ -185,7 +191,9 @@ class UIManager : public engine::Component {
   };
 
   void TakeTurn(EventCallBack open);
-  bool IsCalm() const;
+  bool IsCalm();
+  /// Whether a creature at hand holds the player's attention, looked at only as often as it can matter.
+  bool IsCreatureAtHand(const GameScene& scene, engine::Vec3 position);
 
   engine::Handle<engine::Node> canvas;
   std::deque<Waiting> turns;
@@ -193,6 +201,9 @@ class UIManager : public engine::Component {
   std::vector<engine::Handle<UI_Ctrl>> unbidden;
   /// Game time at which the moment stopped being calm.
   double lastStir = 0;
+  /// What the last look over the creatures found, and when the next is due.
+  bool wasCreatureAtHand = false;
+  double nextCreatureLook = 0;
   std::vector<engine::Handle<engine::Node>> toastList;
   /// Whether the next toast may show.
   bool isShowToast = true;

@@ -1,4 +1,4 @@
-// UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up.
+// UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up and of the HUD.
 #include <algorithm>
 
 #include "engine/platform/platform.h"
@@ -12,6 +12,7 @@
 #include "framework/ui/widgets.h"
 #include "framework/util/rotators.h"
 #include "world/hud/game_panel.h"
+#include "world/scene/game_scene.h"
 
 namespace game {
 namespace {
@@ -59,20 +60,44 @@ const Node* TopPanel(const Node& canvas) {
   return nullptr;
 }
 
-/// What a toast must never lie on: the title of the panel on top and its buttons, in canvas units.
+/// Whether the HUD can be seen under the panel on top: it can when nothing is over it, or when the panel only dims
+/// it round its window. A screen of its own, such as the tabbed frame, hides it.
+bool IsHudSeen(const Node* topPanel) {
+  const auto* ctrl = topPanel ? topPanel->Get<UI_Ctrl>() : nullptr;
+  return !ctrl || ctrl->panel;
+}
+
+/// What a toast must never lie on, in canvas units: the title and buttons of the panel on top, and the HUD's buttons
+/// with their labels and its speech bubble wherever they can be seen, since a line over them hides what the player
+/// reads or taps there.
 std::vector<Box2> PartsToKeepClear(const Node& canvas) {
   std::vector<Box2> parts;
-  const Node* panel = TopPanel(canvas);
-  if (!panel) return parts;
   const Vec2 screen = engine::ScreenSize();
   const float unitsPerPixel = canvas.Require<engine::ui::Rect>().Size().y / screen.y;
   const auto add = [&](const Node& part) {
     const Box2 box = part.Require<engine::ui::Rect>().ScreenBox();
     parts.push_back({(box.min - screen / 2.0F) * unitsPerPixel, (box.max - screen / 2.0F) * unitsPerPixel});
   };
-  for (const auto* button : panel->GetAllInChildren<engine::ui::Button>()) {
-    if (button->IsRunning() && button->GetNode().Get<engine::ui::Rect>()) add(button->GetNode());
+  const auto addButtons = [&](const Node& root, bool withLabels) {
+    for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) {
+      const Node& node = button->GetNode();
+      if (!button->IsRunning() || !node.Get<engine::ui::Rect>()) continue;
+      add(node);
+      if (!withLabels) continue;
+      for (const Node* label : node.Children()) {
+        if (label->IsActiveSelf() && label->Get<engine::ui::Text>() && label->Get<engine::ui::Rect>()) add(*label);
+      }
+    }
+  };
+
+  const Node* panel = TopPanel(canvas);
+  const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
+  if (hud && hud->GetNode().IsActiveInScene() && IsHudSeen(panel)) {
+    addButtons(hud->GetNode(), true);
+    if (hud->dialog && hud->dialog->IsActiveInScene()) add(*hud->dialog);
   }
+  if (!panel) return parts;
+  addButtons(*panel, false);
   for (const std::string_view title : {"title", "ribbon", "heading"}) {
     const Node* part = panel->Find(title);
     if (part && part->IsActiveInScene() && part->Get<engine::ui::Rect>()) add(*part);
@@ -159,39 +184,45 @@ void UIManager::KeepToastsClear() {
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
-  const ToastColumn free = FindFreeColumn(toast);
+  const std::vector<ToastColumn> free = FindFreeColumns(toast);
   const std::vector<Box2> parts = PartsToKeepClear(Canvas());
   const Vec2 size = toast.GetNode().Require<engine::ui::Rect>().Size();
+  // Of the places beside the window, the one where most lines are clear.
+  ToastColumn best{free.front().base, 0};
+  for (const ToastColumn& column : free) {
+    const int lines = LinesClearOf(parts, column.base, size, column.lines);
+    if (lines > best.lines) best = {column.base, lines};
+  }
+  if (best.lines > 0) return best;
   // From its own place up the screen, then down it, to the first place where a line is clear. Where none is, the
   // toast stands where it would have, since a message that is lost is worse than one that lies on a button.
   const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin - size.y / 2;
   for (const float step : {Toast::kLineHeight / 2, -Toast::kLineHeight / 2}) {
-    for (Vec2 base = free.base; base.y <= top && base.y >= -top; base.y += step) {
-      const int room = LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y);
-      const int lines = LinesClearOf(parts, base, size, base == free.base ? free.lines : room);
+    for (Vec2 base = free.front().base; base.y <= top && base.y >= -top; base.y += step) {
+      const int lines = LinesClearOf(parts, base, size, LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y));
       if (lines > 0) return {base, lines};
     }
   }
-  return free;
+  return free.front();
 }
 
-UIManager::ToastColumn UIManager::FindFreeColumn(const Toast& toast) {
+std::vector<UIManager::ToastColumn> UIManager::FindFreeColumns(const Toast& toast) {
   const float height = toast.Height();
   const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin;
   const ToastColumn usual{toast.RestingPlace(), LinesBetween(toast.RestingPlace().y - height / 2, top, height)};
   const UI_Ctrl* modal = TopModal();
   const auto window = modal ? WindowBox(*modal) : std::nullopt;
-  if (!window || window->max.y + kToastMargin <= usual.base.y - height / 2) return usual;
+  if (!window || window->max.y + kToastMargin <= usual.base.y - height / 2) return {usual};
 
-  // Above the window or below it, wherever more lines fit; over it only when neither has room for one.
+  // Above the window or below it, the side where more lines fit first; over it only when neither has room for one.
   const float above = window->max.y + kToastMargin;
   const float below = -top;
-  const int linesAbove = LinesBetween(above, top, height);
-  const int linesBelow = LinesBetween(below, window->min.y - kToastMargin, height);
-  if (linesAbove == 0 && linesBelow == 0) return usual;
   const float x = usual.base.x;
-  if (linesAbove >= linesBelow) return {{x, above + height / 2}, linesAbove};
-  return {{x, below + height / 2}, linesBelow};
+  const ToastColumn overWindow{{x, above + height / 2}, LinesBetween(above, top, height)};
+  const ToastColumn underWindow{{x, below + height / 2}, LinesBetween(below, window->min.y - kToastMargin, height)};
+  if (overWindow.lines == 0 && underWindow.lines == 0) return {usual};
+  if (overWindow.lines >= underWindow.lines) return {overWindow, underWindow};
+  return {underWindow, overWindow};
 }
 
 Node& UIManager::TakeToast() {

@@ -14,9 +14,15 @@ namespace game {
 
 namespace {
 
+constexpr char kNoRoom[] = "背包空间不足！";
+
+bool HasRoom(const ItemGridData& mail, int multiple) {
+  return KnapsackManager::IsImpletion(Pocket(), mail.propID, multiple * mail.count);
+}
+
 bool CheckRoom(const ItemGridData& mail, int multiple) {
-  if (KnapsackManager::IsImpletion(Pocket(), mail.propID, multiple * mail.count)) return true;
-  UI().ShowToast("背包空间不足！", true);
+  if (HasRoom(mail, multiple)) return true;
+  UI().ShowToast(kNoRoom, true);
   return false;
 }
 
@@ -24,6 +30,7 @@ bool CheckRoom(const ItemGridData& mail, int multiple) {
 
 void MailPanel::Describe(engine::Fields<MailPanel>& fields) {
   fields.Add("items", &MailPanel::items).Add("zwwp", &MailPanel::zwwp).Add("count", &MailPanel::count);
+  fields.Add("getAll_bt", &MailPanel::getAll_bt).Method("OnGetAllClick", &MailPanel::OnGetAllClick);
 }
 
 void MailPanel::UpdateView() {
@@ -39,6 +46,7 @@ void MailPanel::UpdateView() {
     BindClick(cell.Require("doubleGet_bt"), {this, [this, mail] { OnDoubleGetClick(mail); }});
   }
   zwwp->SetActive(mails.empty());
+  getAll_bt->SetActive(!mails.empty());
   count->SetText(std::to_string(mails.size()));
 }
 
@@ -46,12 +54,28 @@ void MailPanel::OnDoubleGetClick(const Mail& mail) {
   if (CheckRoom(*mail, 2)) NativeBridge::Instance->ShowVideoAd({this, [this, mail] { Collect(mail, 2); }});
 }
 
-void MailPanel::Collect(const Mail& mail, int multiple) {
+bool MailPanel::Deliver(const Mail& mail, int multiple) {
   auto& mails = MailBox().propDataList;
-  if (std::ranges::find(mails, mail) == mails.end() || !CheckRoom(*mail, multiple)) return;
+  if (std::ranges::find(mails, mail) == mails.end() || !HasRoom(*mail, multiple)) return false;
   // The entry goes first, so that no save ever holds both the mail and its contents.
   std::erase(mails, mail);
   Inventory().GrantRewardInKnapsackSingle(mail->propID, multiple * mail->count);
+  return true;
+}
+
+void MailPanel::Collect(const Mail& mail, int multiple) {
+  const auto& mails = MailBox().propDataList;
+  if (std::ranges::find(mails, mail) == mails.end() || !CheckRoom(*mail, multiple)) return;
+  Deliver(mail, multiple);
+  SaveProgress();
+  UpdateView();
+}
+
+void MailPanel::OnGetAllClick() {
+  bool isAnyLeft = false;
+  for (const Mail& mail : std::vector(MailBox().propDataList)) isAnyLeft |= !Deliver(mail, 1);
+  // After the toasts of what came, so it waits its turn rather than being dropped.
+  if (isAnyLeft) UI().ShowToast(kNoRoom, false);
   SaveProgress();
   UpdateView();
 }

@@ -6,6 +6,7 @@
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "progression/rewards/reward_panel.h"
 
 namespace game {
 
@@ -51,6 +52,11 @@ void RewardManager::RewardMultiple(KnapsackData& knapsackData, const std::vector
     Place(knapsackData, propIDArr[i], multiple * countArr[i], kMailed);
   }
   SaveProgress();
+}
+
+void RewardManager::RewardIntoMail(const std::vector<PropID>& propIDArr, const std::vector<int>& countArr) const {
+  RewardPanel::Request({.propIDArr = propIDArr, .countArr = countArr, .isMailed = true});
+  RewardMultiple(MailBox(), propIDArr, countArr, 1);
 }
 
 }  // namespace game

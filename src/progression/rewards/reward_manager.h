@@ -21,6 +21,8 @@ class RewardManager {
   /// Places each item on its own, `multiple` times its count, and saves. Gold addressed to the mail box is mailed.
   void RewardMultiple(KnapsackData& knapsackData, const std::vector<PropID>& propIDArr,
                       const std::vector<int>& countArr, int multiple) const;
+  /// Mails a list that the player has earned, and shows him what came and that it waits in the mail box.
+  void RewardIntoMail(const std::vector<PropID>& propIDArr, const std::vector<int>& countArr) const;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ void RewardPanel::Describe(engine::Fields<RewardPanel>& fields) {
   fields.Add("ok_bt", &RewardPanel::ok_bt).Add("single_bt", &RewardPanel::single_bt);
   fields.Add("double_bt", &RewardPanel::double_bt).Add("oppoCloseBtn", &RewardPanel::oppoCloseBtn);
   fields.Add("misson", &RewardPanel::misson).Add("prop", &RewardPanel::prop).Add("nativeAD", &RewardPanel::nativeAD);
+  fields.Add("mailNote", &RewardPanel::mailNote);
   fields.Method("OnButtonClick", &RewardPanel::OnButtonClick);
 }
 
@@ -85,6 +86,7 @@ void RewardPanel::Present(RewardRequest request) {
 
   if (ADManager::_instance->isOPPO) ShowOppoAdverts();
   title->sprite = shown.isShowMty ? misson : prop;
+  mailNote->SetActive(shown.isMailed);
   ShowClaimButtons(shown.isShowMty);
   UpdateView();
 }

@@ -20,6 +20,9 @@ struct RewardRequest {
   bool isMissionReward = true;
   /// The main mission that this pays for.
   std::optional<int> missionID;
+  /// The caller has put the items into the mail box, where the player collects them: the dialog says so, since
+  /// otherwise he looks for them in his pocket.
+  bool isMailed = false;
 };
 
 /// The reward dialog. Each list is claimed at most once, and none is lost: a request that meets
@@ -46,6 +49,8 @@ class RewardPanel : public UI_Ctrl {
 
   engine::Handle<engine::ui::Image> title;
   engine::Handle<engine::Node> items, ok_bt, single_bt, double_bt, oppoCloseBtn, nativeAD;
+  /// Says that the items wait in the mail box.
+  engine::Handle<engine::Node> mailNote;
   /// The title pictures of an offer and of a granted list.
   engine::Asset<engine::Sprite> misson, prop;
 

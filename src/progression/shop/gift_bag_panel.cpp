@@ -177,8 +177,7 @@ void GiftBagPanel::GrantItems(const ItemBag& bag) {
     ids.push_back(propID);
     counts.push_back(count);
   }
-  UI().ShowRewardPanel(ids, counts, nullptr, false, true);
-  RewardManager::Instance().RewardMultiple(MailBox(), ids, counts, 1);
+  RewardManager::Instance().RewardIntoMail(ids, counts);
   GameScene::instance->gamePanel->giftBag_bts->Child(bag.assetsGiftBagIndex).SetActive(false);
   Hide();
 }

@@ -108,8 +108,7 @@ void PaySingleData::CountVideo() {
 }
 
 void PaySingleData::Grant() {
-  UI().ShowRewardPanel(payData->propIDArr, payData->countArr, nullptr, false, true);
-  RewardManager::Instance().RewardMultiple(MailBox(), payData->propIDArr, payData->countArr, 1);
+  RewardManager::Instance().RewardIntoMail(payData->propIDArr, payData->countArr);
   bool* isEarned = EarnedFlag();
   if (!isEarned) return;
   *isEarned = true;
