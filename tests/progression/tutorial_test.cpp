@@ -138,6 +138,18 @@ class AxeStepTest : public ProgressionTest {
   }
 };
 
+/// An offer does not open while the lesson's hand points at what the player is to press, or his press would go to it.
+TEST_F(AxeStepTest, AnOfferWaitsWhileTheHandPointsAtAButton) {
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("Guidance/finger"); }, 10));
+  UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}, {}, UIManager::Turn::WhenCalm);
+  player.Wait(UIManager::kCalmSeconds * 2);
+  EXPECT_FALSE(player.IsActive("GiftBagPanel"));
+  player.Tap("GamePanel/make_bt");
+  player.Wait(1);
+  EXPECT_TRUE(player.IsActive("MakePanel"));
+  EXPECT_FALSE(player.IsActive("GiftBagPanel"));
+}
+
 TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
   OpenTheMask();
   player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));

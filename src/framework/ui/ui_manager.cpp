@@ -15,6 +15,7 @@
 #include "framework/time/time_manager.h"
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -201,6 +202,8 @@ bool UIManager::HoldsThePlayer() const {
 
 bool UIManager::IsCalm() {
   if (!engine::GetInput().Touches().empty()) return false;
+  // The player reads what the lesson asks him to press; a panel opening now would take his press.
+  if (GuidanceMananger::IsAskingForAPress()) return false;
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;

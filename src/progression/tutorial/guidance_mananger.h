@@ -45,6 +45,8 @@ class GuidanceMananger : public engine::Component {
   static GuidanceMananger* AtStep(int step);
   /// The director while the tutorial runs, else null.
   static GuidanceMananger* Running();
+  /// Whether the tutorial shows the player, by its hand or its mask, something on the screen to press now.
+  static bool IsAskingForAPress();
 
   void OnCreate() override;
   void OnFirstFrame() override;
