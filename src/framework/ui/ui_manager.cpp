@@ -161,9 +161,18 @@ UI_Ctrl* UIManager::TopModal() const {
 
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
+bool UIManager::HoldsTurns() const {
+  if (IsModalOpen()) return true;
+  return canvas && std::ranges::any_of(canvas->Children(), [](const Node* panel) {
+           const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+           return ctrl && ctrl->holdsTurns;
+         });
+}
+
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
-  if (turn != Turn::WhenCalm && turns.empty() && !IsModalOpen()) return TakeTurn(std::move(open));
+  const bool held = turn == Turn::First ? IsModalOpen() : HoldsTurns();
+  if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn(std::move(open));
   if (turn == Turn::First) {
     turns.push_front({std::move(open), std::move(key), turn});
   } else {
@@ -219,10 +228,13 @@ void UIManager::OnFrame() {
   if (!calm || IsModalOpen()) lastStir = engine::GameTime();
   if (IsModalOpen()) return;
   // One a frame, so that the panel that a turn opens counts before the next turn is asked. What waits for calm lets
-  // every other go first.
+  // every other go first; only the player's death comes over a window of his own.
   const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
-  const auto next = std::ranges::find_if(
-      turns, [&](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm || calmLongEnough; });
+  const bool windowUp = HoldsTurns();
+  const auto next = std::ranges::find_if(turns, [&](const Waiting& waiting) {
+    if (windowUp) return waiting.turn == Turn::First;
+    return waiting.turn != Turn::WhenCalm || calmLongEnough;
+  });
   if (next == turns.end()) return;
   EventCallBack open = std::move(next->open);
   turns.erase(next);

@@ -78,6 +78,9 @@ class UIManager : public engine::Component {
   bool IsModalOpen() const;
   /// The modal panel drawn on top, or null.
   UI_Ctrl* TopModal() const;
+  /// Whether a modal panel or a window that holds the turns (`UI_Ctrl::holdsTurns`) is up, so that what comes by
+  /// itself waits.
+  bool HoldsTurns() const;
   /// How a panel that comes by itself takes its turn.
   enum class Turn {
     /// After those asked before it.
@@ -100,8 +103,9 @@ class UIManager : public engine::Component {
   /// frame while one is at hand, as while an offer waits. Only one that comes and goes between two looks goes unseen.
   static constexpr double kCreatureLookSeconds = 0.25;
 
-  /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
-  /// otherwise when the modal panels before it have closed, one at a time. A request whose `key` is waiting already
+  /// Runs `open`, which opens a panel that comes by itself, at once when nothing holds the turns (`HoldsTurns`) and
+  /// none waits; otherwise when the panels before it have closed, one at a time. The player's death alone
+  /// (`Turn::First`) waits for no window of his own, only for a modal panel. A request whose `key` is waiting already
   /// is dropped. The panel takes no touch that begins while its window grows or just after
   /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before.
   void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
