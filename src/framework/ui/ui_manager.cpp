@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "creatures/ai/enemy_ai.h"
 #include "engine/core/text.h"
@@ -15,6 +16,7 @@
 #include "framework/time/time_manager.h"
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -60,6 +62,14 @@ bool HasCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
     if (!creature || creature->IsTamed() || !IsEngaged(*creature)) return false;
     return glm::distance(body->Position(), position) <= UIManager::kCreatureAtHandMetres;
   });
+}
+
+/// Whether a panel of the canvas that is up is such.
+bool IsAnyPanelUp(const Node* canvas, const std::function<bool(const UI_Ctrl&)>& isSuch) {
+  return canvas && std::ranges::any_of(canvas->Children(), [&](const Node* panel) {
+           const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+           return ctrl && isSuch(*ctrl);
+         });
 }
 
 /// A panel closes at most this long after the touch that closed it, at the end of its close animation.
@@ -162,11 +172,11 @@ UI_Ctrl* UIManager::TopModal() const {
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
 bool UIManager::HoldsTurns() const {
-  if (IsModalOpen()) return true;
-  return canvas && std::ranges::any_of(canvas->Children(), [](const Node* panel) {
-           const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
-           return ctrl && ctrl->holdsTurns;
-         });
+  return IsModalOpen() || IsAnyPanelUp(canvas.Get(), [](const UI_Ctrl& ctrl) { return ctrl.holdsTurns; });
+}
+
+bool UIManager::IsPanelOpening() const {
+  return IsAnyPanelUp(canvas.Get(), [](const UI_Ctrl& ctrl) { return ctrl.IsOpening(); });
 }
 
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
@@ -202,6 +212,8 @@ bool UIManager::HoldsThePlayer() const {
 
 bool UIManager::IsCalm() {
   if (!engine::GetInput().Touches().empty()) return false;
+  // The player reads what the lesson asks him to press; a panel opening now would take his press.
+  if (GuidanceMananger::IsAskingForAPress()) return false;
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;
