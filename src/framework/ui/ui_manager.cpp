@@ -103,6 +103,9 @@ void UIManager::Describe(engine::Fields<UIManager>& fields) {
 
 void UIManager::OnCreate() {
   if (!instance) instance = this;
+  engine::ui::UiSystem::Current().BeforeTouchesBegin([self = engine::Handle<UIManager>(this)] {
+    if (self) self->MakeWayForTouch();
+  });
   engine::World::Current().OnSceneChange({this, &UIManager::ForgetScene});
 }
 
@@ -112,6 +115,7 @@ void UIManager::ForgetScene() {
   toastList.clear();
   turns.clear();
   unbidden.clear();
+  freshOffer.reset();
   traceUIList.clear();
   dialogTimer.Stop();
 }
@@ -182,7 +186,7 @@ bool UIManager::IsPanelOpening() const {
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
   const bool held = turn == Turn::First ? IsModalOpen() : HoldsTurns();
-  if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn(std::move(open));
+  if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn({std::move(open), std::move(key), turn});
   if (turn == Turn::First) {
     turns.push_front({std::move(open), std::move(key), turn});
   } else {
@@ -190,13 +194,31 @@ void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   }
 }
 
-void UIManager::TakeTurn(EventCallBack open) {
+void UIManager::TakeTurn(Waiting waiting) {
   const UI_Ctrl* before = TopModal();
+  const bool isOffer = waiting.turn == Turn::WhenCalm;
+  EventCallBack open = isOffer ? waiting.open : std::move(waiting.open);
   open();
   if (UI_Ctrl* opened = TopModal(); opened && opened != before) {
     unbidden.emplace_back(opened);
-    engine::ui::UiSystem::Current().HoldTouches(UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel);
+    constexpr double kFreshSeconds = UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel;
+    if (isOffer) {
+      freshOffer = FreshOffer{opened, std::move(waiting), engine::RealTime() + kFreshSeconds};
+    } else {
+      engine::ui::UiSystem::Current().HoldTouches(kFreshSeconds);
+    }
   }
+  lastStir = engine::GameTime();
+}
+
+void UIManager::MakeWayForTouch() {
+  if (!freshOffer) return;
+  FreshOffer offer = std::move(*freshOffer);
+  freshOffer.reset();
+  if (!offer.panel || !offer.panel->GetNode().IsActiveSelf() || engine::RealTime() >= offer.until) return;
+  std::erase(unbidden, offer.panel);
+  offer.panel->Hide();
+  turns.push_front(std::move(offer.again));
   lastStir = engine::GameTime();
 }
 
@@ -248,9 +270,9 @@ void UIManager::OnFrame() {
     return waiting.turn != Turn::WhenCalm || calmLongEnough;
   });
   if (next == turns.end()) return;
-  EventCallBack open = std::move(next->open);
+  Waiting waiting = std::move(*next);
   turns.erase(next);
-  TakeTurn(std::move(open));
+  TakeTurn(std::move(waiting));
 }
 
 void UIManager::KeepOutAllPanel(bool isKeepOut) {
