@@ -387,15 +387,15 @@ TEST_F(KnapsackTest, ATapOnAnIngredientExplainsItUntilTheNextTouch) {
     player.Wait(1);
     const PropID recipe = player.Find(screen.list)->Require<KnapsackList>().SelectedEntry()->propID;
     const MakeData& made = *PropData::GetMakeData(recipe);
-    const Node& cells = *player.Find(screen.ingredients);
     for (int index = 0; index < static_cast<int>(made.propArr.size()); ++index) {
-      const Prop& ingredient = *KnapsackManager::GetPropData(made.propArr[index]);
-      SCOPED_TRACE(ingredient.name);
-      player.Tap(cells.Child(index).Path());
+      const auto ingredient = KnapsackManager::GetPropData(made.propArr[index]);
+      ASSERT_TRUE(ingredient);
+      SCOPED_TRACE(ingredient->name);
+      player.Tap(fmt::format("{}/#{}", screen.ingredients, index));
       player.Wait(0.5);
       ASSERT_TRUE(player.IsActive("DescriptionPanel"));
-      EXPECT_EQ(Label("DescriptionPanel/name"), ingredient.name);
-      EXPECT_EQ(Label("DescriptionPanel/getText"), ingredient.getText);
+      EXPECT_EQ(Label("DescriptionPanel/name"), ingredient->name);
+      EXPECT_EQ(Label("DescriptionPanel/getText"), ingredient->getText);
       EXPECT_EQ(Label("itemInfo/name"), PropDisplayName(recipe));
     }
     // Any touch puts it away, here one on the information panel.
