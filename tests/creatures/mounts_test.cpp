@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "creature_test.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "world/camera/camera_controls.h"
@@ -133,6 +135,28 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
     bat.GetNode().SetPosition(c.at - Vec3(0, middle.y, 0));
     EXPECT_EQ(bat.IsInTheCamerasWay(), c.isInTheWay);
   }
+}
+
+// A flying follower, sent out before a restart, flies after the player again and settles beside him a little above his
+// hat, where the camera behind him shows it, clear of the top of the view.
+TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
+  Tame(Z_Bat);
+  player.Restart();
+  player.Wait(0.5);
+  ASSERT_EQ(ThePlayer().followList.size(), 1U);
+  MountAI& bat = *ThePlayer().followList[0];
+  PutPlayerAt(yard + Vec3(0, 0, -20));
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 20));
+  player.Wait(2);
+  EXPECT_LT(bat.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 5);
+  const float head = ThePlayer().cameraContrlos->CameraPivot->Position().y - yard.y;
+  const float hover = bat.GetNode().Position().y - yard.y;
+  EXPECT_GT(hover, head);
+  EXPECT_LT(hover, head + 1);
+  const Vec3 seen =
+      engine::Camera::Main()->WorldToScreen(bat.GetNode().Position() + Vec3(0, BodySize(bat.GetNode()).y, 0));
+  EXPECT_GT(seen.z, 0);
+  EXPECT_LT(seen.y, 0.8F * engine::ScreenSize().y);
 }
 
 TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
-constexpr float kFollowHover = 3.5F;
+/// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
+/// higher it would fly over the top of the view.
+constexpr float kFollowHover = 1.7F;
 // Beyond its keeping distance: how far the player gets before an idle mount follows, and where it stops again. A
 // flyer stops where a walker does: stopped any further out, it would set off again at once, and flit between
 // hovering and flying at every step until it had crept in this near.
