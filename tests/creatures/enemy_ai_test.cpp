@@ -44,7 +44,9 @@ TEST_F(EnemyAITest, EachBlowCostsTheCreaturesOwnAttackOnce) {
   for (std::size_t i = 0; i < blows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(blows[i].second, bat.atkValue);
-    if (i > 0) EXPECT_GE(blows[i].first - blows[i - 1].first, 60 * 2);
+    if (i > 0) {
+      EXPECT_GE(blows[i].first - blows[i - 1].first, 60 * 2);
+    }
   }
 }
 

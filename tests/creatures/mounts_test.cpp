@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "world/camera/camera_controls.h"
 #include "world/display/head_hp_panel.h"
+#include "world/display/screen_room.h"
 #include "world/player/move_joystick.h"
 
 namespace game {
@@ -157,6 +158,36 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
       engine::Camera::Main()->WorldToScreen(bat.GetNode().Position() + Vec3(0, BodySize(bat.GetNode()).y, 0));
   EXPECT_GT(seen.z, 0);
   EXPECT_LT(seen.y, 0.8F * engine::ScreenSize().y);
+}
+
+// A flying follower that comes to the player's fight from his left, or from far behind him, crosses over to his right
+// and strikes from there, beside him: hovering before his face, it would hide his head from the camera behind him.
+TEST_F(MountsTest, AFlyingFollowerStrikesFromBesideThePlayerNotBeforeHisFace) {
+  MountAI& bat = Tame(Z_Bat);
+  player.Wait(3);
+  for (const Vec3& from : {Vec3(-3, 0, 0), Vec3(0, 0, -10)}) {
+    SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
+    bat.navMeshAgent->Warp(yard + from);
+    EnemyAI& cub = Place(Z_CubsWolf, {0, 0, 2});
+    player.Step();
+    // It stands where it is and takes what comes.
+    cub.SetEnabled(false);
+    cub.navMeshAgent->SetEnabled(false);
+    cub.hp = cub.maxHp = 1000;
+    ThePlayer().optionalEnemys = {&cub};
+    int framesOverHisHead = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      player.Step();
+      const auto seen = ScreenBoxOfBody(bat.GetNode(), *engine::Camera::Main());
+      const Vec3 head = engine::Camera::Main()->WorldToScreen(ThePlayer().cameraContrlos->CameraPivot->Position());
+      framesOverHisHead += bat.MountAIState == MountAIState::Attack && seen && seen->Contains(engine::Vec2(head));
+    }
+    EXPECT_LT(cub.hp, cub.maxHp);
+    EXPECT_EQ(framesOverHisHead, 0);
+    ThePlayer().optionalEnemys.clear();
+    cub.GetNode().DestroyNow();
+    player.Wait(1);
+  }
 }
 
 TEST_F(MountsTest, AnUpgradeIsRefusedFromLevelThree) {

@@ -90,6 +90,8 @@ class MountAI : public BaseAI {
 
   /// The player, or the mount that he rides.
   engine::Node& FollowTarget() const;
+  /// Where a flyer strikes `foe` from: within its reach, on the side of the point beside the player.
+  engine::Vec3 StrikingPlaceBeside(const engine::Node& foe) const;
   /// How near the follow target, in centimetres, counts as beside it, before any slack.
   float KeepingDistance() const;
   /// The creature that the player is fighting, if the mount is near him and it is within `range` metres of him.

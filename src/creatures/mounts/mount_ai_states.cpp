@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
+/// So near the place it heads for, a flyer is there.
+constexpr float kInPlaceMetres = 0.5F;
 /// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
 /// higher it would fly over the top of the view.
 constexpr float kFollowHover = 1.7F;
@@ -176,12 +178,17 @@ void MountAI::StepChase() {
 
   // A boss is too big to measure from its middle: the mount walks up until it touches the body.
   const bool isBoss = target->Get<BossAI>() != nullptr;
-  agent.stoppingDistance = isBoss ? 0 : StrikingDistance(*target);
-  agent.SetDestination(target->Position());
+  // A flyer hovers at the height of the player's face: it strikes from beside him, on his right, and not from before
+  // him, where the camera behind him would see it over his head.
+  const bool isBeside = canFly && !isBoss;
+  const engine::Vec3 aim = isBeside ? StrikingPlaceBeside(*target) : target->Position();
+  agent.stoppingDistance = isBoss || isBeside ? 0 : StrikingDistance(*target);
+  agent.SetDestination(aim);
+  const bool isInPlace = !isBeside || glm::length(engine::Flat(aim - GetNode().Position())) <= kInPlaceMetres;
   if (isBoss) {
     if (GetAtkArea(kBlowRadius)) return SetMountState(MountAIState::Attack);
     CheckTargetIsForword(target->Position(), true);
-  } else if (GetDistanceWithTarget(DisUnit::CM, *target, true) <= atkDis &&
+  } else if (GetDistanceWithTarget(DisUnit::CM, *target, true) <= atkDis && isInPlace &&
              CheckTargetIsForword(target->Position(), true)) {
     return SetMountState(MountAIState::Attack);
   }
@@ -214,6 +221,13 @@ void MountAI::ClearTarget() {
 }
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
+
+engine::Vec3 MountAI::StrikingPlaceBeside(const Node& foe) const {
+  const Node& leader = FollowTarget();
+  const engine::Vec3 beside = engine::Flat(leader.Position() + leader.Right() * kSideMetres - foe.Position());
+  const engine::Vec3 way = glm::length(beside) > kInPlaceMetres ? glm::normalize(beside) : leader.Right();
+  return foe.Position() + way * StrikingDistance(foe);
+}
 
 float MountAI::KeepingDistance() const { return atkDis + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre; }
 
