@@ -138,26 +138,30 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
   }
 }
 
-// A flying follower, sent out before a restart, flies after the player again and settles beside him a little above his
-// hat, where the camera behind him shows it, clear of the top of the view.
+// A flying follower, sent out before a restart, flies up again from where the restart puts it, behind the player, and
+// settles beside him a little above his hat, where the camera behind him shows it whole: not over the top of the view,
+// nor between him and the camera at the edge of it.
 TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   Tame(Z_Bat);
   player.Restart();
   player.Wait(0.5);
   ASSERT_EQ(ThePlayer().followList.size(), 1U);
   MountAI& bat = *ThePlayer().followList[0];
-  PutPlayerAt(yard + Vec3(0, 0, -20));
+  ASSERT_GT(bat.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 8);
   ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 20));
   player.Wait(2);
-  EXPECT_LT(bat.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 5);
+  EXPECT_EQ(bat.MountAIState, MountAIState::Idle);
   const float head = ThePlayer().cameraContrlos->CameraPivot->Position().y - yard.y;
   const float hover = bat.GetNode().Position().y - yard.y;
   EXPECT_GT(hover, head);
   EXPECT_LT(hover, head + 1);
-  const Vec3 seen =
-      engine::Camera::Main()->WorldToScreen(bat.GetNode().Position() + Vec3(0, BodySize(bat.GetNode()).y, 0));
-  EXPECT_GT(seen.z, 0);
-  EXPECT_LT(seen.y, 0.8F * engine::ScreenSize().y);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec2 screen = engine::ScreenSize();
+  const auto seen = ScreenBoxOfBody(bat.GetNode(), camera);
+  ASSERT_TRUE(seen);
+  EXPECT_GT(seen->min.x, 0);
+  EXPECT_LT(seen->max.x, screen.x);
+  EXPECT_LT(seen->max.y, 0.8F * screen.y);
 }
 
 // A flying follower that comes to the player's fight from his left, or from far behind him, crosses over to his right

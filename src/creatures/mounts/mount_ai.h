@@ -90,6 +90,8 @@ class MountAI : public BaseAI {
 
   /// The player, or the mount that he rides.
   engine::Node& FollowTarget() const;
+  /// Whether it is a flyer more than `metres` nearer the camera than the player, in the camera's way.
+  bool IsBehindThePlayer(float metres) const;
   /// Where a flyer strikes `foe` from: within its reach, on the side of the point beside the player.
   engine::Vec3 StrikingPlaceBeside(const engine::Node& foe) const;
   /// How near the follow target, in centimetres, counts as beside it, before any slack.

@@ -6,6 +6,7 @@
 #include "creatures/mounts/mount_ctrl.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/navigation.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/config/path_data.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
+/// A flyer that comes up from behind the player goes on to his side, out from between him and the camera, where it
+/// would hover over the edge of the view; one left behind as he turns catches up again.
+constexpr float kBehindStopMetres = 0.5F;
+constexpr float kBehindStartMetres = 1.5F;
 /// So near the place it heads for, a flyer is there.
 constexpr float kInPlaceMetres = 0.5F;
 /// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
@@ -155,7 +160,8 @@ void MountAI::UpdateStateInfo() {
 void MountAI::StepIdle() {
   if (currentOrder == Order::Stay) return;
   PlayIdleClip();
-  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm) {
+  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm ||
+      IsBehindThePlayer(kBehindStartMetres)) {
     SetMountState(MountAIState::Follow);
   }
   if (PlayersFoe(kJoinMetres)) SetMountState(MountAIState::Chase);
@@ -165,7 +171,8 @@ void MountAI::StepFollow() {
   const Node& leader = FollowTarget();
   navMeshAgent->SetDestination(leader.Position() + leader.Right() * kSideMetres);
   if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
-  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm) {
+  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm &&
+      !IsBehindThePlayer(kBehindStopMetres)) {
     SetMountState(MountAIState::Idle);
   }
   if (PlayersFoe(kLeashMetres)) SetMountState(MountAIState::Chase);
@@ -221,6 +228,14 @@ void MountAI::ClearTarget() {
 }
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
+
+bool MountAI::IsBehindThePlayer(float metres) const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!canFly || !camera) return false;
+  const engine::Vec3 ahead = engine::Flat(camera->GetNode().Forward());
+  if (glm::length(ahead) == 0) return false;
+  return glm::dot(engine::Flat(GetNode().Position() - FollowTarget().Position()), glm::normalize(ahead)) < -metres;
+}
 
 engine::Vec3 MountAI::StrikingPlaceBeside(const Node& foe) const {
   const Node& leader = FollowTarget();
