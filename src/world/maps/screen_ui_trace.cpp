@@ -31,7 +31,7 @@ constexpr float kScreenMaxScale = 0.8F;
 constexpr float kOnTargetPixels = 15;
 /// A place so near the frame's edge, in units of the screen's canvas, counts as within it.
 constexpr float kOnFrameUnits = 0.5F;
-/// Within so many metres of the player a target is outlined and offers its action.
+/// A target this near the player, in metres, is at or about his reach, where it is outlined and its button shows.
 constexpr float kNearMetres = 2.5F;
 /// How often a trace is cleared again for the way that its arrow turned to on the move.
 constexpr int kClearingRounds = 3;
@@ -115,8 +115,8 @@ void ScreenUITrace::OnAfterFrame() {
   const float metres = glm::distance(ThePlayer().GetNode().Position(), targetSprite3D->Position());
   disText->SetText(fmt::format("{}m", static_cast<int>(metres)));
 
-  // A target within a step or two is outlined and its button shows: its marker stands on its top, over the outline,
-  // and may overlap the player, since anywhere further off it would point at the wrong thing.
+  // A target within a step or two is marked on its own top, over its outline, even where that overlaps the player:
+  // moved further off, the marker would seem to mark whatever lies there instead.
   const bool isNear = !isBehind && metres <= kNearMetres;
   const auto top = isNear ? ScreenBoxOfBody(*targetSprite3D, *playerCamera) : std::nullopt;
   if (top) {
