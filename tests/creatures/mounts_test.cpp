@@ -164,30 +164,42 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   EXPECT_LT(seen->max.y, 0.8F * screen.y);
 }
 
-// A flying follower that comes to the player's fight from his left, or from far behind him, crosses over to his right
-// and strikes from there, beside him: hovering before his face, it would hide his head from the camera behind him.
+// A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned
+// across the view, strikes from beside him as the camera sees him: hovering before his face, it would hide his head,
+// and between him and the camera it would fill the view.
 TEST_F(MountsTest, AFlyingFollowerStrikesFromBesideThePlayerNotBeforeHisFace) {
   MountAI& bat = Tame(Z_Bat);
   player.Wait(3);
-  for (const Vec3& from : {Vec3(-3, 0, 0), Vec3(0, 0, -10)}) {
-    SCOPED_TRACE(fmt::format("from {}, {}", from.x, from.z));
-    bat.navMeshAgent->Warp(yard + from);
-    EnemyAI& cub = Place(Z_CubsWolf, {0, 0, 2});
+  struct Case {
+    Vec3 from;
+    float facing;
+    Vec3 foe;
+  };
+  for (const Case& c :
+       {Case{{-3, 0, 0}, 0, {0, 0, 2}}, Case{{0, 0, -10}, 0, {0, 0, 2}}, Case{{0, 0, -6}, 90, {2, 0, 0}}}) {
+    SCOPED_TRACE(fmt::format("from {}, {}, facing {}", c.from.x, c.from.z, c.facing));
+    ThePlayer().GetNode().SetEuler({0, c.facing, 0});
+    bat.navMeshAgent->Warp(yard + c.from);
+    EnemyAI& cub = Place(Z_CubsWolf, c.foe);
     player.Step();
     // It stands where it is and takes what comes.
     cub.SetEnabled(false);
     cub.navMeshAgent->SetEnabled(false);
     cub.hp = cub.maxHp = 1000;
     ThePlayer().optionalEnemys = {&cub};
-    int framesOverHisHead = 0;
+    int framesInTheWay = 0;
     for (int frame = 0; frame < 60 * 6; ++frame) {
       player.Step();
       const auto seen = ScreenBoxOfBody(bat.GetNode(), *engine::Camera::Main());
       const Vec3 head = engine::Camera::Main()->WorldToScreen(ThePlayer().cameraContrlos->CameraPivot->Position());
-      framesOverHisHead += bat.MountAIState == MountAIState::Attack && seen && seen->Contains(engine::Vec2(head));
+      const float nearerTheCamera =
+          -glm::dot(engine::Flat(bat.GetNode().Position() - PlayerPosition()),
+                    glm::normalize(engine::Flat(engine::Camera::Main()->GetNode().Forward())));
+      framesInTheWay += bat.MountAIState == MountAIState::Attack &&
+                        (nearerTheCamera > 0.5F || (seen && seen->Contains(engine::Vec2(head))));
     }
     EXPECT_LT(cub.hp, cub.maxHp);
-    EXPECT_EQ(framesOverHisHead, 0);
+    EXPECT_EQ(framesInTheWay, 0);
     ThePlayer().optionalEnemys.clear();
     cub.GetNode().DestroyNow();
     player.Wait(1);

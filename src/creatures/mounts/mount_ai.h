@@ -92,7 +92,7 @@ class MountAI : public BaseAI {
   engine::Node& FollowTarget() const;
   /// Whether it is a flyer more than `metres` nearer the camera than the player, in the camera's way.
   bool IsBehindThePlayer(float metres) const;
-  /// Where a flyer strikes `foe` from: within its reach, on the side of the point beside the player.
+  /// Where a flyer strikes `foe` from: within its reach, toward a point beside the player across the camera's view.
   engine::Vec3 StrikingPlaceBeside(const engine::Node& foe) const;
   /// How near the follow target, in centimetres, counts as beside it, before any slack.
   float KeepingDistance() const;

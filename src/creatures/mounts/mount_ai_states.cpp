@@ -185,8 +185,8 @@ void MountAI::StepChase() {
 
   // A boss is too big to measure from its middle: the mount walks up until it touches the body.
   const bool isBoss = target->Get<BossAI>() != nullptr;
-  // A flyer hovers at the height of the player's face: it strikes from beside him, on his right, and not from before
-  // him, where the camera behind him would see it over his head.
+  // A flyer hovers at the height of the player's face: it strikes from beside him, and not from before him, where the
+  // camera would see it over his head, nor from between him and the camera.
   const bool isBeside = canFly && !isBoss;
   const engine::Vec3 aim = isBeside ? StrikingPlaceBeside(*target) : target->Position();
   agent.stoppingDistance = isBoss || isBeside ? 0 : StrikingDistance(*target);
@@ -238,9 +238,15 @@ bool MountAI::IsBehindThePlayer(float metres) const {
 }
 
 engine::Vec3 MountAI::StrikingPlaceBeside(const Node& foe) const {
+  // Beside the player as the camera sees him, on the side where the foe is, so that the flyer is never between the
+  // camera and him.
   const Node& leader = FollowTarget();
-  const engine::Vec3 beside = engine::Flat(leader.Position() + leader.Right() * kSideMetres - foe.Position());
-  const engine::Vec3 way = glm::length(beside) > kInPlaceMetres ? glm::normalize(beside) : leader.Right();
+  const engine::Camera* camera = engine::Camera::Main();
+  engine::Vec3 across = engine::Flat(camera ? camera->GetNode().Right() : leader.Right());
+  across = glm::length(across) > 0 ? glm::normalize(across) : engine::kRight;
+  if (glm::dot(foe.Position() - leader.Position(), across) < 0) across = -across;
+  const engine::Vec3 beside = engine::Flat(leader.Position() + across * kSideMetres - foe.Position());
+  const engine::Vec3 way = glm::length(beside) > kInPlaceMetres ? glm::normalize(beside) : across;
   return foe.Position() + way * StrikingDistance(foe);
 }
 
