@@ -140,7 +140,7 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
 
 // A flying follower, sent out before a restart, flies up again from where the restart puts it, behind the player, and
 // settles beside him a little above his hat, where the camera behind him shows it whole: not over the top of the view,
-// nor between him and the camera at the edge of it.
+// nor between him and the camera, where the view turning round him may leave it.
 TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   Tame(Z_Bat);
   player.Restart();
@@ -162,6 +162,15 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   EXPECT_GT(seen->min.x, 0);
   EXPECT_LT(seen->max.x, screen.x);
   EXPECT_LT(seen->max.y, 0.8F * screen.y);
+
+  // The view turns round him until the idle flyer hovers between him and the camera: it moves out of the way.
+  const Vec3 eye = ThePlayer().cameraContrlos->GetNode().Position();
+  bat.navMeshAgent->Warp(PlayerPosition() + glm::normalize(engine::Flat(eye - PlayerPosition())) * 2.0F);
+  player.Step();
+  ASSERT_TRUE(bat.IsInTheCamerasWay());
+  EXPECT_TRUE(player.WaitUntil([&] { return !bat.IsInTheCamerasWay(); }, 5));
+  EXPECT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
+  EXPECT_FALSE(bat.IsInTheCamerasWay());
 }
 
 // A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned

@@ -90,7 +90,7 @@ class MountAI : public BaseAI {
 
   /// The player, or the mount that he rides.
   engine::Node& FollowTarget() const;
-  /// Whether it is a flyer more than `metres` nearer the camera than the player, in the camera's way.
+  /// Whether it is a flyer more than `metres` nearer the camera than the player.
   bool IsBehindThePlayer(float metres) const;
   /// Where a flyer strikes `foe` from: within its reach, toward a point beside the player across the camera's view.
   engine::Vec3 StrikingPlaceBeside(const engine::Node& foe) const;
