@@ -163,14 +163,19 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   EXPECT_LT(seen->max.x, screen.x);
   EXPECT_LT(seen->max.y, 0.8F * screen.y);
 
-  // The view turns round him until the idle flyer hovers between him and the camera: it moves out of the way.
+  // The view turns round him until the idle flyer hovers a little nearer the camera than he is: it moves out to his
+  // side again.
   const Vec3 eye = ThePlayer().cameraContrlos->GetNode().Position();
-  bat.navMeshAgent->Warp(PlayerPosition() + glm::normalize(engine::Flat(eye - PlayerPosition())) * 2.0F);
+  const auto nearerTheCamera = [&] {
+    const Vec3 ahead = glm::normalize(engine::Flat(engine::Camera::Main()->GetNode().Forward()));
+    return -glm::dot(engine::Flat(bat.GetNode().Position() - PlayerPosition()), ahead);
+  };
+  bat.navMeshAgent->Warp(PlayerPosition() + glm::normalize(engine::Flat(eye - PlayerPosition())) * 1.2F);
   player.Step();
-  ASSERT_TRUE(bat.IsInTheCamerasWay());
-  EXPECT_TRUE(player.WaitUntil([&] { return !bat.IsInTheCamerasWay(); }, 5));
+  ASSERT_GT(nearerTheCamera(), 1);
+  EXPECT_TRUE(player.WaitUntil([&] { return nearerTheCamera() < 0.5F; }, 5));
   EXPECT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
-  EXPECT_FALSE(bat.IsInTheCamerasWay());
+  EXPECT_LT(nearerTheCamera(), 0.5F);
 }
 
 // A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned

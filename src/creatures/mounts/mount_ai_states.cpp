@@ -22,9 +22,9 @@ namespace {
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
 /// A flyer that comes up from behind the player goes on to his side, out from between him and the camera, where it
-/// would hover over the edge of the view; one left behind as he turns catches up again.
-constexpr float kBehindStopMetres = 0.5F;
-constexpr float kBehindStartMetres = 1.5F;
+/// would hover over the edge of the view or fade before him; one left there as the view turns moves out again.
+constexpr float kBehindStopMetres = 0.25F;
+constexpr float kBehindStartMetres = 0.75F;
 /// So near the place it heads for, a flyer is there.
 constexpr float kInPlaceMetres = 0.5F;
 /// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
