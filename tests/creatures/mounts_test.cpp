@@ -176,6 +176,15 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   EXPECT_TRUE(player.WaitUntil([&] { return nearerTheCamera() < 0.5F; }, 5));
   EXPECT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
   EXPECT_LT(nearerTheCamera(), 0.5F);
+
+  // Turned across the view, he has his own right toward the camera: the flyer follows to his side all the same.
+  PutPlayerAt(PlayerPosition() + Vec3(8, 0, 0));
+  ThePlayer().GetNode().SetEuler({0, 90, 0});
+  player.Step();
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Follow; }, 3));
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
+  player.Wait(2);
+  EXPECT_LT(nearerTheCamera(), 0.5F);
 }
 
 // A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned

@@ -169,7 +169,9 @@ void MountAI::StepIdle() {
 
 void MountAI::StepFollow() {
   const Node& leader = FollowTarget();
-  navMeshAgent->SetDestination(leader.Position() + leader.Right() * kSideMetres);
+  // A flyer keeps to his right as the camera sees him: to his own right, when he faces the camera, it would hover
+  // between the two.
+  navMeshAgent->SetDestination(leader.Position() + (canFly ? AcrossTheView() : leader.Right()) * kSideMetres);
   if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
   if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm &&
       !IsBehindThePlayer(kBehindStopMetres)) {
@@ -237,13 +239,17 @@ bool MountAI::IsBehindThePlayer(float metres) const {
   return glm::dot(engine::Flat(GetNode().Position() - FollowTarget().Position()), glm::normalize(ahead)) < -metres;
 }
 
+engine::Vec3 MountAI::AcrossTheView() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Vec3 across = engine::Flat(camera ? camera->GetNode().Right() : FollowTarget().Right());
+  return glm::length(across) > 0 ? glm::normalize(across) : engine::kRight;
+}
+
 engine::Vec3 MountAI::StrikingPlaceBeside(const Node& foe) const {
   // Beside the player as the camera sees him, on the side where the foe is, so that the flyer is never between the
   // camera and him.
   const Node& leader = FollowTarget();
-  const engine::Camera* camera = engine::Camera::Main();
-  engine::Vec3 across = engine::Flat(camera ? camera->GetNode().Right() : leader.Right());
-  across = glm::length(across) > 0 ? glm::normalize(across) : engine::kRight;
+  engine::Vec3 across = AcrossTheView();
   if (glm::dot(foe.Position() - leader.Position(), across) < 0) across = -across;
   const engine::Vec3 beside = engine::Flat(leader.Position() + across * kSideMetres - foe.Position());
   const engine::Vec3 way = glm::length(beside) > kInPlaceMetres ? glm::normalize(beside) : across;
