@@ -31,6 +31,25 @@ TEST_F(EnemyAITest, EveryKindThatFightsReachesAndHurtsThePlayer) {
   }
 }
 
+// A bat's blow costs the player what its card says, once per blow, and no faster than its cooldown allows.
+TEST_F(EnemyAITest, EachBlowCostsTheCreaturesOwnAttackOnce) {
+  const EnemyAI& bat = Place(Z_Bat, {0, 0, -4});
+  std::vector<std::pair<int, int>> blows;
+  int hp = Progress().hpValue;
+  for (int frame = 0; frame < 60 * 15; ++frame) {
+    player.Step();
+    if (Progress().hpValue != hp) blows.emplace_back(frame, std::exchange(hp, Progress().hpValue) - hp);
+  }
+  ASSERT_GE(blows.size(), 3U);
+  for (std::size_t i = 0; i < blows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(blows[i].second, bat.atkValue);
+    if (i > 0) {
+      EXPECT_GE(blows[i].first - blows[i - 1].first, 60 * 2);
+    }
+  }
+}
+
 // A wandering crab does not walk into the player, nor does he walk into it; his follower, which may crowd round him,
 // still keeps close.
 TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {

@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "creature_test.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "world/camera/camera_controls.h"
 #include "world/display/head_hp_panel.h"
+#include "world/display/screen_room.h"
 #include "world/player/move_joystick.h"
 
 namespace game {
@@ -132,6 +135,97 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
     bat.GetNode().SetEuler({0, rig.Euler().y, 0});
     bat.GetNode().SetPosition(c.at - Vec3(0, middle.y, 0));
     EXPECT_EQ(bat.IsInTheCamerasWay(), c.isInTheWay);
+  }
+}
+
+// A flying follower, sent out before a restart, flies up again from where the restart puts it, behind the player, and
+// settles beside him a little above his hat, where the camera behind him shows it whole: not over the top of the view,
+// nor between him and the camera, where the view turning round him may leave it.
+TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
+  Tame(Z_Bat);
+  player.Restart();
+  player.Wait(0.5);
+  ASSERT_EQ(ThePlayer().followList.size(), 1U);
+  MountAI& bat = *ThePlayer().followList[0];
+  ASSERT_GT(bat.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 8);
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 20));
+  player.Wait(2);
+  EXPECT_EQ(bat.MountAIState, MountAIState::Idle);
+  const float head = ThePlayer().cameraContrlos->CameraPivot->Position().y - yard.y;
+  const float hover = bat.GetNode().Position().y - yard.y;
+  EXPECT_GT(hover, head);
+  EXPECT_LT(hover, head + 1);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec2 screen = engine::ScreenSize();
+  const auto seen = ScreenBoxOfBody(bat.GetNode(), camera);
+  ASSERT_TRUE(seen);
+  EXPECT_GT(seen->min.x, 0);
+  EXPECT_LT(seen->max.x, screen.x);
+  EXPECT_LT(seen->max.y, 0.8F * screen.y);
+
+  // The view turns round him until the idle flyer hovers a little nearer the camera than he is: it moves out to his
+  // side again.
+  const Vec3 eye = ThePlayer().cameraContrlos->GetNode().Position();
+  const auto nearerTheCamera = [&] {
+    const Vec3 ahead = glm::normalize(engine::Flat(engine::Camera::Main()->GetNode().Forward()));
+    return -glm::dot(engine::Flat(bat.GetNode().Position() - PlayerPosition()), ahead);
+  };
+  bat.navMeshAgent->Warp(PlayerPosition() + glm::normalize(engine::Flat(eye - PlayerPosition())) * 1.2F);
+  player.Step();
+  ASSERT_GT(nearerTheCamera(), 1);
+  EXPECT_TRUE(player.WaitUntil([&] { return nearerTheCamera() < 0.5F; }, 5));
+  EXPECT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
+  EXPECT_LT(nearerTheCamera(), 0.5F);
+
+  // Turned across the view, he has his own right toward the camera: the flyer follows to his side all the same.
+  PutPlayerAt(PlayerPosition() + Vec3(8, 0, 0));
+  ThePlayer().GetNode().SetEuler({0, 90, 0});
+  player.Step();
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Follow; }, 3));
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
+  player.Wait(2);
+  EXPECT_LT(nearerTheCamera(), 0.5F);
+}
+
+// A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned
+// across the view, strikes from beside him as the camera sees him: hovering before his face, it would hide his head,
+// and between him and the camera it would fill the view.
+TEST_F(MountsTest, AFlyingFollowerStrikesFromBesideThePlayerNotBeforeHisFace) {
+  MountAI& bat = Tame(Z_Bat);
+  player.Wait(3);
+  struct Case {
+    Vec3 from;
+    float facing;
+    Vec3 foe;
+  };
+  for (const Case& c :
+       {Case{{-3, 0, 0}, 0, {0, 0, 2}}, Case{{0, 0, -10}, 0, {0, 0, 2}}, Case{{0, 0, -6}, 90, {2, 0, 0}}}) {
+    SCOPED_TRACE(fmt::format("from {}, {}, facing {}", c.from.x, c.from.z, c.facing));
+    ThePlayer().GetNode().SetEuler({0, c.facing, 0});
+    bat.navMeshAgent->Warp(yard + c.from);
+    EnemyAI& cub = Place(Z_CubsWolf, c.foe);
+    player.Step();
+    // It stands where it is and takes what comes.
+    cub.SetEnabled(false);
+    cub.navMeshAgent->SetEnabled(false);
+    cub.hp = cub.maxHp = 1000;
+    ThePlayer().optionalEnemys = {&cub};
+    int framesInTheWay = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      player.Step();
+      const auto seen = ScreenBoxOfBody(bat.GetNode(), *engine::Camera::Main());
+      const Vec3 head = engine::Camera::Main()->WorldToScreen(ThePlayer().cameraContrlos->CameraPivot->Position());
+      const float nearerTheCamera =
+          -glm::dot(engine::Flat(bat.GetNode().Position() - PlayerPosition()),
+                    glm::normalize(engine::Flat(engine::Camera::Main()->GetNode().Forward())));
+      framesInTheWay += bat.MountAIState == MountAIState::Attack &&
+                        (nearerTheCamera > 0.5F || (seen && seen->Contains(engine::Vec2(head))));
+    }
+    EXPECT_LT(cub.hp, cub.maxHp);
+    EXPECT_EQ(framesInTheWay, 0);
+    ThePlayer().optionalEnemys.clear();
+    cub.GetNode().DestroyNow();
+    player.Wait(1);
   }
 }
 

@@ -90,6 +90,12 @@ class MountAI : public BaseAI {
 
   /// The player, or the mount that he rides.
   engine::Node& FollowTarget() const;
+  /// Whether it is a flyer more than `metres` nearer the camera than the player.
+  bool IsBehindThePlayer(float metres) const;
+  /// The camera's right, level: the way across the view.
+  engine::Vec3 AcrossTheView() const;
+  /// Where a flyer strikes `foe` from: within its reach, toward a point beside the player across the camera's view.
+  engine::Vec3 StrikingPlaceBeside(const engine::Node& foe) const;
   /// How near the follow target, in centimetres, counts as beside it, before any slack.
   float KeepingDistance() const;
   /// The creature that the player is fighting, if the mount is near him and it is within `range` metres of him.

@@ -6,6 +6,7 @@
 #include "creatures/mounts/mount_ctrl.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/navigation.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/assets/assets_manager.h"
 #include "framework/config/path_data.h"
@@ -20,7 +21,15 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
-constexpr float kFollowHover = 3.5F;
+/// A flyer that comes up from behind the player goes on to his side, out from between him and the camera, where it
+/// would hover over the edge of the view or fade before him; one left there as the view turns moves out again.
+constexpr float kBehindStopMetres = 0.25F;
+constexpr float kBehindStartMetres = 0.75F;
+/// So near the place it heads for, a flyer is there.
+constexpr float kInPlaceMetres = 0.5F;
+/// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
+/// higher it would fly over the top of the view.
+constexpr float kFollowHover = 1.7F;
 // Beyond its keeping distance: how far the player gets before an idle mount follows, and where it stops again. A
 // flyer stops where a walker does: stopped any further out, it would set off again at once, and flit between
 // hovering and flying at every step until it had crept in this near.
@@ -151,7 +160,8 @@ void MountAI::UpdateStateInfo() {
 void MountAI::StepIdle() {
   if (currentOrder == Order::Stay) return;
   PlayIdleClip();
-  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm) {
+  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm ||
+      IsBehindThePlayer(kBehindStartMetres)) {
     SetMountState(MountAIState::Follow);
   }
   if (PlayersFoe(kJoinMetres)) SetMountState(MountAIState::Chase);
@@ -159,9 +169,12 @@ void MountAI::StepIdle() {
 
 void MountAI::StepFollow() {
   const Node& leader = FollowTarget();
-  navMeshAgent->SetDestination(leader.Position() + leader.Right() * kSideMetres);
+  // A flyer keeps to his right as the camera sees him: to his own right, when he faces the camera, it would hover
+  // between the two.
+  navMeshAgent->SetDestination(leader.Position() + (canFly ? AcrossTheView() : leader.Right()) * kSideMetres);
   if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
-  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm) {
+  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm &&
+      !IsBehindThePlayer(kBehindStopMetres)) {
     SetMountState(MountAIState::Idle);
   }
   if (PlayersFoe(kLeashMetres)) SetMountState(MountAIState::Chase);
@@ -174,12 +187,17 @@ void MountAI::StepChase() {
 
   // A boss is too big to measure from its middle: the mount walks up until it touches the body.
   const bool isBoss = target->Get<BossAI>() != nullptr;
-  agent.stoppingDistance = isBoss ? 0 : StrikingDistance(*target);
-  agent.SetDestination(target->Position());
+  // A flyer hovers at the height of the player's face: it strikes from beside him, and not from before him, where the
+  // camera would see it over his head, nor from between him and the camera.
+  const bool isBeside = canFly && !isBoss;
+  const engine::Vec3 aim = isBeside ? StrikingPlaceBeside(*target) : target->Position();
+  agent.stoppingDistance = isBoss || isBeside ? 0 : StrikingDistance(*target);
+  agent.SetDestination(aim);
+  const bool isInPlace = !isBeside || glm::length(engine::Flat(aim - GetNode().Position())) <= kInPlaceMetres;
   if (isBoss) {
     if (GetAtkArea(kBlowRadius)) return SetMountState(MountAIState::Attack);
     CheckTargetIsForword(target->Position(), true);
-  } else if (GetDistanceWithTarget(DisUnit::CM, *target, true) <= atkDis &&
+  } else if (GetDistanceWithTarget(DisUnit::CM, *target, true) <= atkDis && isInPlace &&
              CheckTargetIsForword(target->Position(), true)) {
     return SetMountState(MountAIState::Attack);
   }
@@ -212,6 +230,31 @@ void MountAI::ClearTarget() {
 }
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
+
+bool MountAI::IsBehindThePlayer(float metres) const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!canFly || !camera) return false;
+  const engine::Vec3 ahead = engine::Flat(camera->GetNode().Forward());
+  if (glm::length(ahead) == 0) return false;
+  return glm::dot(engine::Flat(GetNode().Position() - FollowTarget().Position()), glm::normalize(ahead)) < -metres;
+}
+
+engine::Vec3 MountAI::AcrossTheView() const {
+  const engine::Camera* camera = engine::Camera::Main();
+  const engine::Vec3 across = engine::Flat(camera ? camera->GetNode().Right() : FollowTarget().Right());
+  return glm::length(across) > 0 ? glm::normalize(across) : engine::kRight;
+}
+
+engine::Vec3 MountAI::StrikingPlaceBeside(const Node& foe) const {
+  // Beside the player as the camera sees him, on the side where the foe is, so that the flyer is never between the
+  // camera and him.
+  const Node& leader = FollowTarget();
+  engine::Vec3 across = AcrossTheView();
+  if (glm::dot(foe.Position() - leader.Position(), across) < 0) across = -across;
+  const engine::Vec3 beside = engine::Flat(leader.Position() + across * kSideMetres - foe.Position());
+  const engine::Vec3 way = glm::length(beside) > kInPlaceMetres ? glm::normalize(beside) : across;
+  return foe.Position() + way * StrikingDistance(foe);
+}
 
 float MountAI::KeepingDistance() const { return atkDis + BodySize(GetNode()).y * scale / 4 * kCentimetresPerMetre; }
 

@@ -31,6 +31,8 @@ constexpr float kScreenMaxScale = 0.8F;
 constexpr float kOnTargetPixels = 15;
 /// A place so near the frame's edge, in units of the screen's canvas, counts as within it.
 constexpr float kOnFrameUnits = 0.5F;
+/// A target this near the player, in metres, is at or about his reach, where it is outlined and its button shows.
+constexpr float kNearMetres = 2.5F;
 /// How often a trace is cleared again for the way that its arrow turned to on the move.
 constexpr int kClearingRounds = 3;
 
@@ -94,31 +96,46 @@ void ScreenUITrace::OnAfterFrame() {
   const Vec2 wanted = isBehind ? Vec2(kScreenMaxScale * screen.x - seen.x, 0) : Vec2(seen);
   const Box2 frame{screen * kScreenMinScale, screen * kScreenMaxScale};
   Vec2 place = glm::clamp(wanted, frame.min, frame.max);
-  GetNode().SetPosition({place, 0});
-  // The distance keeps to the side that faces the middle of the screen, away from the arrow, which points out toward
-  // the edge.
   auto& label = disText->GetNode().Require<Rect>();
-  const Vec2 at = label.AnchoredPosition();
-  label.SetAnchoredPosition({at.x, std::abs(at.y) * (place.y < screen.y / 2 ? 1.0F : -1.0F)});
-  PointAt(seen, isBehind);
-  // Where the frame leaves room, marker, arrow and distance keep clear of the HUD and of the player himself, whom a
-  // target just behind him would put them on; the band of what lies behind keeps its height. The arrow turns as the
-  // marker moves, so the marker is cleared again for its new heading.
-  std::vector<Box2> keepOut = HudKeepOut(kMarkerRoom);
-  const std::optional<float> band = isBehind ? std::optional(frame.min.y) : std::nullopt;
-  if (const auto body = ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) keepOut.push_back(Grown(*body));
-  for (int round = 0; round < kClearingRounds; ++round) {
-    Box2 shape = Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox());
-    if (arrow->IsActiveSelf()) shape = Union(shape, arrowTip->ScreenBox());
-    const Vec2 cleared = ClearOf(keepOut, place, Moved(shape, -place), frame, band);
-    if (cleared == place) break;
-    place = cleared;
+  const auto placeAt = [&](Vec2 at) {
+    place = at;
     GetNode().SetPosition({place, 0});
+    // The distance keeps to the side that faces the middle of the screen, away from the arrow, which points out
+    // toward the edge.
+    const Vec2 side = label.AnchoredPosition();
+    label.SetAnchoredPosition({side.x, std::abs(side.y) * (place.y < screen.y / 2 ? 1.0F : -1.0F)});
     PointAt(seen, isBehind);
-  }
+  };
+  const auto markerBox = [&] {
+    Box2 shape = Union(GetNode().Require<Rect>().ScreenBox(), label.ScreenBox());
+    return arrow->IsActiveSelf() ? Union(shape, arrowTip->ScreenBox()) : shape;
+  };
+  placeAt(place);
 
   const float metres = glm::distance(ThePlayer().GetNode().Position(), targetSprite3D->Position());
   disText->SetText(fmt::format("{}m", static_cast<int>(metres)));
+
+  // A target within a step or two is marked on its own top, over its outline, even where that overlaps the player:
+  // moved further off, the marker would seem to mark whatever lies there instead.
+  const bool isNear = !isBehind && metres <= kNearMetres;
+  const auto top = isNear ? ScreenBoxOfBody(*targetSprite3D, *playerCamera) : std::nullopt;
+  if (top) {
+    placeAt({top->Center().x, top->max.y});
+    placeAt(glm::clamp(place + Vec2(0, place.y - markerBox().min.y), frame.min, frame.max));
+  }
+  // Where the frame leaves room, marker, arrow and distance keep clear of the HUD, and of the player himself, whom a
+  // farther target just behind him would put them on; the band of what lies behind keeps its height. The arrow turns
+  // as the marker moves, so the marker is cleared again for its new heading.
+  std::vector<Box2> keepOut = HudKeepOut(kMarkerRoom);
+  const std::optional<float> band = isBehind ? std::optional(frame.min.y) : std::nullopt;
+  if (const auto body = isNear ? std::nullopt : ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) {
+    keepOut.push_back(Grown(*body));
+  }
+  for (int round = 0; round < kClearingRounds; ++round) {
+    const Vec2 cleared = ClearOf(keepOut, place, Moved(markerBox(), -place), frame, band);
+    if (cleared == place) break;
+    placeAt(cleared);
+  }
 }
 
 }  // namespace game

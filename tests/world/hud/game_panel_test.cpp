@@ -244,6 +244,34 @@ TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHudAndThePlayer) {
   engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
+// A target within a step or two stands outlined by the player, wherever round him it lies: its marker, with its arrow
+// and distance, sits on its top, even where that is over the player, and not off beside something else.
+TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
+  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  for (const auto& [where, offset] : {std::pair{"ahead on the left", Vec3(-1.2F, 0, 1.2F)},
+                                      {"just beyond him, behind his body", Vec3(0, 0, 1.6F)},
+                                      {"at his right", Vec3(1.6F, 0, 0)}}) {
+    SCOPED_TRACE(where);
+    EnemyAI& cub = Dummy(offset);
+    const Node& trace = Hud().CreateUITrace(cub.GetNode(), TraceType{})->GetNode();
+    player.Wait(0.1);
+    const engine::Box2 seen = ScreenBoxOfBody(cub.GetNode(), *engine::Camera::Main()).value();
+    engine::Box2 marker = boxOf(trace);
+    for (const char* part : {"distance", "tip"}) {
+      if (const Node* shown = trace.FindDescendant(part); shown->IsActiveInScene()) {
+        marker = {glm::min(marker.min, boxOf(*shown).min), glm::max(marker.max, boxOf(*shown).max)};
+      }
+    }
+    EXPECT_GT(trace.Position().x, seen.min.x);
+    EXPECT_LT(trace.Position().x, seen.max.x);
+    EXPECT_NEAR(marker.min.y, seen.max.y, 1);
+    EXPECT_THAT(Label("traceUI/distance"), testing::MatchesRegex("[01]m"));
+    UI().RemoveUITrace(&cub.GetNode());
+    cub.GetNode().Destroy();
+    player.Step();
+  }
+}
+
 // A thing that the player is led to but that lies under a button is shown from beside the button, with the arrow
 // pointing at it in full view.
 TEST_F(GamePanelTest, AThingUnderAButtonIsPointedAtFromBesideIt) {
