@@ -67,8 +67,6 @@ class GuidanceMananger : public engine::Component {
   /// The same a moment later, when the target's screen has been laid out.
   void InvokeShowFinger(Image* target);
   void HideFinger();
-  /// Shows a drag between two screen positions, over and over.
-  void MoveFinger(engine::Vec3 start, engine::Vec3 end);
   /// Hides the mask at the end of the frame.
   void HideGuidePanel();
 
@@ -89,8 +87,6 @@ class GuidanceMananger : public engine::Component {
   bool isUpper = true;
   std::vector<GuideData> guideDatas;
   engine::Handle<Image> fingerImg;
-  /// The icon of the item that the finger's drag carries.
-  engine::Handle<Image> carried;
   /// Repeats the HUD's first mission line. Its parent is the tip box.
   engine::Handle<engine::ui::Text> tipsText;
   engine::Handle<game::MissonGuide> missonGuide;
@@ -132,8 +128,6 @@ class GuidanceMananger : public engine::Component {
   std::vector<engine::Node*> NodesBelowMask(std::span<const engine::Vec2> pixels) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
-  /// Keeps the icon of what the finger drags under it.
-  void CarryAlong();
   void AnimateHole();
   std::vector<engine::Box2> TipBoxKeepsClear() const;
   void PlaceTipBox();
@@ -189,7 +183,7 @@ class GuidanceMananger : public engine::Component {
   float _shrinkTime = 0.3F;
   float _shrinkVelocity = 0;
   bool isPulseGrowing = false;
-  engine::Tween moveFinger, darkening;
+  engine::Tween darkening;
   engine::TaskHandle showText;
 };
 
