@@ -109,10 +109,13 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   const Vec2 place{finger.LocalPosition()};
   const engine::Box2 screen = _image->GetRect().ScreenBox();
   if (handTarget != target || handScreen != screen || handFrames-- <= 0) {
+    // On the same target the hand keeps its pose unless another covers less: a hand that hops between poses as alike
+    // as two others looks unsure, and as what moves near it, such as a creature's name, comes and goes.
+    const bool isSame = handTarget == target && handScreen == screen;
     handTarget = target;
     handScreen = screen;
     handFrames = kHandRelayFrames;
-    hand = ChooseHand(place, target, pointed->GetNode());
+    hand = ChooseHand(place, target, pointed->GetNode(), isSame ? &hand : nullptr);
   }
 
   const Vec2 fingertip = hand.fingertip;
@@ -126,8 +129,8 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   rect.SetPivot(kFingertip - reach / rect.Size());
 }
 
-GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target,
-                                                        const Node& targetNode) const {
+GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, const Node& targetNode,
+                                                        const HandPose* kept) const {
   const engine::ui::Rect& canvas = _image->GetRect();
   const engine::Box2 local = canvas.LocalBox();
   const engine::Box2 screen = canvas.ScreenBox();
@@ -161,8 +164,9 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   const Vec2 low = target.min + inset, high = target.max - inset;
   const Vec2 offset = place - target.Center();
   const bool isPlaceRight = place.x > target.Center().x;
-  HandPose best;
-  int fewest = std::numeric_limits<int>::max();
+  HandPose best = kept ? *kept : HandPose{};
+  int fewest = kept ? covered(*kept) : std::numeric_limits<int>::max();
+  if (fewest == 0) return best;
   // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
   for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
     const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
