@@ -404,11 +404,12 @@ TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
   Director().ShowFinger(&button.Add<engine::ui::Image>());
   player.Step();
 
-  // A quarter of the diagonal is the finger's radius, and it sits half of that to the right and below the middle.
+  // A quarter of the diagonal is the finger's radius, and its place is half of that to the right and below the middle:
+  // the fingertip goes towards it, and stops just inside the button's lower edge.
   const float offset = std::hypot(200.0F, 40.0F) / 8;
-  const engine::Vec3 finger = player.Find("Guidance/finger")->LocalPosition();
-  EXPECT_NEAR(finger.x, 300 + offset, 0.1);
-  EXPECT_NEAR(finger.y, -200 - offset, 0.1);
+  const engine::Vec3 fingertip = player.Find("Guidance/finger")->LocalPosition();
+  EXPECT_NEAR(fingertip.x, 300 + offset, 0.1);
+  EXPECT_NEAR(fingertip.y, -200 - 20 + 12, 0.1);
   EXPECT_EQ(mask.GetVector("_Center"), hole);
 }
 

@@ -100,8 +100,8 @@ constexpr float kTailInset = 24;
 
 }  // namespace
 
-// The finger's place can lie outside a wide, low target, so the hand is drawn from there with its fingertip just
-// inside the target's edge, and leans in from outside it. Of the hand's poses it takes the first that covers least of
+// The finger's place can lie outside a wide, low target, so the hand's fingertip is laid just inside the target's
+// edge, and the hand leans in from outside it. Of the hand's poses it takes the first that covers least of
 // the screen's edge and of the other buttons and every label near it, its target's own label included: the player
 // must still read what he is asked to press, and see the knapsack's delete button under its use button.
 void GuidanceMananger::LayHand(const engine::Box2& target) {
@@ -118,15 +118,10 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
     hand = ChooseHand(place, target, pointed->GetNode(), isSame ? &hand : nullptr);
   }
 
-  const Vec2 fingertip = hand.fingertip;
+  // The hand turns and beats about its fingertip, which stays where the player is to touch.
+  finger.SetLocalPosition({hand.fingertip, 0});
   finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
-  // From the place to the fingertip in the hand's own turned and mirrored frame.
-  Vec2 reach = fingertip - place;
-  if (!hand.isRight) reach.x = -reach.x;
-  const float turn = -glm::radians(hand.lean);
-  reach = {reach.x * std::cos(turn) - reach.y * std::sin(turn), reach.x * std::sin(turn) + reach.y * std::cos(turn)};
-  auto& rect = finger.Require<engine::ui::Rect>();
-  rect.SetPivot(kFingertip - reach / rect.Size());
+  finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
 }
 
 GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, const Node& targetNode,
