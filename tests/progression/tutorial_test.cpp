@@ -1,6 +1,8 @@
 #include <cmath>
 #include <span>
 
+#include <fmt/format.h>
+
 #include "crafting/items/item_grid.h"
 #include "creatures/ai/enemy_ai.h"
 #include "engine/core/random.h"
@@ -136,6 +138,18 @@ class AxeStepTest : public ProgressionTest {
   }
 };
 
+/// An offer does not open while the lesson's hand points at what the player is to press, or his press would go to it.
+TEST_F(AxeStepTest, AnOfferWaitsWhileTheHandPointsAtAButton) {
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("Guidance/finger"); }, 10));
+  UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}, {}, UIManager::Turn::WhenCalm);
+  player.Wait(UIManager::kCalmSeconds * 2);
+  EXPECT_FALSE(player.IsActive("GiftBagPanel"));
+  player.Tap("GamePanel/make_bt");
+  player.Wait(1);
+  EXPECT_TRUE(player.IsActive("MakePanel"));
+  EXPECT_FALSE(player.IsActive("GiftBagPanel"));
+}
+
 TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
   OpenTheMask();
   player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
@@ -253,6 +267,46 @@ TEST_F(AxeStepTest, TheHandLeavesTheTipBoxsWordsUncovered) {
     }
     if (!next.empty()) player.Tap(next);
   }
+}
+
+/// Where the tip box is drawn, in pixels.
+engine::Box2 TipBoxOn(playtest::Player& player) {
+  return player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
+}
+
+/// The axe's step on a screen of that size.
+class AxeStepShapeTest : public AxeStepTest, public testing::WithParamInterface<engine::IVec2> {
+ protected:
+  AxeStepShapeTest() {
+    engine::Platform::Current().SetScreenSize(GetParam());
+    player.Step();
+  }
+  ~AxeStepShapeTest() override { engine::Platform::Current().SetScreenSize({1280, 720}); }
+};
+
+/// The box shows where it stays, even on a screen that was made in the frame in which the lesson pointed into it, and
+/// on a wide one, where a place laid out too soon lies over the recipes.
+TEST_P(AxeStepShapeTest, TheTipBoxFirstShowsWhereItSettles) {
+  player.Tap("GamePanel/make_bt");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("Guidance/tipBox"); }, 3));
+  const engine::Box2 first = TipBoxOn(player);
+  player.Wait(2.5);
+  EXPECT_EQ(first, TipBoxOn(player));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AxeStepShapeTest, testing::Values(engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+/// A panel that opens over the lesson grows round the box; in the frame after it has grown the box is where it stays.
+TEST_F(AxeStepTest, TheTipBoxIsLaidOutAgainOnceAPanelOverItHasGrown) {
+  OpenTheMask();
+  ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+  UI().ShowGiftBag(RewardType::GoldGiftBag);
+  ASSERT_TRUE(player.WaitUntil([] { return !UI().IsPanelOpening(); }, 2));
+  player.Step();
+  const engine::Box2 first = TipBoxOn(player);
+  player.Wait(2.5);
+  EXPECT_EQ(first, TipBoxOn(player));
 }
 
 /// Neither the box nor its tail touches the screen's title ribbon, ends and all, nor the letters of a heading, at the

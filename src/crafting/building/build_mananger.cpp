@@ -30,7 +30,11 @@ namespace {
 using engine::Node;
 
 constexpr engine::Color kValidTint{0, 0.3F, 1, 0.4F};
-constexpr engine::Color kInvalidTint{1, 0, 0, 0.4F};
+/// A refused place reads red on grass, sand and planks alike: seen faintly through, red over green turns brown, so
+/// the ghost shows more of its own colour there.
+constexpr engine::Color kInvalidTint{1, 0, 0.1F, 0.72F};
+/// What keeps the ghost from its place is outlined in its red, told apart from the yellow of what is in reach.
+constexpr engine::Color kObstacleOutline{1, 0.08F, 0.08F, 1};
 /// How far before the player a new object waits until the crosshair finds it a place.
 constexpr float kCarryDistance = 4;
 
@@ -106,7 +110,7 @@ void BuildMananger::ShowObstacle(Node* obstacle) {
   Node* shown = obstacle ? &Outlined(*obstacle) : nullptr;
   if (shown == shownObstacle) return;
   if (Node* former = std::exchange(shownObstacle, shown)) MaterialUtils::instance->Remove3DOutline(*former);
-  if (shown) MaterialUtils::instance->Add3DOutline(*shown);
+  if (shown) MaterialUtils::instance->Add3DOutline(*shown, kObstacleOutline);
 }
 
 void BuildMananger::CreateBuilding(const std::string& name) {

@@ -69,19 +69,25 @@ Collider* BuildingOfPart(const Collider& part) {
   return box && box->IsTrigger() ? box : nullptr;
 }
 
+/// Which solid parts, of those that the camera sees through, take up room besides those of buildings.
+enum class SolidParts { OfBuildings, All };
+
 /// What takes up room of what `within` finds on `layers`. A building does where its solid parts stand, not as far as
 /// its box of use reaches, so that the bench's wide reach keeps nothing from being built beside it; the other
-/// triggers take up none, since spawners and the like span whole regions. Solid parts of other things stay unseen.
+/// triggers take up none, since spawners and the like span whole regions. With `SolidParts::All` a bush, a small
+/// stone, a shrub or the tent, whose solid parts the camera sees through, takes up room too; a tree's fallen crown,
+/// a trigger by then, does not.
 template <class Shape>
-std::vector<Collider*> Obstacles(const Shape& within, LayerMask layers) {
+std::vector<Collider*> Obstacles(const Shape& within, LayerMask layers, SolidParts parts = SolidParts::OfBuildings) {
   std::vector<Collider*> found = within(layers);
   std::erase_if(found, [](const Collider* c) {
     return c->IsTrigger() && (!IsBuilding(c->GetNode()) || HasSolidParts(c->GetNode()));
   });
   if (!layers.Has(engine::Layer::Named("Building"))) return found;
-  for (const Collider* part : within(LayerMask::Of({"Collider"}))) {
+  for (Collider* part : within(LayerMask::Of({"Collider"}))) {
     Collider* building = BuildingOfPart(*part);
-    if (building && std::ranges::find(found, building) == found.end()) found.push_back(building);
+    Collider* obstacle = building ? building : parts == SolidParts::All && !part->IsTrigger() ? part : nullptr;
+    if (obstacle && std::ranges::find(found, obstacle) == found.end()) found.push_back(obstacle);
   }
   return found;
 }
@@ -104,7 +110,7 @@ bool BuildingConstraints::ItemBuilding(Node& carried, const Ray& aim, Hindrance*
   const Vec3 footprint = MeshSize(carried) * carried.LocalScale();
   const float radius = kBuildingClearance + std::max(footprint.x, footprint.z) / 2;
   const auto found = Obstacles([&](LayerMask layers) { return engine::OverlapSphere(before, radius, layers); },
-                               LayerMask::Except({"Terrain", "Collider", "Player"}));
+                               LayerMask::Except({"Terrain", "Collider", "Player"}), SolidParts::All);
   // Nor on his own feet, where it would stand round him and hold him inside; beside him it may stand close. He is
   // not outlined as what blocks it: the building that he carries hangs from him.
   const Vec3 halfFootprint = footprint / 2.0F;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics_system.h"
+#include "engine/physics/proxy.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/terrain.h"
 
@@ -26,6 +27,10 @@ void Collider::SetCenter(Vec3 newCenter) {
 }
 
 Bounds Collider::WorldBounds() const { return MakeShape().GetBounds(); }
+
+bool Collider::Touches(const Collider& other) const {
+  return proxy && other.proxy && std::ranges::find(proxy->overlapping, other.proxy) != proxy->overlapping.end();
+}
 
 void Collider::OnEnable() { proxy = &PhysicsSystem::Current().Add(*this); }
 

@@ -29,6 +29,9 @@ class Collider : public Component {
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 newCenter);
   Bounds WorldBounds() const;
+  /// Whether it stands in a trigger contact with `other` now. Unlike the calls, this knows of a contact ended by
+  /// switching either off.
+  bool Touches(const Collider& other) const;
 
   /// Its form where its node stands now, running or not.
   virtual physics::Shape MakeShape() const = 0;

@@ -33,4 +33,9 @@ std::vector<MeshRenderer*> OutlineEffect::Outlined() const {
   return renderers;
 }
 
+Color OutlineEffect::ColorOf(const MeshRenderer& renderer) const {
+  const auto* marker = renderer.GetNode().Get<OutlineMarker>();
+  return marker && marker->color ? *marker->color : color;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -12,6 +13,8 @@ class MeshRenderer;
 class OutlineMarker : public Component {
  public:
   bool hidden = false;
+  /// Its own colour, in place of the effect's.
+  std::optional<Color> color;
 };
 
 /// On a camera: outlines the registered markers that are not hidden, while it is switched on.
@@ -25,6 +28,8 @@ class OutlineEffect : public Component {
 
   /// The running renderers to outline.
   std::vector<MeshRenderer*> Outlined() const;
+  /// The colour of an outlined renderer's line.
+  Color ColorOf(const MeshRenderer& renderer) const;
 
   Color color = kWhite;
   float widthPixels = 3;

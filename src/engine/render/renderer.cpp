@@ -43,11 +43,13 @@ void DrawOutlines(Painter& painter, DrawList& list) {
   const auto* effect = list.camera.GetNode().Get<OutlineEffect>();
   if (!effect || !effect->IsRunning()) return;
   list.items.clear();
+  std::vector<Color> colors;
   for (MeshRenderer* renderer : effect->Outlined()) {
     const Sighting sighting = list.Sight(renderer->Reach(), renderer->GetNode().GetLayer(), false);
     if (sighting) renderer->Submit(list, sighting);
+    colors.resize(list.items.size(), effect->ColorOf(*renderer));
   }
-  painter.meshes.DrawOutlines(list, effect->color, effect->widthPixels * 2 / Vec2(list.camera.PictureSize()));
+  painter.meshes.DrawOutlines(list, colors, effect->widthPixels * 2 / Vec2(list.camera.PictureSize()));
 }
 
 /// Whether one of the quads is a plain, opaque rectangle over the whole screen, so that no camera's picture shows.

@@ -92,8 +92,19 @@ void TouchStick::WatchTouchArea() {
   SetVisible(false);
 }
 
+// The keys stand for a finger on the stick, so they drive it only where a finger would reach it: a panel over the stick
+// stops the walking by keys as it stops the thumb.
+bool TouchStick::CanBeReached() {
+  const Node* reached = NodeAt(EnsureRect(GetNode()).ScreenBox().Center());
+  return reached && (reached->IsUnder(GetNode()) || (touchArea && reached->IsUnder(touchArea->GetNode())));
+}
+
 void TouchStick::FollowKeys() {
   const Vec2 direction = KeyDirection();
+  if (direction != Vec2(0) && !CanBeReached()) {
+    if (heldByKeys) Release();
+    return;
+  }
   if (direction != Vec2(0)) {
     if (!std::exchange(heldByKeys, true) && touchArea) SetVisible(true);
     MoveThumb(direction * radius);

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 /// An on-screen stick: its node's image is the base, and a finger drags the thumb.
-/// While no finger holds it, WASD and the arrow keys do.
+/// While no finger holds it, WASD and the arrow keys do, where a finger could reach it.
 class TouchStick : public Component, public PressHandler, public DragHandler {
  public:
   struct Axis {
@@ -51,6 +51,7 @@ class TouchStick : public Component, public PressHandler, public DragHandler {
  private:
   void SetDeadZone(float share) { axisX.deadZone = axisY.deadZone = share; }
   void WatchTouchArea();
+  bool CanBeReached();
   void FollowKeys();
   void MoveThumb(Vec2 offset);
   void UpdateAxes();

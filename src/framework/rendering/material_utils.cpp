@@ -32,7 +32,7 @@ void MaterialUtils::OnCreate() {
   if (!instance) instance = this;
 }
 
-void MaterialUtils::Add3DOutline(Node& go) {
+void MaterialUtils::Add3DOutline(Node& go, std::optional<engine::Color> color) {
   OutlineEffect* effect = CameraEffect();
   if (effect) effect->SetEnabled(true);
   for (Node* node : WithChildren(go)) {
@@ -40,6 +40,7 @@ void MaterialUtils::Add3DOutline(Node& go) {
     if (!marker && node->Get<engine::MeshRenderer>()) marker = &node->Add<OutlineMarker>();
     if (!marker || !node->IsActiveInScene()) continue;
     marker->hidden = false;
+    marker->color = color;
     if (effect) effect->Register(*marker);
   }
 }

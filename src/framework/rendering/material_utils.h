@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -11,7 +14,8 @@ class MaterialUtils : public engine::Component {
 
   void OnCreate() override;
 
-  void Add3DOutline(engine::Node& go);
+  /// In the camera's colour for outlines, or in `color`.
+  void Add3DOutline(engine::Node& go, std::optional<engine::Color> color = {});
   /// Also hides every other outline until the next is added.
   void Remove3DOutline(engine::Node& go);
 };

@@ -97,6 +97,8 @@ void UI_Ctrl::PlayUICloseAnim() {
 
 bool UI_Ctrl::IsClosing() const { return IsCallPending(kHideCall); }
 
+bool UI_Ctrl::IsOpening() const { return !IsClosing() && (backdropTween.IsRunning() || windowTween.IsRunning()); }
+
 void UI_Ctrl::StopAnim() {
   CancelCalls(kHideCall);
   backdropTween.Stop();

@@ -43,6 +43,8 @@ class UI_Ctrl : public engine::Component {
   /// The reverse, after which the panel is hidden. Meanwhile it answers no touches.
   void PlayUICloseAnim();
   bool IsClosing() const;
+  /// Whether its backdrop darkens or its window grows.
+  bool IsOpening() const;
 
   /// Also dims the pictures and texts directly on the button. Ignores a null button.
   static void SetButtonInteractable(engine::ui::Button* button, bool isInteractable);

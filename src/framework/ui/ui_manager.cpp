@@ -15,6 +15,7 @@
 #include "framework/time/time_manager.h"
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/widgets.h"
+#include "progression/tutorial/guidance_mananger.h"
 #include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
@@ -161,6 +162,14 @@ UI_Ctrl* UIManager::TopModal() const {
 
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
+bool UIManager::IsPanelOpening() const {
+  if (!canvas) return false;
+  return std::ranges::any_of(canvas->Children(), [](const Node* panel) {
+    const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+    return ctrl && ctrl->IsOpening();
+  });
+}
+
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
   if (turn != Turn::WhenCalm && turns.empty() && !IsModalOpen()) return TakeTurn(std::move(open));
@@ -193,6 +202,8 @@ bool UIManager::HoldsThePlayer() const {
 
 bool UIManager::IsCalm() {
   if (!engine::GetInput().Touches().empty()) return false;
+  // The player reads what the lesson asks him to press; a panel opening now would take his press.
+  if (GuidanceMananger::IsAskingForAPress()) return false;
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;

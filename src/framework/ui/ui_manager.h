@@ -78,6 +78,8 @@ class UIManager : public engine::Component {
   bool IsModalOpen() const;
   /// The modal panel drawn on top, or null.
   UI_Ctrl* TopModal() const;
+  /// Whether a panel on the screen is still opening (`UI_Ctrl::IsOpening`).
+  bool IsPanelOpening() const;
   /// How a panel that comes by itself takes its turn.
   enum class Turn {
     /// After those asked before it.
@@ -90,8 +92,9 @@ class UIManager : public engine::Component {
   };
   /// A moment is calm when nothing else has come for this long and the player has been at nothing: he has not
   /// touched the screen, walked or acted, no screen of his has been open, no button offered him something at hand,
-  /// and no creature near him has fought or lain fainted. It is longer than the pauses between a claim and the lines
-  /// that follow it, and than a player's pause to look round before he goes on with what he was doing.
+  /// no creature near him has fought or lain fainted, and the lesson has not pointed him at something to press. It is
+  /// longer than the pauses between a claim and the lines that follow it, and than a player's pause to look round
+  /// before he goes on with what he was doing.
   static constexpr double kCalmSeconds = 4;
   /// A creature this near the player that fights, flees or lies fainted has his attention.
   static constexpr float kCreatureAtHandMetres = 15;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "crafting/items/description_panel.h"
@@ -293,11 +294,18 @@ std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
 
 // Beside its target, where it leaves what the player must see or press to be seen, and on the screen; where no place
 // is free, where it covers least. Its tail points at the target from the side that faces it.
-void GuidanceMananger::PlaceTipBox() {
+// A screen that opens with its target is laid out only at the end of that frame, and one that grows still moves round
+// its target while it does, so the box is laid out again in the frame after it was pointed, when it is shown, and when
+// the last opening panel has grown: its first place is then already its settled one.
+void GuidanceMananger::PlaceTipBox(bool isAnew) {
   Node& box = *tipsText->GetNode().Parent();
   const engine::Box2 target = pointed->GetRect().ScreenBox();
   const engine::Box2 screen = _image->GetRect().ScreenBox();
-  if (tipTarget == target && tipScreen == screen && tipFrames-- > 0) return;
+  const bool isPanelOpening = UI().IsPanelOpening();
+  const bool hasSettled = std::exchange(wasPanelOpening, isPanelOpening) && !isPanelOpening;
+  const bool isJustPointed = engine::World::Current().GetTime().frame == pointedFrame + 1;
+  isAnew = isAnew || hasSettled || isJustPointed;
+  if (!isAnew && tipTarget == target && tipScreen == screen && tipFrames-- > 0) return;
   tipTarget = target;
   tipScreen = screen;
   tipFrames = kTipBoxRelayFrames;
@@ -328,7 +336,12 @@ void GuidanceMananger::PlaceTipBox() {
   tipsText->GetNode().SetLocalEuler(-turn);
 }
 
-void GuidanceMananger::ShowTipBox(bool shown) { tipsText->GetNode().Parent()->SetActive(shown); }
+void GuidanceMananger::ShowTipBox(bool shown) {
+  Node& box = *tipsText->GetNode().Parent();
+  const bool isShowing = shown && !box.IsActiveSelf();
+  box.SetActive(shown);
+  if (isShowing && pointed && pointed->GetNode().IsActiveInScene()) PlaceTipBox(true);
+}
 
 void GuidanceMananger::PointAt(Image* target, float radiusShare) {
   pointed = target;

@@ -44,6 +44,12 @@ GuidanceMananger* GuidanceMananger::Running() {
   return instance && Progress().guideStep >= 0 && Progress().guideStep <= kLastStep ? instance.Get() : nullptr;
 }
 
+bool GuidanceMananger::IsAskingForAPress() {
+  const GuidanceMananger* guide = Running();
+  if (!guide || !guide->pointed || !guide->pointed->GetNode().IsActiveInScene()) return false;
+  return guide->fingerImg->GetNode().IsActiveInScene() || guide->_image->IsEnabled();
+}
+
 void GuidanceMananger::OnCreate() {
   if (!instance) instance = this;
   _image = &GetNode().Require<Image>();

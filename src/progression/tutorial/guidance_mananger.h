@@ -45,6 +45,8 @@ class GuidanceMananger : public engine::Component {
   static GuidanceMananger* AtStep(int step);
   /// The director while the tutorial runs, else null.
   static GuidanceMananger* Running();
+  /// Whether the tutorial shows the player, by its hand or its mask, something on the screen to press now.
+  static bool IsAskingForAPress();
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -132,7 +134,8 @@ class GuidanceMananger : public engine::Component {
   void NudgeFinger();
   void AnimateHole();
   std::vector<engine::Box2> TipBoxKeepsClear() const;
-  void PlaceTipBox();
+  /// `isAnew` lays it out whether or not anything seems to have changed.
+  void PlaceTipBox(bool isAnew = false);
   void ShowTipBox(bool shown);
   void Raise();
   engine::Task Hide();
@@ -176,9 +179,12 @@ class GuidanceMananger : public engine::Component {
   HandPose hand;
   engine::Box2 handTarget, handScreen;
   int handFrames = 0;
-  /// The tip box is placed again when its target or the screen changes, and as often as the hand besides.
+  /// The tip box is placed again when its target or the screen changes, when it is shown, when a panel under it has
+  /// finished opening, and once a second besides.
   engine::Box2 tipTarget, tipScreen;
   int tipFrames = 0;
+  /// Whether a panel was opening when the tip box was last looked at.
+  bool wasPanelOpening = false;
 
   float _radius = 0;
   float _currentRadius = 0;

@@ -171,11 +171,14 @@ void PlayerCtrl::OnLockingStateLeft(std::string_view state) {
 void PlayerCtrl::RelaxArms() { animator->SetFlag("idle", true); }
 
 void PlayerCtrl::SwitchView(ViewState view) {
+  const bool wasBuilding = currentViewState == ViewState::BulidingHalf;
   currentViewState = view;
   const bool isFree = view == ViewState::Overall;
   animator->CrossFade(isFree ? "ActionkitTree_1" : "ActionkitTree_2", kFade, AnimLayer::Anim_Move);
   joystick->isRotate = isFree;
   if (isFree) RenewHoldGunCall();
+  // The building view holds back the pick button of what he came within reach of meanwhile; it is his again now.
+  if (wasBuilding && view != ViewState::BulidingHalf && currentProp3D) ReachProp(*currentProp3D);
 }
 
 void PlayerCtrl::SwitchWeapon(const std::shared_ptr<ItemGridData>& item, bool isSave) {

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "world/hud/game_panel.h"
+#include "world/props/prop3d.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,60 @@ TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
 
 // A red ghost shows why: what stands in its room is outlined, and where the crosshair finds no ground within reach
 // the ghost hangs in the air along the aim instead of waiting where it last stood.
+// What he came within reach of while he carried a building, when the pick button is held back, offers it once the
+// building is put down or put back, whichever way he leaves the building view.
+TEST_F(BuildingTest, WhatCameWithinReachWhileCarryingOffersItsButtonAfterwards) {
+  for (const std::string_view leave : {"put_bt", "exitBuild_bt"}) {
+    Carry(B_WorkBench);
+    AimAt(kYard + Vec3(0, 0, 4));
+    const Prop3D& herb = engine::Load<engine::Template>("Prop/D_HsGrass_Pile")
+                             ->Instantiate(ThePlayer().GetNode().Position() + Vec3(0.8F, 0, 0), engine::kNoRotation)
+                             .Require<Prop3D>();
+    player.Wait(0.2);
+    ASSERT_EQ(ThePlayer().currentProp3D, &herb) << leave;
+    EXPECT_FALSE(Hud().pickUpButton->IsActiveSelf()) << leave;
+    player.Tap(leave);
+    player.Wait(0.2);
+    EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << leave;
+    herb.GetNode().DestroyNow();
+    player.Wait(0.1);
+  }
+}
+
+// Refused, the ghost reads red over the grass, not the brown of a faint red laid over green; allowed, it reads blue.
+TEST_F(BuildingTest, ARefusedGhostIsPlainlyRedOnTheGround) {
+  Place(B_Furnace, kYard + Vec3(6, 0, 0));
+  Carry(B_WorkBench);
+  Node& ghost = *Builder().currentObj;
+  // The ghost's colour is the mean of the pixels that change when it is taken away.
+  const auto ghostColour = [&](Vec3 at) {
+    AimAt(at);
+    const engine::Image shown = player.GetRuntime().Capture();
+    ghost.SetActive(false);
+    const engine::Image hidden = player.GetRuntime().Capture();
+    ghost.SetActive(true);
+    Vec3 sum = engine::kZero;
+    int count = 0;
+    for (int y = 0; y < shown.size.y; ++y) {
+      for (int x = 0; x < shown.size.x; ++x) {
+        const std::uint8_t* a = shown.At(x, y);
+        const std::uint8_t* b = hidden.At(x, y);
+        if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 24) continue;
+        sum += Vec3(a[0], a[1], a[2]);
+        ++count;
+      }
+    }
+    EXPECT_GT(count, 1000);
+    return sum / static_cast<float>(std::max(count, 1));
+  };
+  const Vec3 refused = ghostColour(kYard + Vec3(5.2F, 0, 0));
+  EXPECT_FALSE(Builder().canPut);
+  EXPECT_GT(refused.r, 2.5F * std::max(refused.g, refused.b)) << refused.r << " " << refused.g << " " << refused.b;
+  const Vec3 allowed = ghostColour(kYard + Vec3(-2, 0, 0));
+  EXPECT_TRUE(Builder().canPut);
+  EXPECT_GT(allowed.b, allowed.r);
+}
+
 TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
   Place(B_Furnace, kYard + Vec3(6, 0, 0));
   const Node& furnace = Placed().Child(0);
@@ -105,6 +160,10 @@ TEST_F(BuildingTest, ARedGhostShowsWhatKeepsItFromItsPlace) {
   AimAt(kYard + Vec3(5.2F, 0, 0));
   EXPECT_FALSE(Builder().canPut);
   EXPECT_TRUE(isOutlined());
+  // In red, unlike the yellow of what is in reach.
+  const engine::Color line = effect->ColorOf(furnace.Require<engine::MeshRenderer>());
+  EXPECT_GT(line.r, 0.9F);
+  EXPECT_LT(std::max(line.g, line.b), 0.2F);
   AimAt(kYard + Vec3(-2, 0, 0));
   EXPECT_TRUE(Builder().canPut);
   EXPECT_FALSE(isOutlined());

@@ -119,6 +119,26 @@ TEST_F(PlacementTest, ABuildingTakesUpTheRoomOfItsSolidPartNotOfItsReach) {
   EXPECT_EQ(why.obstacle, &bench);
 }
 
+// A tree, a rock, a bush or a stone of the island keeps a building off the ground where it stands, and is what the red
+// ghost shows, even where the camera sees through its solid part.
+TEST_F(PlacementTest, NoBuildingStandsOverAWorldObject) {
+  for (const std::string_view kind : {"D_Birch_Tree", "D_Rock_M", "D_Bush", "D_Berry_Tree", "D_Rock_S"}) {
+    Node& thing = engine::Load<engine::Template>(fmt::format("Prop/{}", kind))
+                      ->Instantiate(kYard + Vec3(4, 0, 0), engine::kNoRotation);
+    player.Step();
+    Node& bench = Carried("B_WorkBench");
+    Rules::Hindrance why;
+    Rules::ItemBuilding(bench, DownOn(4.3F, 0));
+    EXPECT_FALSE(Rules::ItemBuilding(bench, DownOn(4.3F, 0), &why)) << kind;
+    ASSERT_NE(why.obstacle, nullptr) << kind;
+    EXPECT_EQ(why.obstacle->Parent() == &thing ? why.obstacle->Parent() : why.obstacle, &thing) << kind;
+    Rules::ItemBuilding(bench, DownOn(7, 0));
+    EXPECT_TRUE(Rules::ItemBuilding(bench, DownOn(7, 0), &why)) << kind;
+    bench.DestroyNow();
+    thing.DestroyNow();
+  }
+}
+
 TEST_F(PlacementTest, ABuildingTiltsWithGentleGroundAndKeepsItsHeading) {
   Node& slope = engine::Template::FromYaml("slope", "{layer: Terrain, BoxCollider: {size: [8, 0.2, 8]}}")
                     ->Instantiate(kYard + Vec3(0, 3, 0), engine::kNoRotation);

@@ -207,6 +207,22 @@ TEST_F(Drawing, AnOutlineSurroundsARegisteredThingUntilItIsHidden) {
   EXPECT_EQ(ColorAt(justBeside), kZero);
 }
 
+TEST_F(Drawing, AMarkerWithAColourOfItsOwnIsOutlinedInItBesideOneInTheEffectsColour) {
+  auto& effect = camera.GetNode().Require<OutlineEffect>();
+  // One tower above the other; each point lies just beside one, where the camera sees it level with its middle.
+  auto& plain = Put("Tower", {0, 0, 11.5F}).GetNode().Add<OutlineMarker>();
+  auto& own = Put("Tower", {0, 4, 11.5F}).GetNode().Add<OutlineMarker>();
+  const Vec3 besidePlain(1.56F, 0, 10);
+  const Vec3 besideOwn(1.56F, 4 * 10 / 11.5F, 10);
+  own.color = Color{0, 0, 1, 1};
+  effect.Register(plain);
+  effect.Register(own);
+  EXPECT_EQ(ColorAt(besidePlain), kGreen);
+  EXPECT_EQ(ColorAt(besideOwn), kBlue);
+  own.color.reset();
+  EXPECT_EQ(ColorAt(besideOwn), kGreen);
+}
+
 TEST_F(Drawing, PaintOnTheGroundEndsAtItsOwnEdgeRatherThanAtAFacet) {
   Make("Land", "Terrain: {landscape: Drawing/Mesa}");
   camera.GetNode().SetLocal({{40, 28, 40}, FromEuler({90, 0, 0})});

@@ -248,5 +248,40 @@ TEST_F(UiTouch, KeysMoveAStickThatNoFingerHolds) {
   EXPECT_EQ(stick.thumbPosition, Vec2(0));
 }
 
+TEST_F(UiTouch, KeysDriveAStickOnlyWhereAFingerWouldReachIt) {
+  Node& area = Add(R"(
+    children:
+      area: {Rect: {anchor: FillLeft, size: 400}, Image: {}}
+      stick: {Rect: {anchor: BottomLeft}, Image: {}, TouchStick: {touchArea: area}})");
+  const auto& stick = area.Require<TouchStick>("stick");
+  const std::pair<const char*, bool> covers[] = {
+      {"Image: {}", false},
+      {"Image: {blocksTouches: false}", true},
+      {"{Rect: {anchor: Right, size: 200}, Image: {}}", true},
+  };
+  for (const auto& [yaml, drives] : covers) {
+    Node& cover = Add(yaml);
+    Push(KeyEvent{Key::D, true});
+    RunFrames(1);
+    EXPECT_EQ(stick.axisX.axisValue, drives ? 1 : 0) << yaml;
+    EXPECT_EQ(stick.IsVisible(), drives) << yaml;
+    Push(KeyEvent{Key::D, false});
+    RunFrames(1);
+    cover.DestroyNow();
+  }
+
+  // A panel that opens while a key is held lets go of the thumb at once, and closing it gives the keys it back.
+  Push(KeyEvent{Key::W, true});
+  RunFrames(1);
+  EXPECT_EQ(stick.axisY.axisValue, 1);
+  Node& panel = Add("Image: {}");
+  RunFrames(1);
+  EXPECT_EQ(stick.axisY.axisValue, 0);
+  EXPECT_EQ(stick.thumbPosition, Vec2(0));
+  panel.DestroyNow();
+  RunFrames(1);
+  EXPECT_EQ(stick.axisY.axisValue, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui

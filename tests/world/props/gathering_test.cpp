@@ -150,6 +150,31 @@ TEST_F(GatheringTest, ThePickButtonServesWhatTheToolInHandIsFor) {
   }
 }
 
+// A rock that vanishes, or a tree whose crown falls, leaves his reach without a word; when it is back after he has
+// gone, it never takes the button from what stands at him now, though the tool in his hand is for it.
+TEST_F(GatheringTest, WhatWasTakenAndIsBackFarAwayIsNeverServed) {
+  const struct {
+    PropID kind;
+    PropID tool;
+  } cases[] = {{D_Rock_M, W_Rock_PickAxe}, {D_Birch_Tree, W_Rock_Axe}};
+  for (const auto& [kind, tool] : cases) {
+    Equip(tool);
+    Prop3D& taken = Reach(kind);
+    taken.HideProp();
+    player.Wait(1);
+    const Vec3 elsewhere(6, 0, 0);
+    PutPlayerAt(yard + elsewhere);
+    auto& bush = Make("{extends: Prop/D_Bush}", elsewhere + Vec3(0, 0, -1), Scene().prop3D).Require<Prop3D>();
+    player.Wait(kResetSeconds);
+    ASSERT_TRUE(taken.IsAvailable()) << PropName(kind);
+    EXPECT_EQ(ThePlayer().currentProp3D, &bush) << PropName(kind);
+    taken.GetNode().DestroyNow();
+    bush.GetNode().DestroyNow();
+    PutPlayerAt(yard);
+    player.Wait(0.1);
+  }
+}
+
 // What the camera looks through as it fades away shows the fainter of the two fades: it never brightens while the way
 // stays blocked, nor comes back whole before it is gone when the way clears half way; and it comes back whole.
 TEST_F(GatheringTest, AThingThatFadesAwayWhileTheCameraLooksThroughItShowsTheFainterFade) {

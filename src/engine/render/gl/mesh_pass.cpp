@@ -144,13 +144,12 @@ void MeshPass::DrawDepth(const DrawItem& item) {
   materialInUse = nullptr;
 }
 
-void MeshPass::DrawOutlines(const DrawList& list, Color color, Vec2 width) {
+void MeshPass::DrawOutlines(const DrawList& list, std::span<const Color> colors, Vec2 width) {
   if (list.items.empty()) return;
   constexpr int kDirections = 6;
   // Brings the line in front of the ground at the thing's foot.
   constexpr float kDepthLead = 0.002F;
   Use(silhouette);
-  silhouette.Set("tint", color.WithAlpha(1));
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
   glEnable(GL_STENCIL_TEST);
@@ -166,7 +165,10 @@ void MeshPass::DrawOutlines(const DrawList& list, Color color, Vec2 width) {
   for (int i = 0; i < kDirections; ++i) {
     const float angle = 2 * kPi * static_cast<float>(i) / kDirections;
     const Mat4 shift = glm::translate(Mat4(1), Vec3(width * Vec2(std::cos(angle), std::sin(angle)), -kDepthLead));
-    for (const DrawItem& item : list.items) DrawSilhouette(item, shift * viewProjection);
+    for (std::size_t item = 0; item < list.items.size(); ++item) {
+      silhouette.Set("tint", colors[item].WithAlpha(1));
+      DrawSilhouette(list.items[item], shift * viewProjection);
+    }
   }
   glDisable(GL_STENCIL_TEST);
 }

@@ -24,8 +24,9 @@ class MeshPass {
   void DrawSolid(const DrawList& list);
   void DrawSky(const Asset<Mesh>& sky);
   void DrawSeeThrough(const DrawList& list);
-  /// Draws one line around all the list's items; `width` is in clip space.
-  void DrawOutlines(const DrawList& list, Color color, Vec2 width);
+  /// Draws one line around all the list's items, each stretch of it in the colour of the item that it borders, as
+  /// `colors` gives them in the list's order; `width` is in clip space.
+  void DrawOutlines(const DrawList& list, std::span<const Color> colors, Vec2 width);
 
  private:
   struct ShadowMap {
