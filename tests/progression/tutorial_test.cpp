@@ -602,6 +602,27 @@ TEST_F(TameStepTest, TheStorySpeaksOfTheBatInTheWordsOverItsHead) {
   EXPECT_TRUE(says(TutorialStep::kTameBat, HeadHPPanel::kFaintedState));
 }
 
+/// Mining, with the pickaxe in the pocket.
+class MineStepTest : public ProgressionTest {
+ protected:
+  MineStepTest() : ProgressionTest(5) { Inventory().AddProp(Pocket(), W_Rock_PickAxe, 1, false, PropGetType::Make); }
+};
+
+// The story tells what a new player does not guess: the pickaxe need not be taken in hand first, and the button to
+// press is the one that names mining at a rock. Both hold in the game.
+TEST_F(MineStepTest, TheStoryTellsHowThePickaxeIsTakenInHand) {
+  player.WalkTo("D_Rock_M");
+  ASSERT_TRUE(player.IsActive("GamePanel/pickup_bt"));
+  const std::string label = player.Find("GamePanel/pickup_bt")->GetInChildren<engine::ui::Text>()->GetText();
+  const auto& lines = PropData::missionData.at(TutorialStep::kMineRock).startDialog;
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+    return line.find(fmt::format("‘{}’", label)) != std::string::npos && line.find("背包") != std::string::npos;
+  })) << label;
+  player.Tap("GamePanel/pickup_bt");
+  player.Wait(0.3);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Rock_PickAxe);
+}
+
 class LastStepTest : public ProgressionTest {
  protected:
   LastStepTest() : ProgressionTest(12) {}
