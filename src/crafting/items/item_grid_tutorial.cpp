@@ -46,7 +46,8 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 
   if (IsNextTarget(*guide, propID)) {
     guide->SetGuideTarget(item, false);
-  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand) {
+  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand &&
+             GetNode().GetInParents<KnapsackPanel>()) {
     // A drag in the pocket scrolls it, so the hand taps the axe; once it is chosen, the hand goes to the use button.
     guide->InvokeShowFinger(item);
   } else if (step == TutorialStep::kTameBat && propID == C_Berry && current <= TutorialStep::kAtFood &&
