@@ -86,6 +86,31 @@ TEST_F(PanelOrder, TheTimedGiftBagWaitsUntilNoPanelIsLeftOpen) {
   EXPECT_EQ(NextModal(), "GiftBagPanel");
 }
 
+TEST_F(PanelOrder, ATimedBagThatATouchMeetsAsItOpensMakesWayForItAndComesAgainWhenCalm) {
+  const auto touch = [&](std::string_view path) {
+    const engine::Vec2 at = BoxOf(*player.Find(path)).Center();
+    player.Touch(engine::TouchPhase::Began, 0, at);
+    player.Touch(engine::TouchPhase::Ended, 0, at);
+  };
+  GameScene::instance->goldInsertTime = 1;
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("GiftBagPanel"); }, UIManager::kCalmSeconds + 3));
+  // Aimed at the knapsack button as the bag opened: the bag goes unused and the knapsack opens.
+  touch("GamePanel/knapsack_bt");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.IsActive("GiftBagPanel"));
+  EXPECT_TRUE(player.IsActive("CoreSystemPanel"));
+
+  player.Tap("CoreSystemPanel/close_bt");
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("GiftBagPanel"); }, UIManager::kCalmSeconds + 3))
+      << "the bag was lost";
+  // Once it has been up for a moment, a touch is the player's answer to it, and nothing beneath takes it.
+  player.Wait(UI_Ctrl::kAnimSeconds + UIManager::kTouchesHeldAfterPanel + 0.1);
+  touch("GamePanel/knapsack_bt");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.IsActive("GiftBagPanel"));
+  EXPECT_FALSE(player.IsActive("CoreSystemPanel"));
+}
+
 TEST_F(PanelOrder, EveryToastOfABurstStaysReadableForItsWholeTime) {
   for (int i = 0; i < 8; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
   const Box2 screen{engine::Vec2(0), engine::ScreenSize()};

@@ -65,6 +65,9 @@ void Follower::Act() {
   } else if (const auto wayOut = Touchable(kWaysOut)) {
     player.TapAt(CenterOf(*player.Find(*wayOut)));
   } else if (Touchable(kHud)) {
+    // Where the marker has led him and nothing is asked, he may stand at the wrong one of two things side by side:
+    // he steps away and looks round, and the marker leads him back.
+    player.StepAside(stepsAside++);
     TurnCamera();
   }
   player.Wait(kReactionSeconds);

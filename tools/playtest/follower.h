@@ -34,6 +34,8 @@ class Follower {
   double readSeconds;
   /// Turns in a row in which the screen asked for nothing.
   int idleTurns = 0;
+  /// How often he has stepped aside, which he does in a new direction each time.
+  int stepsAside = 0;
 };
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "framework/config/path_data.h"
 #include "framework/items/prop.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
@@ -92,6 +93,10 @@ void DescriptionPanel::ShowPanel(const Prop& prop, const engine::Box2& pressed,
   node.MoveToLast();
   const engine::Box2 screen = UI().Canvas().Require<Rect>().ScreenBox();
   node.SetPosition({PlaceClear(pressed, node.Require<Rect>().ScreenBox().Size(), screen, keepClear), 0});
+}
+
+void DescriptionPanel::HideShown() {
+  if (engine::Node* tooltip = UI().GetExistUIPanel(PathData::UIPanel_DescriptionPanel)) tooltip->SetActive(false);
 }
 
 void DescriptionPanel::ShowNumbers(bool isConsumable, int first, int second, int third) {

@@ -21,6 +21,8 @@ class DescriptionPanel : public UI_Ctrl {
   /// Everything is in pixels: what was pressed, which the tooltip never covers where it can help it, and what else it
   /// should leave to be seen.
   void ShowPanel(const Prop& prop, const engine::Box2& pressed, std::span<const engine::Box2> keepClear = {});
+  /// Hides the tooltip, if it was ever made, at once.
+  static void HideShown();
 
  private:
   void ShowNumbers(bool isConsumable, int first, int second, int third);

@@ -1,11 +1,11 @@
 #include "crafting/items/item_grid.h"
 
+#include "crafting/items/description_panel.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
 #include "crafting/production/recipes.h"
 #include "engine/scene/scene.h"
 #include "framework/audio/sound_manager.h"
-#include "framework/config/path_data.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -28,10 +28,6 @@ constexpr char kCellSound[] = "gridDown";
 
 void Show(Node* optional, bool shown) {
   if (optional) optional->SetActive(shown);
-}
-
-void HideTooltip() {
-  if (Node* tooltip = UI().GetExistUIPanel(PathData::UIPanel_DescriptionPanel)) tooltip->SetActive(false);
 }
 
 }  // namespace
@@ -175,7 +171,7 @@ std::vector<engine::Box2> ItemGrid::TooltipKeepsClear(const engine::Box2& presse
 }
 
 void ItemGrid::EndLongPress() {
-  HideTooltip();
+  DescriptionPanel::HideShown();
   touchTime = 0;
   isCountTime = false;
 }

@@ -1,13 +1,19 @@
 #include "crafting/items/material_panel.h"
 
+#include <algorithm>
+
+#include "crafting/items/description_panel.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/prop_msg_panel.h"
 #include "crafting/production/forge_panel.h"
 #include "crafting/production/recipes.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/rect.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
@@ -21,6 +27,8 @@ std::string HaveAndNeed(int have, int need) {
   if (have >= need) return fmt::format("<color=#56910D>{}/{}</color>", have, need);
   return fmt::format("<color=#A61811>{}</color><color=#48463E>/</color><color=#48463E>{}</color>", have, need);
 }
+
+engine::Box2 ScreenBoxOf(const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); }
 
 int IngredientCount(const MakeData* recipe) {
   return recipe ? static_cast<int>(std::min(recipe->propArr.size(), recipe->countArr.size())) : 0;
@@ -97,12 +105,46 @@ void MaterialPanel::OnMaterialItemUp(int /*index*/) {
     propMsgPanel->ShowPropMessage(list->SelectedEntry().get());
 }
 
+void MaterialPanel::ExplainIngredient(int index) {
+  if (index < 0 || index >= IngredientCount(makeData)) return;
+  const auto prop = KnapsackManager::GetPropData(makeData->propArr[index]);
+  if (!prop) return;
+  // Off the other ingredients, so that the counts stay readable beside it.
+  std::vector<engine::Box2> others;
+  for (const Node* cell : materialGraup->Children()) {
+    if (cell->IsActiveSelf() && cell->SiblingIndex() != index) others.push_back(ScreenBoxOf(*cell));
+  }
+  UI().ShowDescriptionPanel(*prop, ScreenBoxOf(materialGraup->Child(index)), others);
+}
+
 void IngredientCell::OnPointerDown(const engine::ui::PointerEvent& /*event*/) {
   if (auto* panel = GetNode().GetInParents<MaterialPanel>()) panel->OnMaterialItemDown(GetNode().SiblingIndex());
 }
 
 void IngredientCell::OnPointerUp(const engine::ui::PointerEvent& /*event*/) {
   if (auto* panel = GetNode().GetInParents<MaterialPanel>()) panel->OnMaterialItemUp(GetNode().SiblingIndex());
+}
+
+void IngredientCell::OnPointerClick(const engine::ui::PointerEvent& /*event*/) {
+  auto* panel = GetNode().GetInParents<MaterialPanel>();
+  if (!panel) return;
+  panel->ExplainIngredient(GetNode().SiblingIndex());
+  isExplaining = true;
+}
+
+void IngredientCell::OnFrame() {
+  const auto& touches = engine::GetInput().Touches();
+  const bool touchBegins =
+      std::ranges::any_of(touches, [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
+  if (!isExplaining || !touchBegins) return;
+  isExplaining = false;
+  DescriptionPanel::HideShown();
+}
+
+void IngredientCell::OnDisable() {
+  if (!isExplaining) return;
+  isExplaining = false;
+  if (UIManager::instance) DescriptionPanel::HideShown();
 }
 
 }  // namespace game

@@ -22,6 +22,8 @@ class MaterialPanel : public engine::Component {
   /// While an ingredient is held down, the information panel explains it instead of the selection.
   virtual void OnMaterialItemDown(int index);
   virtual void OnMaterialItemUp(int index);
+  /// A tap on an ingredient opens the item's tooltip beside it, which says where to get it, until the next touch.
+  void ExplainIngredient(int index);
 
   /// Its children are the ingredient cells, each with an "icon" and a "progress".
   engine::Handle<engine::Node> materialGraup;
@@ -40,11 +42,18 @@ class MaterialPanel : public engine::Component {
   PropID lastProp{};
 };
 
-/// On an ingredient cell: tells the `MaterialPanel` above it when the cell is pressed and let go.
-class IngredientCell : public engine::Component, public engine::ui::PressHandler {
+/// On an ingredient cell: tells the `MaterialPanel` above it when the cell is pressed, let go and tapped.
+class IngredientCell : public engine::Component, public engine::ui::PressHandler, public engine::ui::ClickHandler {
  public:
   void OnPointerDown(const engine::ui::PointerEvent& event) override;
   void OnPointerUp(const engine::ui::PointerEvent& event) override;
+  void OnPointerClick(const engine::ui::PointerEvent& event) override;
+  /// The tooltip that a tap opened goes with the next touch, wherever it lands, and with the screen.
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  bool isExplaining = false;
 };
 
 }  // namespace game

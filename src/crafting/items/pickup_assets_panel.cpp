@@ -42,7 +42,10 @@ std::shared_ptr<KnapsackData> ChestInReach() {
 
 void PickupAssetsPanel::Describe(engine::Fields<PickupAssetsPanel>& fields) {
   using P = PickupAssetsPanel;
-  fields.Add("zooAssetsList", &P::zooAssetsList).Add("pocketList", &P::pocketList).Add("title_2", &P::title_2);
+  fields.Extends<UI_Ctrl>()
+      .Add("zooAssetsList", &P::zooAssetsList)
+      .Add("pocketList", &P::pocketList)
+      .Add("title_2", &P::title_2);
   fields.Add("canelButton", &P::canelButton).Add("canelButton_text", &P::canelButton_text);
   fields.Add("getButton", &P::getButton).Add("getAllButton", &P::getAllButton).Add("nativeAd", &P::nativeAd);
   fields.Method("OnButtonClick", &P::OnButtonClick);

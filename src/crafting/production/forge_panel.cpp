@@ -43,7 +43,7 @@ GuidanceMananger* Lesson() {
 
 void ForgePanel::Describe(engine::Fields<ForgePanel>& fields) {
   using P = ForgePanel;
-  fields.Add("forgeList", &P::forgeList).Add("title_1", &P::title_1).Add("items", &P::items);
+  fields.Extends<UI_Ctrl>().Add("forgeList", &P::forgeList).Add("title_1", &P::title_1).Add("items", &P::items);
   fields.Add("okBtn", &P::okBtn).Add("video_Bt", &P::video_Bt);
   fields.Method("OnForgeClick", &P::OnForgeClick).Method("OnAddForgePos", &P::OnAddForgePos);
   fields.Method("OnDoneClick", &P::OnDoneClick).Method("OnButtonClick", &P::OnButtonClick);

@@ -76,7 +76,10 @@ void UiSystem::Run(Phase phase) {
   UpdateLayouts();
   if (phase != Phase::Input) return;
   const auto& events = GetInput().TouchEvents();
-  if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) focus = nullptr;
+  if (std::ranges::count(events, TouchPhase::Began, &TouchEvent::phase) > 0) {
+    focus = nullptr;
+    if (beforeTouchesBegin) beforeTouchesBegin();
+  }
   router.Route(events, RealTime(), [this] { return AreTouchesHeld(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/quad_batch.h"
@@ -30,6 +31,9 @@ class UiSystem final : public System, public QuadSource {
   /// they last. Touches come a frame at a time: on a slow frame, those of the next one may have begun long before it.
   void HoldTouches(double seconds);
   bool AreTouchesHeld() const;
+  /// Runs in each frame in which a touch begins, before any touch of the frame reaches anything, so that what must make
+  /// way for a touch can do so. One at a time; an empty one runs nothing.
+  void BeforeTouchesBegin(std::function<void()> handler) { beforeTouchesBegin = std::move(handler); }
   /// Whether a touch was lifted over `node` or below it no longer than `seconds` of real time ago.
   bool WasLiftedOver(const Node& node, double seconds) const { return router.WasLiftedOver(node, RealTime(), seconds); }
 
@@ -49,6 +53,7 @@ class UiSystem final : public System, public QuadSource {
   Vec2 screenSize{0};
   TouchRouter router;
   double touchesHeldUntil = 0;
+  std::function<void()> beforeTouchesBegin;
   std::int64_t touchesHeldThroughFrame = -1;
   GlyphAtlas glyphs;
 };

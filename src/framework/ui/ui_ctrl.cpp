@@ -34,6 +34,7 @@ void DimChildren(const Node& button, bool dim) {
 
 void UI_Ctrl::Describe(engine::Fields<UI_Ctrl>& fields) {
   fields.Add("panel", &UI_Ctrl::panel).Add("scaleImg", &UI_Ctrl::scaleImg).Add("modal", &UI_Ctrl::modal);
+  fields.Add("holdsTurns", &UI_Ctrl::holdsTurns);
   fields.Method("Close", &UI_Ctrl::PlayUICloseAnim).Method("Hide", &UI_Ctrl::Hide);
 }
 

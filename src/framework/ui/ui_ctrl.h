@@ -58,6 +58,10 @@ class UI_Ctrl : public engine::Component {
   /// A window that interrupts play and asks for one answer: a reward, the story, a gift bag, a discovery, a question.
   /// Only one is shown at a time; those that come by themselves wait for it (`UIManager::OpenInTurn`).
   bool modal = false;
+  /// A window over the world that the player opened to do something there, such as the loot window or a building's
+  /// window. It is no modal panel, but what comes by itself waits for it to close as for one: a reward or a dialog
+  /// drawn over it would hide what he is doing and leave two windows on the screen.
+  bool holdsTurns = false;
 
  protected:
   /// Raises the panel and, unless it is the HUD, sets the game scene's other-panel flag.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "creatures/ai/enemy_ai.h"
 #include "engine/core/text.h"
@@ -63,6 +64,14 @@ bool HasCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
   });
 }
 
+/// Whether a panel of the canvas that is up is such.
+bool IsAnyPanelUp(const Node* canvas, const std::function<bool(const UI_Ctrl&)>& isSuch) {
+  return canvas && std::ranges::any_of(canvas->Children(), [&](const Node* panel) {
+           const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+           return ctrl && isSuch(*ctrl);
+         });
+}
+
 /// A panel closes at most this long after the touch that closed it, at the end of its close animation.
 constexpr double kLongestClosing = 1;
 
@@ -94,6 +103,9 @@ void UIManager::Describe(engine::Fields<UIManager>& fields) {
 
 void UIManager::OnCreate() {
   if (!instance) instance = this;
+  engine::ui::UiSystem::Current().BeforeTouchesBegin([self = engine::Handle<UIManager>(this)] {
+    if (self) self->MakeWayForTouch();
+  });
   engine::World::Current().OnSceneChange({this, &UIManager::ForgetScene});
 }
 
@@ -103,6 +115,7 @@ void UIManager::ForgetScene() {
   toastList.clear();
   turns.clear();
   unbidden.clear();
+  freshOffer.reset();
   traceUIList.clear();
   dialogTimer.Stop();
 }
@@ -162,17 +175,18 @@ UI_Ctrl* UIManager::TopModal() const {
 
 bool UIManager::IsModalOpen() const { return TopModal() != nullptr; }
 
+bool UIManager::HoldsTurns() const {
+  return IsModalOpen() || IsAnyPanelUp(canvas.Get(), [](const UI_Ctrl& ctrl) { return ctrl.holdsTurns; });
+}
+
 bool UIManager::IsPanelOpening() const {
-  if (!canvas) return false;
-  return std::ranges::any_of(canvas->Children(), [](const Node* panel) {
-    const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
-    return ctrl && ctrl->IsOpening();
-  });
+  return IsAnyPanelUp(canvas.Get(), [](const UI_Ctrl& ctrl) { return ctrl.IsOpening(); });
 }
 
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
-  if (turn != Turn::WhenCalm && turns.empty() && !IsModalOpen()) return TakeTurn(std::move(open));
+  const bool held = turn == Turn::First ? IsModalOpen() : HoldsTurns();
+  if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn({std::move(open), std::move(key), turn});
   if (turn == Turn::First) {
     turns.push_front({std::move(open), std::move(key), turn});
   } else {
@@ -180,13 +194,31 @@ void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   }
 }
 
-void UIManager::TakeTurn(EventCallBack open) {
+void UIManager::TakeTurn(Waiting waiting) {
   const UI_Ctrl* before = TopModal();
+  const bool isOffer = waiting.turn == Turn::WhenCalm;
+  EventCallBack open = isOffer ? waiting.open : std::move(waiting.open);
   open();
   if (UI_Ctrl* opened = TopModal(); opened && opened != before) {
     unbidden.emplace_back(opened);
-    engine::ui::UiSystem::Current().HoldTouches(UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel);
+    constexpr double kFreshSeconds = UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel;
+    if (isOffer) {
+      freshOffer = FreshOffer{opened, std::move(waiting), engine::RealTime() + kFreshSeconds};
+    } else {
+      engine::ui::UiSystem::Current().HoldTouches(kFreshSeconds);
+    }
   }
+  lastStir = engine::GameTime();
+}
+
+void UIManager::MakeWayForTouch() {
+  if (!freshOffer) return;
+  FreshOffer offer = std::move(*freshOffer);
+  freshOffer.reset();
+  if (!offer.panel || !offer.panel->GetNode().IsActiveSelf() || engine::RealTime() >= offer.until) return;
+  std::erase(unbidden, offer.panel);
+  offer.panel->Hide();
+  turns.push_front(std::move(offer.again));
   lastStir = engine::GameTime();
 }
 
@@ -230,14 +262,17 @@ void UIManager::OnFrame() {
   if (!calm || IsModalOpen()) lastStir = engine::GameTime();
   if (IsModalOpen()) return;
   // One a frame, so that the panel that a turn opens counts before the next turn is asked. What waits for calm lets
-  // every other go first.
+  // every other go first; only the player's death comes over a window of his own.
   const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
-  const auto next = std::ranges::find_if(
-      turns, [&](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm || calmLongEnough; });
+  const bool windowUp = HoldsTurns();
+  const auto next = std::ranges::find_if(turns, [&](const Waiting& waiting) {
+    if (windowUp) return waiting.turn == Turn::First;
+    return waiting.turn != Turn::WhenCalm || calmLongEnough;
+  });
   if (next == turns.end()) return;
-  EventCallBack open = std::move(next->open);
+  Waiting waiting = std::move(*next);
   turns.erase(next);
-  TakeTurn(std::move(open));
+  TakeTurn(std::move(waiting));
 }
 
 void UIManager::KeepOutAllPanel(bool isKeepOut) {

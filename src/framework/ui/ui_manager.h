@@ -78,6 +78,9 @@ class UIManager : public engine::Component {
   bool IsModalOpen() const;
   /// The modal panel drawn on top, or null.
   UI_Ctrl* TopModal() const;
+  /// Whether a modal panel or a window that holds the turns (`UI_Ctrl::holdsTurns`) is up, so that what comes by
+  /// itself waits.
+  bool HoldsTurns() const;
   /// Whether a panel on the screen is still opening (`UI_Ctrl::IsOpening`).
   bool IsPanelOpening() const;
   /// How a panel that comes by itself takes its turn.
@@ -103,10 +106,13 @@ class UIManager : public engine::Component {
   /// frame while one is at hand, as while an offer waits. Only one that comes and goes between two looks goes unseen.
   static constexpr double kCreatureLookSeconds = 0.25;
 
-  /// Runs `open`, which opens a panel that comes by itself, at once when no modal panel is up and none waits;
-  /// otherwise when the modal panels before it have closed, one at a time. A request whose `key` is waiting already
+  /// Runs `open`, which opens a panel that comes by itself, at once when nothing holds the turns (`HoldsTurns`) and
+  /// none waits; otherwise when the panels before it have closed, one at a time. The player's death alone
+  /// (`Turn::First`) waits for no window of his own, only for a modal panel. A request whose `key` is waiting already
   /// is dropped. The panel takes no touch that begins while its window grows or just after
-  /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before.
+  /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before. An offer
+  /// (`Turn::WhenCalm`) holds back no touch: one that begins while its window grows or just after makes it go at once,
+  /// unused, to wait first among the offers for the next calm moment, and goes on to what it was aimed at.
   void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
   bool IsWaitingTurn(std::string_view key) const;
   /// Whether a modal panel that came by itself is up, or one waits to come. The player can do nothing in the world
@@ -191,7 +197,9 @@ class UIManager : public engine::Component {
     Turn turn;
   };
 
-  void TakeTurn(EventCallBack open);
+  void TakeTurn(Waiting waiting);
+  /// A touch begins: an offer that has only just opened makes way for it.
+  void MakeWayForTouch();
   bool IsCalm();
   /// Whether a creature at hand holds the player's attention, looked at only as often as it can matter.
   bool IsCreatureAtHand(const GameScene& scene, engine::Vec3 position);
@@ -200,6 +208,14 @@ class UIManager : public engine::Component {
   std::deque<Waiting> turns;
   /// The modal panels that turns have opened, while they are up.
   std::vector<engine::Handle<UI_Ctrl>> unbidden;
+  /// The offer that opened last, while a touch would still make it go: its panel, how to open it again, and until when
+  /// in real time.
+  struct FreshOffer {
+    engine::Handle<UI_Ctrl> panel;
+    Waiting again;
+    double until = 0;
+  };
+  std::optional<FreshOffer> freshOffer;
   /// Game time at which the moment stopped being calm.
   double lastStir = 0;
   /// What the last look over the creatures found, and when the next is due.

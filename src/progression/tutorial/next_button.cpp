@@ -190,7 +190,8 @@ Image* NextButton(PropID subject) {
   } else if (!IsStepGoalReached(step)) {
     button = ToReachGoal(step, subject);
   } else if (Progress().everyDayMissionList.at(step) != RewardState::kClaimed) {
-    return nullptr;  // The reward dialog is on its way.
+    // The reward is on its way, once the window that it waits for is closed.
+    return !UI().IsModalOpen() && UI().HoldsTurns() ? ToLeaveScreen() : nullptr;
   } else if (step == TutorialStep::kMakeAxe && IsInPocket(PropID::W_Rock_Axe)) {
     button = ToUse(PropID::W_Rock_Axe);
   }

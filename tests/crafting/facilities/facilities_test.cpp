@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "crafting/camp_test.h"
 #include "framework/config/prop_data.h"
+#include "framework/ui/ui_ctrl.h"
 
 namespace game {
 namespace {
@@ -88,6 +91,52 @@ TEST_F(FacilitiesTest, APenUpgradeIsWholeAtThePressAndRisesOneLevel) {
   open();
   EXPECT_TRUE(player.IsActive("ymj"));
   EXPECT_FALSE(player.IsActive("upgrade_bt"));
+}
+
+TEST_F(FacilitiesTest, WhatComesByItselfWaitsForTheLootWindowAndTheBuildingsWindows) {
+  const struct {
+    const char* window;
+    std::function<void()> open;
+  } cases[] = {
+      {"PickupAssetsPanel", [] { UI().ShowPickupAssetsPanel(D_MainBox); }},
+      {"ForgePanel",
+       [this] {
+         Place(B_CampingFrame);
+         UI().ShowUIPanel("ForgePanel");
+       }},
+      {"AutoYieldPanel",
+       [this] {
+         Place(B_WaterDevice, kYard + Vec3(6, 0, 0));
+         UI().ShowUIPanel("AutoYieldPanel");
+       }},
+  };
+  const auto anyModal = [] {
+    return std::ranges::any_of(UI().Canvas().Children(), [](const Node* panel) {
+      const auto* ctrl = panel->IsActiveSelf() ? panel->Get<UI_Ctrl>() : nullptr;
+      return ctrl && ctrl->modal;
+    });
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    c.open();
+    player.Wait(0.5);
+    ASSERT_TRUE(player.IsActive(c.window));
+    UI().ShowRewardPanel({M_Wood}, {3}, nullptr, false, true);
+    player.Step();  // A reward is asked for once its delay is over.
+    UI().ShowDialogPanel({"after the window"});
+    UI().ShowZooMsgPanel(Z_Bat, true);
+    player.Wait(2);
+    EXPECT_FALSE(anyModal()) << "a panel came over the window";
+
+    player.Tap(fmt::format("{}/close_bt", c.window));
+    player.WaitFor("RewardPanel", 3);
+    player.Tap("RewardPanel/ok_bt");
+    player.WaitFor("DialogPanel", 3);
+    player.Tap("DialogPanel");
+    player.WaitFor("ZooMsgPanel", 3);
+    player.Tap("ZooMsgPanel/close_bt");
+    player.Wait(1);
+  }
 }
 
 }  // namespace

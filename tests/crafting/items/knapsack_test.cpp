@@ -4,7 +4,9 @@
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/knapsack_panel.h"
 #include "crafting/items/separate_panel.h"
+#include "framework/config/prop_data.h"
 #include "framework/config/table_rows.h"
+#include "framework/ui/widgets.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
 
@@ -362,6 +364,46 @@ TEST_F(KnapsackTest, TheTooltipLeavesThePressedCellItsNeighboursAndTheIngredient
       }
       player.Tap(screen.close);
     }
+  }
+}
+
+/// A tap on an ingredient, missing or not, opens its tooltip, which says where to get it, until the next touch; the
+/// information panel shows the chosen recipe again as soon as the finger is lifted.
+TEST_F(KnapsackTest, ATapOnAnIngredientExplainsItUntilTheNextTouch) {
+  Place(B_WorkBench);
+  Put(0, M_Wood, 1);
+  const struct {
+    std::function<void()> open;
+    const char* list;
+    const char* ingredients;
+    const char* close;
+  } screens[] = {
+      {[&] { player.Tap("GamePanel/make_bt"); }, "recipeList", "ingredients/materials", "CoreSystemPanel/close_bt"},
+      {[] { UI().ShowUIPanel("ForgePanel"); }, "forgeList", "ForgePanel/ingredients/materials", "ForgePanel/close_bt"},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.list);
+    screen.open();
+    player.Wait(1);
+    const PropID recipe = player.Find(screen.list)->Require<KnapsackList>().SelectedEntry()->propID;
+    const MakeData& made = *PropData::GetMakeData(recipe);
+    for (int index = 0; index < static_cast<int>(made.propArr.size()); ++index) {
+      const auto ingredient = KnapsackManager::GetPropData(made.propArr[index]);
+      ASSERT_TRUE(ingredient);
+      SCOPED_TRACE(ingredient->name);
+      player.Tap(fmt::format("{}/#{}", screen.ingredients, index));
+      player.Wait(0.5);
+      ASSERT_TRUE(player.IsActive("DescriptionPanel"));
+      EXPECT_EQ(Label("DescriptionPanel/name"), ingredient->name);
+      EXPECT_EQ(Label("DescriptionPanel/getText"), ingredient->getText);
+      EXPECT_EQ(Label("itemInfo/name"), PropDisplayName(recipe));
+    }
+    // Any touch puts it away, here one on the information panel.
+    const engine::Vec2 elsewhere = player.Find("itemInfo")->Require<engine::ui::Rect>().ScreenBox().Center();
+    player.Touch(engine::TouchPhase::Began, 0, elsewhere);
+    player.Touch(engine::TouchPhase::Ended, 0, elsewhere);
+    EXPECT_FALSE(player.IsActive("DescriptionPanel"));
+    player.Tap(screen.close);
   }
 }
 
