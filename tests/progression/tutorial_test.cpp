@@ -233,17 +233,6 @@ TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
   Follower(player).ReachStep(3, 60);
 }
 
-TEST_F(AxeStepTest, ARepeatedDragDoesNotKeepTheFinger) {
-  const engine::Vec3 button = player.Find("GamePanel/make_bt")->Position();
-  Director().MoveFinger(button, engine::kZero);
-  Director().MoveFinger(button, engine::kZero);
-  Director().ShowFinger(player.Find("GamePanel/make_bt")->Get<engine::ui::Image>());
-  player.Wait(1.5);
-  EXPECT_TRUE(player.Find("GamePanel/make_bt")
-                  ->Require<engine::ui::Rect>()
-                  .ContainsScreenPoint(player.Find("finger/tip")->Position()));
-}
-
 TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngredients) {
   OpenTheMask();
   player.Tap("tab_weapons");
@@ -257,6 +246,26 @@ TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngred
     const engine::Box2 box = player.Find(shown)->Require<engine::ui::Rect>().ScreenBox();
     EXPECT_FALSE(tip.min.x < box.max.x && tip.max.x > box.min.x && tip.min.y < box.max.y && tip.max.y > box.min.y)
         << shown;
+  }
+}
+
+/// The hand leaves the tip box's words to be read at every place of the lesson where both are shown, on every shape of
+/// screen.
+TEST_F(AxeStepTest, TheHandLeavesTheTipBoxsWordsUncovered) {
+  OpenTheMask();
+  // At the make button of the HUD, the recipe's tab, the recipe and the screen's make button.
+  for (const std::string_view next : {"tab_weapons", "recipeList/content/#0", ""}) {
+    player.Wait(1.5);
+    for (const engine::IVec2& shape : {engine::IVec2{1024, 768}, engine::IVec2{2520, 1080}, engine::IVec2{1280, 720}}) {
+      SCOPED_TRACE(fmt::format("{}x{}, before {}", shape.x, shape.y, next));
+      engine::Platform::Current().SetScreenSize(shape);
+      player.Wait(0.2);
+      ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+      const auto words = player.Find("Guidance/tipsText")->Require<engine::ui::Text>().ScreenInk();
+      ASSERT_TRUE(words);
+      for (const engine::Vec2& point : PointsOnHand(player)) EXPECT_FALSE(words->Contains(point));
+    }
+    if (!next.empty()) player.Tap(next);
   }
 }
 
@@ -359,35 +368,34 @@ TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
   }
 }
 
-TEST_F(AxeStepTest, TheDragLingersOnTheItemAndOnWhereItGoes) {
-  const engine::Node& finger = *player.Find("Guidance/finger");
-  const engine::Vec3 start = player.Find("GamePanel/make_bt")->Position();
-  // To the middle of the screen, which is the origin of the finger's place.
-  const engine::Vec2 middle = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox().Center();
-  Director().MoveFinger(start, {middle, 0});
-  const engine::Vec3 from = finger.LocalPosition();
-  const auto along = [&] { return glm::distance(from, finger.LocalPosition()) / glm::length(from); };
-  player.Wait(0.3);
-  EXPECT_LT(along(), 0.1F);
-  player.Wait(1.2);
-  EXPECT_NEAR(along(), 0.5F, 0.1F);
-  player.Wait(1.2);
-  EXPECT_GT(along(), 0.9F);
-}
-
-TEST_F(AxeStepTest, TheDragEndsWithTheHandOffTheButtonsBesideWhereTheItemGoes) {
-  player.Tap("GamePanel/knapsack_bt");
-  player.Wait(1);
-  Director().MoveFinger(player.Find("pocketList/content/#0")->Position(),
-                        player.Find("KnapsackPanel/use_bt")->Position());
-  player.Wait(2.9);
-  // The item that it carries is beside the hand, not under it.
-  const auto corners = player.Find("Guidance/finger")->Require<engine::ui::Rect>().WorldCorners();
-  const engine::Vec2 across{corners[3] - corners[0]}, up{corners[1] - corners[0]};
-  const engine::Vec2 item = engine::Vec2(player.Find("Guidance/carried")->Position()) - engine::Vec2(corners[0]);
-  const engine::Vec2 onHand{glm::dot(item, across) / glm::dot(across, across), glm::dot(item, up) / glm::dot(up, up)};
-  EXPECT_FALSE(onHand.x > 0 && onHand.x < 1 && onHand.y > 0 && onHand.y < 1) << onHand.x << "," << onHand.y;
-  ExpectHandClear(player, "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"});
+/// A drag in the pocket only scrolls it, so the hand asks for a tap on the axe, stays on it, and then asks for one on
+/// the button that takes it in hand.
+TEST_F(AxeStepTest, TheHandTapsTheAxeAndThenTheButtonThatTakesItInHand) {
+  Follower follower(player);
+  for (int turn = 0; !player.IsActive("KnapsackPanel/pocketList") || !player.IsActive("Guidance/finger"); ++turn) {
+    ASSERT_LT(turn, 200);
+    follower.Act();
+  }
+  player.Wait(0.5);
+  const auto isPointedAt = [&](const engine::Node& node) {
+    return node.Require<engine::ui::Rect>().ContainsScreenPoint(player.Find("finger/tip")->Position());
+  };
+  const engine::Node* axe = nullptr;
+  for (const ItemGrid* cell : player.Find("KnapsackPanel/pocketList")->GetAllInChildren<ItemGrid>()) {
+    if (const auto item = cell->GetPropData(); item && item->propID == W_Rock_Axe) axe = &cell->GetNode();
+  }
+  ASSERT_NE(axe, nullptr);
+  for (int look = 0; look < 6; ++look) {
+    EXPECT_TRUE(isPointedAt(*axe)) << "at " << look * 0.5 << " s";
+    player.Wait(0.5);
+  }
+  player.TapAt(engine::Vec2(axe->Position()));
+  player.Wait(0.5);
+  EXPECT_TRUE(isPointedAt(*player.Find("KnapsackPanel/use_bt")));
+  player.Tap("KnapsackPanel/use_bt");
+  player.Wait(0.5);
+  EXPECT_EQ(Progress().saveWeapon->propID, W_Rock_Axe);
+  EXPECT_TRUE(isPointedAt(*player.Find("CoreSystemPanel/close_bt")));
 }
 
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
@@ -450,11 +458,12 @@ TEST_F(AxeStepTest, TheFingerSitsBelowAWideButtonAndLeavesTheHoleAlone) {
   Director().ShowFinger(&button.Add<engine::ui::Image>());
   player.Step();
 
-  // A quarter of the diagonal is the finger's radius, and it sits half of that to the right and below the middle.
+  // A quarter of the diagonal is the finger's radius, and its place is half of that to the right and below the middle:
+  // the fingertip goes towards it, and stops just inside the button's lower edge.
   const float offset = std::hypot(200.0F, 40.0F) / 8;
-  const engine::Vec3 finger = player.Find("Guidance/finger")->LocalPosition();
-  EXPECT_NEAR(finger.x, 300 + offset, 0.1);
-  EXPECT_NEAR(finger.y, -200 - offset, 0.1);
+  const engine::Vec3 fingertip = player.Find("Guidance/finger")->LocalPosition();
+  EXPECT_NEAR(fingertip.x, 300 + offset, 0.1);
+  EXPECT_NEAR(fingertip.y, -200 - 20 + 12, 0.1);
   EXPECT_EQ(mask.GetVector("_Center"), hole);
 }
 
@@ -481,20 +490,25 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
       // The tab at the screen's left edge.
       {"", "CoreSystemPanel/selection_game/KnapsackPanel", {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    if (!c.opens.empty()) player.Tap(c.opens);
-    player.Wait(1);
-    engine::Node& target = *player.Find(c.target);
-    // Those that come up by themselves are brought up, with their neighbours.
-    for (const std::string_view shown : c.clear) player.Find(shown)->SetActive(true);
-    target.SetActive(true);
+  for (const engine::IVec2& shape : {engine::IVec2{1024, 768}, engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
+    engine::Platform::Current().SetScreenSize(shape);
     player.Step();
-    Director().ShowFinger(target.Get<engine::ui::Image>());
-    player.Step();
-    player.Step();
-    ExpectHandClear(player, c.target, c.clear);
-    if (c.opens == "GamePanel/knapsack_bt") player.Tap("CoreSystemPanel/close_bt");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", shape.x, shape.y, c.target));
+      if (!c.opens.empty()) player.Tap(c.opens);
+      player.Wait(1);
+      engine::Node& target = *player.Find(c.target);
+      // Those that come up by themselves are brought up, with their neighbours.
+      for (const std::string_view shown : c.clear) player.Find(shown)->SetActive(true);
+      target.SetActive(true);
+      player.Step();
+      Director().ShowFinger(target.Get<engine::ui::Image>());
+      player.Step();
+      player.Step();
+      ExpectHandClear(player, c.target, c.clear);
+      if (c.opens == "GamePanel/knapsack_bt") player.Tap("CoreSystemPanel/close_bt");
+    }
+    UI().HideCoreSystemPanel();
   }
 }
 
@@ -586,6 +600,27 @@ TEST_F(TameStepTest, TheStorySpeaksOfTheBatInTheWordsOverItsHead) {
   EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFaintedState));
   EXPECT_TRUE(says(TutorialStep::kHuntBat, HeadHPPanel::kFinishedState));
   EXPECT_TRUE(says(TutorialStep::kTameBat, HeadHPPanel::kFaintedState));
+}
+
+/// Mining, with the pickaxe in the pocket.
+class MineStepTest : public ProgressionTest {
+ protected:
+  MineStepTest() : ProgressionTest(5) { Inventory().AddProp(Pocket(), W_Rock_PickAxe, 1, false, PropGetType::Make); }
+};
+
+// The story tells what a new player does not guess: the pickaxe need not be taken in hand first, and the button to
+// press is the one that names mining at a rock. Both hold in the game.
+TEST_F(MineStepTest, TheStoryTellsHowThePickaxeIsTakenInHand) {
+  player.WalkTo("D_Rock_M");
+  ASSERT_TRUE(player.IsActive("GamePanel/pickup_bt"));
+  const std::string label = player.Find("GamePanel/pickup_bt")->GetInChildren<engine::ui::Text>()->GetText();
+  const auto& lines = PropData::missionData.at(TutorialStep::kMineRock).startDialog;
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+    return line.find(fmt::format("‘{}’", label)) != std::string::npos && line.find("背包") != std::string::npos;
+  })) << label;
+  player.Tap("GamePanel/pickup_bt");
+  player.Wait(0.3);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Rock_PickAxe);
 }
 
 class LastStepTest : public ProgressionTest {

@@ -58,7 +58,6 @@ class ItemGrid : public engine::Component,
   void GuideOnRedraw(PropID propID);
   void GuideOnTap(PropID propID);
   void GuideOnRelease(engine::Node* underFinger);
-  engine::Task MoveFinger();
 
   engine::Handle<engine::ui::Image> img, hpValueImg;
   engine::Handle<engine::ui::Text> count, p_name;

@@ -46,8 +46,10 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
 
   if (IsNextTarget(*guide, propID)) {
     guide->SetGuideTarget(item, false);
-  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand) {
-    StartTask(MoveFinger());
+  } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand &&
+             GetNode().GetInParents<KnapsackPanel>()) {
+    // A drag in the pocket scrolls it, so the hand taps the axe; once it is chosen, the hand goes to the use button.
+    guide->InvokeShowFinger(item);
   } else if (step == TutorialStep::kTameBat && propID == C_Berry && current <= TutorialStep::kAtFood &&
              List()->currentItemGrid != this && IsTaming()) {
     guide->SetGuideTarget(item, false);
@@ -67,15 +69,18 @@ void ItemGrid::GuideOnTap(PropID propID) {
     guide->InvokeShowFinger(guide->StepImage(TutorialStep::kAtFeedingSlot));
     ++guide->currentStep;
   }
+  const KnapsackPanel* screen = GetNode().GetInParents<KnapsackPanel>();
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
-      guide && propID == B_CampingFrame && GetNode().GetInParents<KnapsackPanel>()) {
+      guide && propID == B_CampingFrame && screen) {
     guide->InvokeShowFinger(guide->StepImage(TutorialStep::kAtUseButton));
+  }
+  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kMakeAxe);
+      guide && propID == W_Rock_Axe && screen && guide->currentStep == TutorialStep::kAtTakingInHand) {
+    guide->InvokeShowFinger(screen->use_bt);
   }
 }
 
 void ItemGrid::GuideOnRelease(engine::Node* underFinger) {
-  if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kMakeAxe); guide && ItemId() == W_Rock_Axe)
-    guide->HideFinger();
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kPlaceWorkbench); guide && ItemId() == B_WorkBench)
     guide->CurrentMissonNextGuideStep();
 
@@ -84,14 +89,6 @@ void ItemGrid::GuideOnRelease(engine::Node* underFinger) {
   if (auto* guide = GuidanceMananger::AtStep(TutorialStep::kBuildCampfire);
       guide && screen && cell && cell->ItemId() == B_CampingFrame) {
     guide->SetGuideTarget(screen->use_bt, false);
-  }
-}
-
-engine::Task ItemGrid::MoveFinger() {
-  co_await engine::EndOfFrame();
-  const KnapsackPanel* screen = GetNode().GetInParents<KnapsackPanel>();
-  if (screen && GuidanceMananger::instance) {
-    GuidanceMananger::instance->MoveFinger(GetNode().Position(), screen->use_bt->GetNode().Position());
   }
 }
 

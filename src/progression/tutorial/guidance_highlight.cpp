@@ -39,7 +39,6 @@ constexpr float kDarkeningSeconds = 1.5F;
 /// The settled hole pulses this far around its radius, by `kPulseStep` a frame.
 constexpr float kPulseRange = 10;
 constexpr float kPulseStep = 0.4F;
-constexpr float kDragSeconds = 3;
 constexpr float kFingerBeatsPerSecond = 1.4F;
 constexpr float kFingerBeatScale = 0.08F;
 /// A press that the mask holds back makes the finger beat harder for a moment.
@@ -52,17 +51,38 @@ constexpr float kHalfTurn = 180;
 /// what it must not cover.
 constexpr std::array kHandLeans{50.0F, 20.0F, 80.0F, 120.0F, 160.0F};
 constexpr float kHandReach = 110;
-/// Points on the hand's picture, as shares of it from its bottom left: the finger, the palm and the cuff.
-constexpr std::array kHandOutline{Vec2{0.41F, 0.78F}, Vec2{0.41F, 0.62F}, Vec2{0.2F, 0.5F},   Vec2{0.5F, 0.5F},
-                                  Vec2{0.78F, 0.5F},  Vec2{0.3F, 0.32F},  Vec2{0.55F, 0.32F}, Vec2{0.8F, 0.32F},
-                                  Vec2{0.35F, 0.15F}, Vec2{0.6F, 0.15F},  Vec2{0.8F, 0.15F}};
-/// What a point of the hand counts on its target, on another button, on the letters of either, and off the screen:
-/// the finger must lie on the target, the player must read what he is asked to press, and a hand that leaves the
-/// screen reads as a fault.
+/// The hand's picture as boxes, in shares of it from its bottom left: the finger, the palm with the knuckles, the
+/// thumb and the cuff.
+constexpr std::array kHandParts{
+    engine::Box2{{0.34F, 0.5F}, {0.48F, 0.9F}}, engine::Box2{{0.34F, 0.24F}, {0.84F, 0.62F}},
+    engine::Box2{{0.17F, 0.38F}, {0.33F, 0.5F}}, engine::Box2{{0.36F, 0.1F}, {0.8F, 0.22F}}};
+/// Points on the hand are taken this close together, as a share of its picture: finer than the narrowest button's
+/// edge that it could lie across at the largest scale of the screen.
+constexpr float kHandPointSpacing = 0.06F;
+
+/// Points spread over the hand's picture, in shares of it from its bottom left.
+const std::vector<Vec2>& HandOutline() {
+  static const std::vector<Vec2> points = [] {
+    std::vector<Vec2> all;
+    for (const engine::Box2& part : kHandParts) {
+      const glm::ivec2 count = glm::ivec2(glm::ceil(part.Size() / kHandPointSpacing)) + 1;
+      for (int i = 0; i < count.x; ++i) {
+        for (int j = 0; j < count.y; ++j) {
+          all.push_back(part.min + part.Size() * Vec2(i, j) / Vec2(glm::max(count - 1, 1)));
+        }
+      }
+    }
+    return all;
+  }();
+  return points;
+}
+/// What a point of the hand counts on its target, on another button, on any letters, and off the screen: the finger
+/// must lie on the target, and the hand may cover some of it rather than a neighbour; the player must read what he is
+/// asked to press and what lies beside it; and a hand that leaves the screen reads as a fault.
 constexpr int kOwnButtonWeight = 1;
-constexpr int kOtherButtonWeight = 2;
-constexpr int kLabelWeight = 3;
-constexpr int kOffScreenWeight = 6;
+constexpr int kOtherButtonWeight = 6;
+constexpr int kLabelWeight = 10;
+constexpr int kOffScreenWeight = 12;
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
 /// The tip box looks over every button, cell and label of the screen, so while its target and the screen stay as they
@@ -71,8 +91,6 @@ constexpr int kTipBoxRelayFrames = 60;
 /// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
 constexpr Vec2 kFingertip{0.41F, 0.92F};
 constexpr float kFingertipInset = 12;
-/// How far beyond the fingertip the middle of a dragged item's icon is, so that the fingertip holds it.
-constexpr float kCarriedDistance = 16;
 /// Between the tip box and the side of its target, where its tail points at it, and round the letters of a label that
 /// it keeps clear of: as deep as the tail reaches out of the box, so that the tail crosses no heading either.
 constexpr float kTipBoxGap = 24;
@@ -83,8 +101,8 @@ constexpr float kTailInset = 24;
 
 }  // namespace
 
-// The finger's place can lie outside a wide, low target, so the hand is drawn from there with its fingertip just
-// inside the target's edge, and leans in from outside it. Of the hand's poses it takes the first that covers least of
+// The finger's place can lie outside a wide, low target, so the hand's fingertip is laid just inside the target's
+// edge, and the hand leans in from outside it. Of the hand's poses it takes the first that covers least of
 // the screen's edge and of the other buttons and every label near it, its target's own label included: the player
 // must still read what he is asked to press, and see the knapsack's delete button under its use button.
 void GuidanceMananger::LayHand(const engine::Box2& target) {
@@ -92,25 +110,23 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   const Vec2 place{finger.LocalPosition()};
   const engine::Box2 screen = _image->GetRect().ScreenBox();
   if (handTarget != target || handScreen != screen || handFrames-- <= 0) {
+    // On the same target the hand keeps its pose unless another covers less: a hand that hops between poses as alike
+    // as two others looks unsure, and as what moves near it, such as a creature's name, comes and goes.
+    const bool isSame = handTarget == target && handScreen == screen;
     handTarget = target;
     handScreen = screen;
     handFrames = kHandRelayFrames;
-    hand = ChooseHand(place, target, pointed->GetNode());
+    hand = ChooseHand(place, target, pointed->GetNode(), isSame ? &hand : nullptr);
   }
 
-  const Vec2 fingertip = hand.fingertip;
+  // The hand turns and beats about its fingertip, which stays where the player is to touch.
+  finger.SetLocalPosition({hand.fingertip, 0});
   finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
-  // From the place to the fingertip in the hand's own turned and mirrored frame.
-  Vec2 reach = fingertip - place;
-  if (!hand.isRight) reach.x = -reach.x;
-  const float turn = -glm::radians(hand.lean);
-  reach = {reach.x * std::cos(turn) - reach.y * std::sin(turn), reach.x * std::sin(turn) + reach.y * std::cos(turn)};
-  auto& rect = finger.Require<engine::ui::Rect>();
-  rect.SetPivot(kFingertip - reach / rect.Size());
+  finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
 }
 
-GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target,
-                                                        const Node& targetNode) const {
+GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, const Node& targetNode,
+                                                        const HandPose* kept) const {
   const engine::ui::Rect& canvas = _image->GetRect();
   const engine::Box2 local = canvas.LocalBox();
   const engine::Box2 screen = canvas.ScreenBox();
@@ -122,7 +138,7 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   const auto covered = [&](const HandPose& pose) {
     const float turn = glm::radians(pose.lean);
     int weight = 0;
-    for (const Vec2& onPicture : kHandOutline) {
+    for (const Vec2& onPicture : HandOutline()) {
       // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
       const Vec2 d = (onPicture - kFingertip) * handSize;
       Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
@@ -144,8 +160,9 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   const Vec2 low = target.min + inset, high = target.max - inset;
   const Vec2 offset = place - target.Center();
   const bool isPlaceRight = place.x > target.Center().x;
-  HandPose best;
-  int fewest = std::numeric_limits<int>::max();
+  HandPose best = kept ? *kept : HandPose{};
+  int fewest = kept ? covered(*kept) : std::numeric_limits<int>::max();
+  if (fewest == 0) return best;
   // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
   for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
     const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
@@ -169,34 +186,48 @@ GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine
   return best;
 }
 
-// The buttons that can be seen near the target, and the labels of all of them, the target's own among them, with
-// what the hand's covering a point of each counts.
+// The buttons that can be seen near the target, every label that can be read near it, the target's own and the tip
+// box's among them, with what the hand's covering a point of each counts.
 std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node& target,
                                                                       const engine::Box2& near) const {
   const auto overlaps = [&](const engine::Box2& box) {
     return box.min.x < near.max.x && box.max.x > near.min.x && box.min.y < near.max.y && box.max.y > near.min.y;
   };
+  struct Shown {
+    const Node* node;
+    engine::Box2 box;
+    bool isButton;
+  };
+  std::vector<Shown> shown;
+  const auto show = [&](const Node& node, const engine::Box2& box, bool isButton) {
+    if (overlaps(box)) shown.push_back({&node, box, isButton});
+  };
   const Node& root = *GetNode().Parent();
-  std::vector<const Node*> buttons;
-  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) buttons.push_back(&button->GetNode());
-  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) buttons.push_back(&toggle->GetNode());
+  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) {
+    show(button->GetNode(), button->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
+  }
+  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) {
+    show(toggle->GetNode(), toggle->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
+  }
+  for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
+    if (label->GetText().empty() || label->GetNode().IsUnder(GetNode())) continue;
+    show(label->GetNode(), label->ScreenInk().value_or(label->GetRect().ScreenBox()), false);
+  }
 
+  std::vector<Vec2> middles;
+  for (const Shown& one : shown) middles.push_back(one.box.Center());
+  const std::vector<Node*> seen = NodesBelowMask(middles);
   std::vector<std::pair<engine::Box2, int>> boxes;
-  for (const Node* button : buttons) {
-    const auto* rect = button->Get<engine::ui::Rect>();
-    if (!rect) continue;
-    const engine::Box2 box = rect->ScreenBox();
-    if (!overlaps(box)) continue;
-    const bool isTarget = target.IsUnder(*button) || button->IsUnder(target);
-    if (!isTarget) {
-      const Node* seen = NodeBelowMask(box.Center());
-      if (!seen || !seen->IsUnder(*button)) continue;
-    }
-    boxes.emplace_back(box, isTarget ? kOwnButtonWeight : kOtherButtonWeight);
-    for (const auto* label : button->GetAllInChildren<engine::ui::Text>()) {
-      if (label->GetText().empty()) continue;
-      boxes.emplace_back(label->ScreenInk().value_or(label->GetRect().ScreenBox()), kLabelWeight);
-    }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto& [node, box, isButton] = shown[i];
+    const bool isTarget = target.IsUnder(*node) || node->IsUnder(target);
+    // A label over which nothing takes touches is seen; a button always takes them.
+    const bool isSeen = seen[i] ? seen[i]->IsUnder(*node) || node->IsUnder(*seen[i]) : !isButton;
+    if (!isTarget && !isSeen) continue;
+    boxes.emplace_back(box, !isButton ? kLabelWeight : isTarget ? kOwnButtonWeight : kOtherButtonWeight);
+  }
+  if (const Node& tipBox = *tipsText->GetNode().Parent(); tipBox.IsActiveInScene()) {
+    boxes.emplace_back(tipsText->ScreenInk().value_or(tipsText->GetRect().ScreenBox()), kLabelWeight);
   }
   return boxes;
 }
@@ -313,7 +344,6 @@ void GuidanceMananger::ShowTipBox(bool shown) {
 }
 
 void GuidanceMananger::PointAt(Image* target, float radiusShare) {
-  moveFinger.Stop();
   pointed = target;
   pointedRadiusShare = radiusShare;
   pointedFrame = engine::World::Current().GetTime().frame;
@@ -325,7 +355,7 @@ void GuidanceMananger::PointAt(Image* target, float radiusShare) {
 
 // Every frame, since a target moves while its panel opens, its list scrolls or the window is resized.
 void GuidanceMananger::FollowTarget() {
-  if (!pointed || !pointed->GetNode().IsActiveInScene() || moveFinger.IsRunning()) return;
+  if (!pointed || !pointed->GetNode().IsActiveInScene()) return;
   const auto corners = pointed->GetRect().WorldCorners();
   const Vec2 bottomLeft = WorldToCanvasPos(corners[0]);
   const Vec2 topRight = WorldToCanvasPos(corners[2]);
@@ -334,8 +364,9 @@ void GuidanceMananger::FollowTarget() {
   // The finger alone leaves the hole where it is.
   if (pointedRadiusShare == kHoleRadiusShare) _image->material->SetVector("_Center", {center, 0, 0});
   FixTextPos(center);
-  if (fingerImg->GetNode().IsActiveSelf()) LayHand({bottomLeft, topRight});
+  // The hand keeps off the tip box's words, so the box is placed first.
   PlaceTipBox();
+  if (fingerImg->GetNode().IsActiveSelf()) LayHand({bottomLeft, topRight});
 
   const bool isNudging = engine::GameTime() < nudgeUntil;
   const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;
@@ -414,53 +445,8 @@ void GuidanceMananger::NudgeFinger() {
 }
 
 void GuidanceMananger::HideFinger() {
-  moveFinger.Stop();
   fingerImg->GetNode().SetActive(false);
   isUpper = true;
-}
-
-void GuidanceMananger::MoveFinger(Vec3 start, Vec3 end) {
-  // The drag is shown for as long as its starting point can be touched.
-  Node* source = engine::ui::NodeAt(start);
-  PointAt(source ? source->Get<Image>() : nullptr, kFingerRadiusShare);
-
-  // What is dragged goes along under the finger, so that the drag reads as carrying it and not as a sweep.
-  const ItemGrid* cell = source ? source->GetInParents<ItemGrid>() : nullptr;
-  if (const auto item = cell ? cell->GetPropData() : nullptr) ShowIcon(*carried, item->propID);
-
-  Node& finger = fingerImg->GetNode();
-  finger.SetActive(true);
-  finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
-  finger.SetLocalPosition({WorldToCanvasPos(start), 0});
-  // The hand is laid as for pointing at where the item goes, so that it ends off that button's label and the buttons
-  // beside it, with the fingertip where the pose puts it.
-  Vec2 arrival = WorldToCanvasPos(end);
-  const Node* destination = NodeBelowMask(end);
-  const auto* button = destination ? destination->GetInParents<engine::ui::Button>() : nullptr;
-  if (button) destination = &button->GetNode();
-  if (destination) {
-    const auto corners = destination->Require<engine::ui::Rect>().WorldCorners();
-    const engine::Box2 box{WorldToCanvasPos(corners[0]), WorldToCanvasPos(corners[2])};
-    hand = ChooseHand(FingerPlace(box), box, *destination);
-    finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
-    if (button) arrival = hand.fingertip;
-    // Pointing at a target afterwards lays the hand for that.
-    handFrames = 0;
-  }
-  // It lingers on the item, as if taking it, and on where it goes, and crosses what lies between quickly.
-  moveFinger = engine::TweenLocalPosition(finger, {arrival, 0}, kDragSeconds);
-  moveFinger.SetEase(engine::Ease::InOut).SetLoops(engine::Tween::kForever);
-}
-
-void GuidanceMananger::CarryAlong() {
-  Node& icon = carried->GetNode();
-  const bool isDragging = moveFinger.IsRunning() && fingerImg->GetNode().IsActiveSelf();
-  if (icon.IsActiveSelf() != isDragging) icon.SetActive(isDragging);
-  if (!isDragging) return;
-  // Beyond the fingertip, away from the hand, which would hide it.
-  const float lean = glm::radians(hand.lean);
-  const Vec2 along{hand.isRight ? std::sin(lean) : -std::sin(lean), -std::cos(lean)};
-  icon.SetLocalPosition(fingerImg->GetNode().LocalPosition() - Vec3(along * kCarriedDistance, 0));
 }
 
 void GuidanceMananger::HideGuidePanel() { StartTask(Hide()); }

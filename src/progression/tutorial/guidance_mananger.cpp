@@ -34,7 +34,6 @@ void GuideData::Describe(engine::Fields<GuideData>& fields) {
 void GuidanceMananger::Describe(engine::Fields<GuidanceMananger>& fields) {
   fields.Add("guideDatas", &GuidanceMananger::guideDatas);
   fields.Add("fingerImg", &GuidanceMananger::fingerImg).Add("tipsText", &GuidanceMananger::tipsText);
-  fields.Add("carried", &GuidanceMananger::carried);
 }
 
 GuidanceMananger* GuidanceMananger::AtStep(int step) {
@@ -76,7 +75,6 @@ void GuidanceMananger::OnFrame() {
 
 void GuidanceMananger::OnAfterFrame() {
   FollowTarget();
-  CarryAlong();
   if (_image->IsEnabled()) AnimateHole();
 }
 

@@ -69,8 +69,6 @@ class GuidanceMananger : public engine::Component {
   /// The same a moment later, when the target's screen has been laid out.
   void InvokeShowFinger(Image* target);
   void HideFinger();
-  /// Shows a drag between two screen positions, over and over.
-  void MoveFinger(engine::Vec3 start, engine::Vec3 end);
   /// Hides the mask at the end of the frame.
   void HideGuidePanel();
 
@@ -91,8 +89,6 @@ class GuidanceMananger : public engine::Component {
   bool isUpper = true;
   std::vector<GuideData> guideDatas;
   engine::Handle<Image> fingerImg;
-  /// The icon of the item that the finger's drag carries.
-  engine::Handle<Image> carried;
   /// Repeats the HUD's first mission line. Its parent is the tip box.
   engine::Handle<engine::ui::Text> tipsText;
   engine::Handle<game::MissonGuide> missonGuide;
@@ -126,7 +122,9 @@ class GuidanceMananger : public engine::Component {
     bool isRight = true;
   };
   void LayHand(const engine::Box2& target);
-  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode) const;
+  /// The pose that covers least, or `kept` where none covers less.
+  HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode,
+                      const HandPose* kept = nullptr) const;
   /// On the screen, what the hand must not cover near `near`, with `target`, and what covering each costs.
   std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
   /// What a touch would reach, were it not for the mask.
@@ -134,8 +132,6 @@ class GuidanceMananger : public engine::Component {
   std::vector<engine::Node*> NodesBelowMask(std::span<const engine::Vec2> pixels) const;
   /// Answers a press that the mask held back: the finger and the tip box call attention to the target.
   void NudgeFinger();
-  /// Keeps the icon of what the finger drags under it.
-  void CarryAlong();
   void AnimateHole();
   std::vector<engine::Box2> TipBoxKeepsClear() const;
   /// `isAnew` lays it out whether or not anything seems to have changed.
@@ -195,7 +191,7 @@ class GuidanceMananger : public engine::Component {
   float _shrinkTime = 0.3F;
   float _shrinkVelocity = 0;
   bool isPulseGrowing = false;
-  engine::Tween moveFinger, darkening;
+  engine::Tween darkening;
   engine::TaskHandle showText;
 };
 

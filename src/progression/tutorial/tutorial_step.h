@@ -20,8 +20,8 @@ struct TutorialStep {
   static constexpr int kCook = 12;
 
   // Making by hand (`kMakeAxe`, `kMakePickaxe`, `kMakeWorkbench`): the HUD's make button, the recipe tab, the
-  // product's cell, the make button, the result's confirmation; then, for the axe, the knapsack tab and the drag of
-  // the axe into the hand.
+  // product's cell, the make button, the result's confirmation; then, for the axe, the knapsack tab, the axe's cell
+  // and the use button that takes it in hand.
   static constexpr int kAtProductCell = 2;
   static constexpr int kAtMadeConfirmation = 4;
   static constexpr int kAtTakingInHand = 5;
