@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -40,7 +42,7 @@ Vec2 IntoScreen(const Box2& box) {
 
 bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
 
-void CollectControls(const engine::Node& node, float room, std::vector<Box2>& boxes) {
+void CollectControls(const engine::Node& node, std::vector<Box2>& boxes) {
   if (!node.IsActiveSelf()) return;
   const auto* button = node.Get<engine::ui::Button>();
   const auto* stick = node.Get<engine::ui::TouchStick>();
@@ -54,11 +56,47 @@ void CollectControls(const engine::Node& node, float room, std::vector<Box2>& bo
       const Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
       box = {glm::min(box.min, ink.min), glm::max(box.max, ink.max)};
     }
-    boxes.push_back(Grown(box, room));
+    boxes.push_back(box);
     return;
   }
-  for (const engine::Node* child : node.Children()) CollectControls(*child, room, boxes);
+  for (const engine::Node* child : node.Children()) CollectControls(*child, boxes);
 }
+
+/// The boxes of the HUD's parts, ungrown. Every marker and label keeps off them in the frame's late callbacks, and
+/// walking the HUD for each of them was the dearest thing of a frame on a phone. None of those callbacks shows, hides
+/// or moves a button or a bar, and the layout catches up only after them, so the parts are collected once for that
+/// turn; at any other time they are collected anew on each asking, as the HUD may just have changed.
+class HudParts final : public engine::System {
+ public:
+  static std::vector<Box2> OfNow() {
+    HudParts& parts = engine::World::Current().Get<HudParts>();
+    if (!parts.isLateTurn) return Collect();
+    if (!parts.ofTurn) parts.ofTurn = Collect();
+    return *parts.ofTurn;
+  }
+
+  void Run(engine::Phase phase) override {
+    isLateTurn = phase == engine::Phase::Animation;
+    ofTurn.reset();
+  }
+
+ private:
+  static std::vector<Box2> Collect() {
+    std::vector<Box2> boxes;
+    const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
+    if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
+    CollectControls(hud->GetNode(), boxes);
+    for (const engine::Node* bars : hud->keepClear) {
+      if (!bars || !bars->IsActiveInScene()) continue;
+      if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(rect->ScreenBox());
+    }
+    return boxes;
+  }
+
+  /// Whether the frame is in its late callbacks, between the animation's turn and the presentation's.
+  bool isLateTurn = false;
+  std::optional<std::vector<Box2>> ofTurn;
+};
 
 }  // namespace
 
@@ -75,14 +113,8 @@ bool Overlap(const Box2& a, const Box2& b) {
 }
 
 std::vector<Box2> HudKeepOut(float room) {
-  std::vector<Box2> boxes;
-  const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
-  if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
-  CollectControls(hud->GetNode(), room, boxes);
-  for (const engine::Node* bars : hud->keepClear) {
-    if (!bars || !bars->IsActiveInScene()) continue;
-    if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox(), room));
-  }
+  std::vector<Box2> boxes = HudParts::OfNow();
+  for (Box2& box : boxes) box = Grown(box, room);
   return boxes;
 }
 
