@@ -50,20 +50,24 @@ void CollectParts(const Node& node, std::vector<const Node*>& parts) {
 }
 
 void CheckPanels(Player& player) {
+  // Panels and toasts alike stand straight on the canvas, so its children are all that this check, which runs in every
+  // frame of every play, needs to look at.
   std::vector<const Node*> modals;
+  std::vector<const game::Toast*> toasts;
   for (const Node* panel : game::UI().Canvas().Children()) {
-    const auto* ctrl = panel->IsActiveSelf() ? panel->Get<game::UI_Ctrl>() : nullptr;
+    if (!panel->IsActiveSelf()) continue;
+    const auto* ctrl = panel->Get<game::UI_Ctrl>();
     if (ctrl && ctrl->modal) modals.push_back(panel);
+    if (const auto* toast = panel->Get<game::Toast>()) toasts.push_back(toast);
   }
   if (modals.size() > 1) {
     throw PlayError(fmt::format("{} and {} are on the screen together", modals[0]->Name(), modals[1]->Name()));
   }
   ShootPanel(player, modals.empty() ? nullptr : modals[0]);
-  if (modals.empty()) return;
+  if (modals.empty() || toasts.empty()) return;
   std::vector<const Node*> parts;
   CollectParts(*modals[0], parts);
-  for (const game::Toast* toast : game::UI().Canvas().GetAllInChildren<game::Toast>()) {
-    if (!toast->GetNode().IsActiveInScene()) continue;
+  for (const game::Toast* toast : toasts) {
     const Box2 box = toast->GetNode().Require<engine::ui::Rect>().ScreenBox();
     for (const Node* part : parts) {
       if (Overlap(box, part->Require<engine::ui::Rect>().ScreenBox())) {

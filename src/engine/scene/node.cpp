@@ -92,13 +92,19 @@ std::vector<Node*>& Node::Siblings() const { return parent ? parent->children : 
 void Node::Link(Node* newParent) {
   parent = newParent;
   Siblings().push_back(this);
-  if (parent) parent->NotifyHierarchyChanged();
+  if (parent) {
+    parent->MarkReshaped();
+    parent->NotifyHierarchyChanged();
+  }
 }
 
 void Node::Unlink() {
   auto& siblings = Siblings();
   siblings.erase(std::prev(std::find(siblings.rbegin(), siblings.rend(), this).base()));
-  if (parent) parent->NotifyHierarchyChanged();
+  if (parent) {
+    parent->MarkReshaped();
+    parent->NotifyHierarchyChanged();
+  }
 }
 
 void Node::SetParent(Node* newParent, Keep keep) {
@@ -128,7 +134,10 @@ void Node::SetSiblingIndex(int index) {
   if (siblings[index] == this) return;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + index, this);
-  if (parent) parent->NotifyHierarchyChanged();
+  if (parent) {
+    parent->MarkReshaped();
+    parent->NotifyHierarchyChanged();
+  }
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -169,6 +178,7 @@ Component& Node::Attach(const ComponentType& type) {
   Component& component = *components.emplace_back(type.make());
   component.node = this;
   component.type = &type;
+  MarkReshaped();
   return component;
 }
 
@@ -185,6 +195,7 @@ void Node::Remove(Component& component) {
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   const auto removed = std::move(*place);
   components.erase(place);
+  MarkReshaped();
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {
@@ -195,6 +206,10 @@ bool Node::SendMessage(std::string_view method, const Value& argument) {
   bool received = false;
   for (std::size_t i = 0; i < components.size(); ++i) received |= components[i]->CallMethod(method, argument);
   return received;
+}
+
+void Node::MarkReshaped() {
+  for (Node* at = this; at; at = at->parent) ++at->shapeVersion;
 }
 
 void Node::NotifyHierarchyChanged() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,9 @@ class Node final : public Object {
   int ChildCount() const { return static_cast<int>(children.size()); }
   /// Throws when there is no such child.
   Node& Child(int index) const;
+  /// Goes up whenever this node or one below it gains, loses or reorders a child or a component, so that what is
+  /// gathered from the shape of a branch can be kept until the branch changes.
+  std::uint64_t ShapeVersion() const { return shapeVersion; }
   Node& LastChild() const { return Child(ChildCount() - 1); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -188,6 +192,8 @@ class Node final : public Object {
   void MarkMoved();
   void SetWorld(const Transform& world);
   void NotifyHierarchyChanged() const;
+  /// Counts a change of shape here and in every ancestor.
+  void MarkReshaped();
   void Retire();
   void Free();
 
@@ -200,6 +206,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components;
   /// The part of a template that the node was made from.
   std::shared_ptr<const Value> source;
+  std::uint64_t shapeVersion = 0;
 
   Transform local;
   mutable Mat4 worldMatrix{1};

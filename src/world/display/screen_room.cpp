@@ -1,11 +1,14 @@
 #include "world/display/screen_room.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -40,25 +43,96 @@ Vec2 IntoScreen(const Box2& box) {
 
 bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
 
-void CollectControls(const engine::Node& node, float room, std::vector<Box2>& boxes) {
-  if (!node.IsActiveSelf()) return;
+/// The HUD's buttons and stick, in the order they are drawn, with the names that can stand below them.
+struct Control {
+  engine::Handle<const engine::Node> node;
+  const engine::ui::Button* button = nullptr;
+  const engine::ui::TouchStick* stick = nullptr;
+  std::vector<engine::Handle<const engine::ui::Text>> labels;
+  /// The control that this one lies within, as an index into the list; a running one hides this one's box in its own.
+  int within = -1;
+
+  bool IsRunning() const { return (button && button->IsRunning()) || (stick && stick->IsRunning()); }
+};
+
+void CollectControls(const engine::Node& node, int within, std::vector<Control>& controls) {
   const auto* button = node.Get<engine::ui::Button>();
   const auto* stick = node.Get<engine::ui::TouchStick>();
-  if ((button && button->IsRunning()) || (stick && stick->IsRunning())) {
-    const auto* rect = node.Get<engine::ui::Rect>();
-    if (!rect) return;
-    // A button's name can stand below it, outside its own box.
-    Box2 box = rect->ScreenBox();
-    for (const auto* label : node.GetAllInChildren<engine::ui::Text>()) {
-      if (!label->GetNode().IsActiveInScene() || label->GetText().empty()) continue;
-      const Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
-      box = {glm::min(box.min, ink.min), glm::max(box.max, ink.max)};
-    }
-    boxes.push_back(Grown(box, room));
-    return;
+  if (button || stick) {
+    std::vector<engine::Handle<const engine::ui::Text>> labels;
+    for (const auto* label : node.GetAllInChildren<engine::ui::Text>(true)) labels.emplace_back(label);
+    controls.push_back({&node, button, stick, std::move(labels), within});
+    within = static_cast<int>(controls.size()) - 1;
   }
-  for (const engine::Node* child : node.Children()) CollectControls(*child, room, boxes);
+  for (const engine::Node* child : node.Children()) CollectControls(*child, within, controls);
 }
+
+/// The boxes of the HUD's parts, ungrown. Every marker and label keeps off them in every frame, and a walk of the whole
+/// HUD for its buttons would be the dearest part of a frame on a phone, so the buttons are looked for again only when
+/// the HUD's branch changes its shape; which of them show, and where, is read anew. None of the frame's late callbacks
+/// shows, hides or moves a button or a bar, and the layout catches up only after them, so the boxes are also read only
+/// once for that turn.
+class HudParts final : public engine::System {
+ public:
+  static std::vector<Box2> OfNow() {
+    HudParts& parts = engine::World::Current().Get<HudParts>();
+    if (!parts.isLateTurn) return parts.Read();
+    if (!parts.ofTurn) parts.ofTurn = parts.Read();
+    return *parts.ofTurn;
+  }
+
+  void Run(engine::Phase phase) override {
+    isLateTurn = phase == engine::Phase::Animation;
+    ofTurn.reset();
+  }
+
+ private:
+  std::vector<Box2> Read() {
+    std::vector<Box2> boxes;
+    const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
+    if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
+    const engine::Node& top = hud->GetNode();
+    if (gatheredFrom.Get() != &top || shape != top.ShapeVersion()) {
+      gatheredFrom = &top;
+      shape = top.ShapeVersion();
+      controls.clear();
+      CollectControls(top, -1, controls);
+    }
+    // A control counts where it shows and runs, unless one that it lies within already counts; within a control
+    // that shows but does not run, the ones below it may count.
+    std::vector<bool> hidesBelow(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const Control& control = controls[i];
+      if (!control.node) continue;
+      const bool isCovered = control.within >= 0 && hidesBelow[control.within];
+      const bool counts = !isCovered && control.node->IsActiveInScene() && control.IsRunning();
+      hidesBelow[i] = isCovered || counts;
+      if (!counts) continue;
+      const auto* rect = control.node->Get<engine::ui::Rect>();
+      if (!rect) continue;
+      // A button's name can stand below it, outside its own box.
+      Box2 box = rect->ScreenBox();
+      for (const engine::ui::Text* label : control.labels) {
+        if (!label || !label->GetNode().IsActiveInScene() || label->GetText().empty()) continue;
+        const Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
+        box = {glm::min(box.min, ink.min), glm::max(box.max, ink.max)};
+      }
+      boxes.push_back(box);
+    }
+    for (const engine::Node* bars : hud->keepClear) {
+      if (!bars || !bars->IsActiveInScene()) continue;
+      if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(rect->ScreenBox());
+    }
+    return boxes;
+  }
+
+  /// Whether the frame is in its late callbacks, between the animation's turn and the presentation's.
+  bool isLateTurn = false;
+  std::optional<std::vector<Box2>> ofTurn;
+  engine::Handle<const engine::Node> gatheredFrom;
+  std::uint64_t shape = 0;
+  std::vector<Control> controls;
+};
 
 }  // namespace
 
@@ -75,14 +149,8 @@ bool Overlap(const Box2& a, const Box2& b) {
 }
 
 std::vector<Box2> HudKeepOut(float room) {
-  std::vector<Box2> boxes;
-  const GamePanel* hud = GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr;
-  if (!hud || !hud->GetNode().IsActiveInScene()) return boxes;
-  CollectControls(hud->GetNode(), room, boxes);
-  for (const engine::Node* bars : hud->keepClear) {
-    if (!bars || !bars->IsActiveInScene()) continue;
-    if (const auto* rect = bars->Get<engine::ui::Rect>()) boxes.push_back(Grown(rect->ScreenBox(), room));
-  }
+  std::vector<Box2> boxes = HudParts::OfNow();
+  for (Box2& box : boxes) box = Grown(box, room);
   return boxes;
 }
 

@@ -52,17 +52,26 @@ Vec2 ClearOf(const std::vector<Box2>& keepOut, Vec2 place, const Box2& shape, co
   const Vec2 screen = engine::ScreenSize();
   const Box2 inFrame = Grown(frame, kOnFrameUnits);
   const auto rank = [&](Vec2 at) { return (band && at.y != *band ? 2 : 0) + (inFrame.Contains(at) ? 0 : 1); };
+  const auto order = [&](Vec2 at) { return std::pair(rank(at), glm::distance(at, place)); };
+  // A marker is placed every frame: the places that cannot come before the best one found are passed over unweighed,
+  // a column at a time where even its nearest place, at its best rank, does not.
   std::optional<Vec2> best;
+  std::pair<int, float> bestOrder;
   for (const float x : across) {
+    const std::pair columnBest(inFrame.Contains({x, inFrame.min.y}) ? 0 : 1, glm::distance(Vec2(x, place.y), place));
+    if (best && columnBest >= bestOrder) continue;
     for (const float y : upright) {
       const Vec2 at{x, y};
       const Box2 marker = Moved(shape, at);
       if (glm::any(glm::lessThan(marker.min, Vec2(0))) || glm::any(glm::greaterThan(marker.max, screen))) continue;
-      if (best &&
-          std::pair(rank(at), glm::distance(at, place)) >= std::pair(rank(*best), glm::distance(*best, place))) {
-        continue;
+      const std::pair atOrder = order(at);
+      if (best && atOrder >= bestOrder) continue;
+      if (std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(marker, part); })) {
+        // Nothing comes before a clear place of the first rank at no distance, where most markers stand.
+        if (atOrder == std::pair(0, 0.0F)) return at;
+        best = at;
+        bestOrder = atOrder;
       }
-      if (std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(marker, part); })) best = at;
     }
   }
   return best.value_or(place);

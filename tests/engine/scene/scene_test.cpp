@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/engine_test.h"
 
 namespace engine {
@@ -89,6 +91,40 @@ TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
 
   child.SetParent(&Make("collapsed", "scale: 0"));
   EXPECT_FALSE(glm::any(glm::isnan(child.LocalPosition() + child.LocalScale())));
+}
+
+// What is gathered from a branch's shape is kept until its version goes up: a child or component gained, lost or
+// moved anywhere below counts, while what only changes the state of its nodes does not.
+TEST_F(SceneTest, ABranchCountsChangesOfItsShapeAndOnlyThose) {
+  Node& top = Make("top", "children: {a: {children: {b: {}}}, c: {}}");
+  Node& other = Make("other", "{}");
+  Node& a = top.Child(0);
+  Node& b = a.Child(0);
+  const std::pair<const char*, std::function<void()>> reshapes[] = {
+      {"a child made below", [&] { Node::Create("new", &b); }},
+      {"a component added below", [&] { b.Add<Diarist>(); }},
+      {"a component destroyed below", [&] { b.Require<Diarist>().Destroy(); }},
+      {"children reordered", [&] { top.Child(1).SetSiblingIndex(0); }},
+      {"a child moved away", [&] { b.SetParent(&other); }},
+      {"a child moved in", [&] { b.SetParent(&a); }},
+      {"a child destroyed below", [&] { b.Child(0).Destroy(); }},
+  };
+  for (const auto& [change, make] : reshapes) {
+    SCOPED_TRACE(change);
+    const std::uint64_t before = top.ShapeVersion();
+    make();
+    RunFrames(1);
+    EXPECT_GT(top.ShapeVersion(), before);
+  }
+  const std::uint64_t settled = top.ShapeVersion();
+  const std::uint64_t otherSettled = other.ShapeVersion();
+  b.SetActive(false);
+  b.SetPosition({1, 2, 3});
+  b.SetName("renamed");
+  Node::Create("elsewhere", &other);
+  RunFrames(1);
+  EXPECT_EQ(top.ShapeVersion(), settled);
+  EXPECT_GT(other.ShapeVersion(), otherSettled);
 }
 
 TEST_F(SceneTest, TemplatesInheritWithParametersPathsAndRemovals) {
