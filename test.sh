@@ -22,7 +22,7 @@ if [[ $preset == arm64 ]]; then
   # machine to itself.
   [[ -n ${CI:-} ]] || jobs=5 build_options=(-j 5)
   # Emulated, the game runs about ten times slower. The whole campaign takes eight minutes there; every other play
-  # script takes six minutes at most (the reading of the first missions), most of them under one.
+  # script takes three minutes at most (the reading of the first missions), most of them under one.
   test_options=(-E '^play\.campaign$')
 fi
 build $preset $folder "${build_options[@]}"
