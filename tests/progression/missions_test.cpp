@@ -2,9 +2,12 @@
 
 #include "crafting/items/knapsack_list.h"
 #include "crafting/production/make_panel.h"
+#include "creatures/ai/enemy_ai.h"
+#include "creatures/spawning/enemy_born.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/progression_test.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
 #include "world/scene/game_scene.h"
 
@@ -110,12 +113,82 @@ class GoToTest : public ProgressionTest {
     player.Wait(0.1);
   }
   static engine::Handle<engine::Node> Target() { return Guide().GuideTarget(); }
+  /// Empties the pocket and puts these in it.
+  static void Hold(const std::vector<PropTable>& items) {
+    for (int i = 0; i < Pocket().SlotCount(); ++i) *Pocket().Slot(i) = ItemGridData(Null, 0, i, 0, i);
+    for (const auto& [id, count] : items) Inventory().AddProp(Pocket(), id, count, false, PropGetType::Null);
+  }
   PropID SelectedRecipe() {
     return player.WaitFor("panels/MakePanel").Require<MakePanel>().knapsackList->SelectedEntry()->propID;
   }
 
   std::deque<MissionData> missions;
 };
+
+/// Whether the player can have the material there: a world object of it or that drops it, a creature whose loot
+/// holds it, or a spawner of such creatures.
+bool Gives(const engine::Node& place, PropID material) {
+  const auto holds = [&](const std::vector<PropID>& ids) { return std::ranges::find(ids, material) != ids.end(); };
+  if (const auto* object = place.Get<Prop3D>()) {
+    return object->propID == material || holds(object->mapAssetsGoData->propArr);
+  }
+  if (const auto* creature = place.Get<EnemyAI>()) return holds(creature->propArr);
+  const auto* spawner = place.Get<EnemyBorn>();
+  return spawner && std::ranges::any_of(spawner->enemyBorn, [&](const EnemyCount& entry) {
+           const MapAssetsZooData* row = PropData::GetZooData(entry.propID);
+           return row && holds(row->propArr);
+         });
+}
+
+TEST_F(GoToTest, AMakingMissionShortOfAMaterialLeadsToWhereTheFirstMissingOneIsHad) {
+  struct Case {
+    PropID product;
+    std::vector<PropTable> pocket;
+    PropID fetched;
+  };
+  // A bandage takes fibre and herbs; a shirt fibre and rope; a spear wood and rope, and rope is made of fibre.
+  const Case cases[] = {
+      {C_Bandage, {}, M_Fiber},
+      {C_Bandage, {{M_Fiber, 2}}, C_HemostasisGrass},
+      {E_Cloth_Clothing, {{M_Fiber, 11}, {M_Rope, 1}}, M_Fiber},
+      {W_Wood_Spear, {{M_Wood, 4}}, M_Fiber},
+  };
+  for (const auto& [product, pocket, fetched] : cases) {
+    SCOPED_TRACE(PropName(product));
+    Hold(pocket);
+    Start(product, PropGetType::Make);
+    ASSERT_TRUE(Target());
+    EXPECT_TRUE(Gives(*Target(), fetched)) << Target()->Name();
+    EXPECT_EQ(MissonGuide::Guiding(), &Guide());
+    EXPECT_EQ(UI().traceUIList.size(), 1U);
+    EXPECT_FALSE(player.IsActive("panels/MakePanel"));
+  }
+}
+
+TEST_F(GoToTest, TheWayToAMissingMaterialGoesToTheNearestPlaceThatGivesIt) {
+  std::vector<Prop3D*> herbs;
+  for (Prop3D* object : GameScene::instance->prop3D->GetAllInChildren<Prop3D>(true)) {
+    if (object->IsAvailable() && Gives(object->GetNode(), C_HemostasisGrass)) herbs.push_back(object);
+  }
+  ASSERT_GE(herbs.size(), 2U);
+  Hold({{M_Fiber, 2}});
+  Start(C_Bandage, PropGetType::Make);
+  for (const Prop3D* herb : {herbs.front(), herbs.back()}) {
+    ThePlayer().SetPlayerPosition(herb->GetNode().Position() + engine::kRight, engine::kZero);
+    player.Wait(0.1);
+    EXPECT_EQ(Target(), &herb->GetNode());
+  }
+}
+
+TEST_F(GoToTest, OnceTheMaterialsAreInThePocketTheRecipeOpens) {
+  Hold({{M_Fiber, 2}});
+  Start(C_Bandage, PropGetType::Make);
+  ASSERT_TRUE(Target());
+  Inventory().AddProp(Pocket(), C_HemostasisGrass, 2, false, PropGetType::Gether);
+  EXPECT_EQ(SelectedRecipe(), C_Bandage);
+  EXPECT_EQ(MissonGuide::Guiding(), nullptr);
+  EXPECT_THAT(UI().traceUIList, testing::IsEmpty());
+}
 
 TEST_F(GoToTest, MarksWhereEachKindOfGoalIsToBeHad) {
   Start(C_Berry, PropGetType::Gether);
@@ -130,6 +203,7 @@ TEST_F(GoToTest, MarksWhereEachKindOfGoalIsToBeHad) {
 }
 
 TEST_F(GoToTest, OpensTheRecipeOrThatOfTheMissingBuilding) {
+  Hold({{M_Wood, 4}, {M_Rope, 1}});
   for (const auto& [product, recipe] : {std::pair{W_Wood_Spear, W_Wood_Spear}, {W_Bone_Knife, B_WorkBench}}) {
     Start(product, PropGetType::Make);
     EXPECT_EQ(SelectedRecipe(), recipe);
@@ -154,6 +228,7 @@ TEST_F(GoToTest, AGoalWithNoPlaceToBeHadRunsOnUnmarkedUntilItIsReached) {
 }
 
 TEST_F(GoToTest, AGuidanceThatEndsOrIsReplacedLeavesNothingBehind) {
+  Hold({{M_PumpkinSeed, 1}});
   Start(C_Pumpkin, PropGetType::Make);
   ASSERT_EQ(Guide().makeProp, B_Cropland);
   Start(C_Berry, PropGetType::Gether);

@@ -30,6 +30,10 @@ struct DebugKey {
 };
 constexpr DebugKey kDebugKeys[] = {{engine::Key::Z, 2}, {engine::Key::X, 6}, {engine::Key::C, 20}};
 
+/// How deep the search for a missing material looks into the recipes of materials that are made themselves; it
+/// also stops a recipe that, by a fault of the tables, needs itself.
+constexpr int kRecipeDepth = 2;
+
 bool Holds(const std::vector<PropID>& ids, PropID id) { return std::ranges::find(ids, id) != ids.end(); }
 
 bool CheckMissonGuideTarget(const Prop3D& prop3D, PropID targetPropID) {
@@ -90,6 +94,7 @@ void MissonGuide::ExitGuide() {
   currentMissonData = nullptr;
   guideTarget.Clear();
   makeProp = PropID::Null;
+  fetchProp = PropID::Null;
 }
 
 void MissonGuide::MakeMissonGuide() {
@@ -97,13 +102,77 @@ void MissonGuide::MakeMissonGuide() {
   const MakeData* recipe = PropData::GetMakeData(item);
   if (!recipe || recipe->makePos.empty()) return;
   const PropID place = recipe->makePos.front();
-  if (place == PropID::B_Knapsack) return OpenRecipe(item);
+  if (place != PropID::B_Knapsack) {
+    makeProp = place;
+    UpdatePropList(place);
+    if (guideList.IsEmpty()) {
+      OpenRecipe(place);
+      UI().ShowToast("需要先建造" + PropDisplayName(place), true);
+      return;
+    }
+  }
+  // A player who lacks a material is first led to where it grows or roams, as for a gathering mission: the making
+  // screen would only tell him that he has too little, not where to find it.
+  fetchProp = MissingMaterial(item, kRecipeDepth);
+  if (fetchProp != PropID::Null) {
+    makeProp = PropID::Null;
+  } else if (place == PropID::B_Knapsack) {
+    OpenRecipe(item);
+  }
+}
 
-  makeProp = place;
-  UpdatePropList(place);
-  if (!guideList.IsEmpty()) return;
-  OpenRecipe(place);
-  UI().ShowToast("需要先建造" + PropDisplayName(place), true);
+void MissonGuide::FetchMaterial() {
+  const PropID missing = MissingMaterial(currentMissonData->missionPropID, kRecipeDepth);
+  if (missing != fetchProp) guideTarget.Clear();
+  fetchProp = missing;
+  if (missing == PropID::Null) {
+    // Everything is in the pocket: on to the making, as when the mission was asked for. A screen that this opens
+    // comes by itself, so it waits until no other panel is up.
+    UI().OpenInTurn({this,
+                     [this, mission = currentMissonData] {
+                       if (currentMissonData == mission && fetchProp == PropID::Null) MakeMissonGuide();
+                     }},
+                    "MissonGuide");
+    return;
+  }
+  guideList.Clear();
+  guideList.AddWorldObjects(propArr, [&](const Prop3D& object) { return CheckMissonGuideTarget(object, missing); });
+  GetEnemyTargetList(missing);
+  if (engine::Node* nearest = guideList.NearestToPlayer()) {
+    guideTarget.MoveTo(nearest, TraceType::Door, PropName(missing));
+  } else {
+    ExitGuide();
+    UI().ShowToast("资源还未刷新，再等等吧！", true);
+  }
+}
+
+PropID MissonGuide::MissingMaterial(PropID product, int depth) const {
+  const MakeData* recipe = PropData::GetMakeData(product);
+  if (!recipe) return PropID::Null;
+  for (std::size_t i = 0; i < recipe->propArr.size() && i < recipe->countArr.size(); ++i) {
+    const PropID material = recipe->propArr[i];
+    if (KnapsackManager::GetPropCount(Pocket(), material) >= recipe->countArr[i]) continue;
+    // A material that is made is had by making it, so what it lacks is what the player has to fetch.
+    if (PropData::GetMakeData(material)) {
+      if (const PropID lacking = depth > 0 ? MissingMaterial(material, depth - 1) : PropID::Null;
+          lacking != PropID::Null) {
+        return lacking;
+      }
+    } else if (HasSource(material)) {
+      return material;
+    }
+  }
+  return PropID::Null;
+}
+
+bool MissonGuide::HasSource(PropID material) const {
+  // Taken ones count, for they grow again; so do creatures that are still to come.
+  for (const Prop3D* object : propArr) {
+    if (object && CheckMissonGuideTarget(*object, material)) return true;
+  }
+  Candidates spawners;
+  spawners.AddSpawners([&](PropID creature) { return IsHavePropInEnemy(creature, material); });
+  return !spawners.IsEmpty();
 }
 
 void MissonGuide::BuildMissonGuide() {
@@ -114,6 +183,7 @@ void MissonGuide::BuildMissonGuide() {
 }
 
 void MissonGuide::GetNearObj() {
+  if (fetchProp != PropID::Null) return FetchMaterial();
   const PropID item = currentMissonData->missionPropID;
   UpdatePropList(item);
   if (guideList.IsEmpty() && currentMissonData->propGetType == PropGetType::Gether) {

@@ -36,12 +36,22 @@ class MissonGuide : public engine::Component {
  private:
   void MakeMissonGuide();
   void BuildMissonGuide();
+  /// Leads to the nearest place where `fetchProp` is to be had, or, once the pocket holds every material, goes on
+  /// to the making itself.
+  void FetchMaterial();
   void GetNearObj();
   void UpdatePropList(PropID propID);
   void AddBuildingSites();
   void GetEnemyTargetList(PropID propID);
+  /// The first material of the product's recipe that the pocket lacks and that the island gives, looking into the
+  /// recipes of materials that are made themselves; `Null` when the product can be made now or the lack is of
+  /// nothing the island gives.
+  PropID MissingMaterial(PropID product, int depth) const;
+  bool HasSource(PropID material) const;
   void ReadDebugKeys();
 
+  /// The material that a making mission is still short of, while the player is led to it; `Null` when none.
+  PropID fetchProp = PropID::Null;
   Candidates guideList;
   TargetMark guideTarget;
   std::vector<engine::Handle<Prop3D>> propArr;
