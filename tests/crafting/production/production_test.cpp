@@ -1,6 +1,8 @@
 #include "crafting/camp_test.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
+#include "creatures/ai/enemy_ai.h"
+#include "creatures/spawning/enemy_born.h"
 #include "framework/config/table_rows.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
@@ -227,6 +229,28 @@ TEST_F(ForgeTest, TheOppoStoreAndTheAskingMiStoreAskBeforeTheVideoForASlot) {
     player.Tap("ForgePanel/close_bt");
     Progress().buildData[0]->AutoYieldDataArr[3].isUnlock = false;
   }
+}
+
+TEST_F(ForgeTest, AMissionMadeAtABuildingLeadsToItsMissingMaterialFirstAndThenToTheBuilding) {
+  Place(B_CampingFrame);
+  Put(0, M_Branch);
+  MissionData mission;
+  mission.missionPropID = C_Barbecue;
+  mission.propGetType = PropGetType::Make;
+  MissonGuide& guide = *GuidanceMananger::instance->missonGuide;
+  guide.StartGuide(mission);
+  player.Wait(0.1);
+  const engine::Node& fire = engine::RequireNode("Buildings").LastChild();
+  // Raw meat is had from creatures only.
+  ASSERT_TRUE(guide.GuideTarget());
+  EXPECT_TRUE(guide.GuideTarget()->Get<EnemyAI>() || guide.GuideTarget()->Get<EnemyBorn>());
+  EXPECT_EQ(guide.makeProp, Null);
+
+  Put(1, C_Raw);
+  player.Wait(0.1);
+  EXPECT_EQ(guide.GuideTarget(), &fire);
+  EXPECT_EQ(guide.makeProp, B_CampingFrame);
+  EXPECT_EQ(MissonGuide::Guiding(), &guide);
 }
 
 TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
