@@ -146,11 +146,13 @@ TEST_F(GoToTest, AMakingMissionShortOfAMaterialLeadsToWhereTheFirstMissingOneIsH
     std::vector<PropTable> pocket;
     PropID fetched;
   };
-  // A bandage takes fibre and herbs; a shirt fibre and rope; a spear wood and rope, and rope is made of fibre.
+  // A bandage takes fibre and herbs; a shirt fibre and rope; a spear wood and rope; rope is made of three fibre.
   const Case cases[] = {
       {C_Bandage, {}, M_Fiber},
       {C_Bandage, {{M_Fiber, 2}}, C_HemostasisGrass},
       {E_Cloth_Clothing, {{M_Fiber, 11}, {M_Rope, 1}}, M_Fiber},
+      // The shirt's twelve fibre are not for its rope as well.
+      {E_Cloth_Clothing, {{M_Fiber, 12}}, M_Fiber},
       {W_Wood_Spear, {{M_Wood, 4}}, M_Fiber},
   };
   for (const auto& [product, pocket, fetched] : cases) {
@@ -203,8 +205,18 @@ TEST_F(GoToTest, MarksWhereEachKindOfGoalIsToBeHad) {
 }
 
 TEST_F(GoToTest, OpensTheRecipeOrThatOfTheMissingBuilding) {
-  Hold({{M_Wood, 4}, {M_Rope, 1}});
-  for (const auto& [product, recipe] : {std::pair{W_Wood_Spear, W_Wood_Spear}, {W_Bone_Knife, B_WorkBench}}) {
+  struct Case {
+    PropID product;
+    std::vector<PropTable> pocket;
+    PropID recipe;
+  };
+  // With the fibre for both, the rope that the shirt takes is made first.
+  const Case cases[] = {{W_Wood_Spear, {{M_Wood, 4}, {M_Rope, 1}}, W_Wood_Spear},
+                        {E_Cloth_Clothing, {{M_Fiber, 15}}, M_Rope},
+                        {W_Bone_Knife, {}, B_WorkBench}};
+  for (const auto& [product, pocket, recipe] : cases) {
+    SCOPED_TRACE(PropName(product));
+    Hold(pocket);
     Start(product, PropGetType::Make);
     EXPECT_EQ(SelectedRecipe(), recipe);
     EXPECT_EQ(MissonGuide::Guiding(), nullptr);

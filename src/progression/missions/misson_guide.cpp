@@ -94,6 +94,7 @@ void MissonGuide::ExitGuide() {
   currentMissonData = nullptr;
   guideTarget.Clear();
   makeProp = PropID::Null;
+  makeItem = PropID::Null;
   fetchProp = PropID::Null;
 }
 
@@ -101,28 +102,35 @@ void MissonGuide::MakeMissonGuide() {
   const PropID item = currentMissonData->missionPropID;
   const MakeData* recipe = PropData::GetMakeData(item);
   if (!recipe || recipe->makePos.empty()) return;
-  const PropID place = recipe->makePos.front();
-  if (place != PropID::B_Knapsack) {
+  // Where it is made comes first: the building's own recipe is shown while there is none.
+  if (const PropID place = recipe->makePos.front(); place != PropID::B_Knapsack) {
     makeProp = place;
     UpdatePropList(place);
-    if (guideList.IsEmpty()) {
-      OpenRecipe(place);
-      UI().ShowToast("需要先建造" + PropDisplayName(place), true);
-      return;
-    }
+    makeProp = PropID::Null;
+    if (guideList.IsEmpty()) return MakeAt(item);
   }
   // A player who lacks a material is first led to where it grows or roams, as for a gathering mission: the making
   // screen would only tell him that he has too little, not where to find it.
-  fetchProp = MissingMaterial(item, kRecipeDepth);
-  if (fetchProp != PropID::Null) {
-    makeProp = PropID::Null;
-  } else if (place == PropID::B_Knapsack) {
-    OpenRecipe(item);
-  }
+  const NextStep next = NextStepFor(item);
+  fetchProp = next.fetch;
+  if (fetchProp == PropID::Null) MakeAt(next.make);
+}
+
+void MissonGuide::MakeAt(PropID product) {
+  const MakeData* recipe = PropData::GetMakeData(product);
+  if (!recipe || recipe->makePos.empty()) return;
+  const PropID place = recipe->makePos.front();
+  if (place == PropID::B_Knapsack) return OpenRecipe(product);
+  makeProp = place;
+  makeItem = product;
+  UpdatePropList(place);
+  if (!guideList.IsEmpty()) return;
+  OpenRecipe(place);
+  UI().ShowToast("需要先建造" + PropDisplayName(place), true);
 }
 
 void MissonGuide::FetchMaterial() {
-  const PropID missing = MissingMaterial(currentMissonData->missionPropID, kRecipeDepth);
+  const PropID missing = NextStepFor(currentMissonData->missionPropID).fetch;
   if (missing != fetchProp) guideTarget.Clear();
   fetchProp = missing;
   if (missing == PropID::Null) {
@@ -146,23 +154,36 @@ void MissonGuide::FetchMaterial() {
   }
 }
 
-PropID MissonGuide::MissingMaterial(PropID product, int depth) const {
+MissonGuide::NextStep MissonGuide::NextStepFor(PropID product) const {
+  std::map<PropID, int> spoken;
+  return NextStepFor(product, 1, kRecipeDepth, spoken);
+}
+
+MissonGuide::NextStep MissonGuide::NextStepFor(PropID product, int times, int depth,
+                                               std::map<PropID, int>& spoken) const {
+  NextStep next{.make = product};
   const MakeData* recipe = PropData::GetMakeData(product);
-  if (!recipe) return PropID::Null;
+  if (!recipe) return next;
+  bool isMakeChosen = false;
   for (std::size_t i = 0; i < recipe->propArr.size() && i < recipe->countArr.size(); ++i) {
     const PropID material = recipe->propArr[i];
-    if (KnapsackManager::GetPropCount(Pocket(), material) >= recipe->countArr[i]) continue;
-    // A material that is made is had by making it, so what it lacks is what the player has to fetch.
-    if (PropData::GetMakeData(material)) {
-      if (const PropID lacking = depth > 0 ? MissingMaterial(material, depth - 1) : PropID::Null;
-          lacking != PropID::Null) {
-        return lacking;
-      }
+    const int needed = recipe->countArr[i] * times;
+    const int held = std::clamp(KnapsackManager::GetPropCount(Pocket(), material) - spoken[material], 0, needed);
+    spoken[material] += held;
+    if (held == needed) continue;
+    // A material that is made is had by making it: what its own recipe lacks is what the player has to fetch.
+    if (const MakeData* own = PropData::GetMakeData(material)) {
+      if (depth == 0) continue;
+      const int batch = std::max(own->makeCount, 1);
+      const NextStep inner = NextStepFor(material, (needed - held + batch - 1) / batch, depth - 1, spoken);
+      if (inner.fetch != PropID::Null) return inner;
+      if (!isMakeChosen) next.make = inner.make;
+      isMakeChosen = true;
     } else if (HasSource(material)) {
-      return material;
+      return {.fetch = material};
     }
   }
-  return PropID::Null;
+  return next;
 }
 
 bool MissonGuide::HasSource(PropID material) const {

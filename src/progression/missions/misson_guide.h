@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -32,6 +33,8 @@ class MissonGuide : public engine::Component {
   const MissionData* currentMissonData = nullptr;
   /// The building to walk to, for a mission that is made in one.
   PropID makeProp = PropID::Null;
+  /// What to choose there: the mission's item, or a material of it that is made there.
+  PropID makeItem = PropID::Null;
 
  private:
   void MakeMissonGuide();
@@ -43,10 +46,18 @@ class MissonGuide : public engine::Component {
   void UpdatePropList(PropID propID);
   void AddBuildingSites();
   void GetEnemyTargetList(PropID propID);
-  /// The first material of the product's recipe that the pocket lacks and that the island gives, looking into the
-  /// recipes of materials that are made themselves; `Null` when the product can be made now or the lack is of
-  /// nothing the island gives.
-  PropID MissingMaterial(PropID product, int depth) const;
+  /// What a product asks of the player next: the first material that the pocket lacks and that the island gives,
+  /// or, when he has to fetch nothing, the first thing that he can make now on the way to it: a material of it that
+  /// is made itself, or the product.
+  struct NextStep {
+    PropID fetch = PropID::Null;
+    PropID make = PropID::Null;
+  };
+  NextStep NextStepFor(PropID product) const;
+  /// `spoken` counts what of the pocket the recipes walked so far already use.
+  NextStep NextStepFor(PropID product, int times, int depth, std::map<PropID, int>& spoken) const;
+  /// Opens the recipe of what is made by hand, or leads to the building that makes it.
+  void MakeAt(PropID product);
   bool HasSource(PropID material) const;
   void ReadDebugKeys();
 

@@ -46,7 +46,7 @@ void FollowGuidance(const Node& building) {
     if (GuidanceMananger::instance && building.Name() == PropName(id)) GuidanceMananger::instance->CheckButtonGuide(id);
   }
   if (const MissonGuide* guide = MissonGuide::Guiding(); guide && building.Name() == PropName(guide->makeProp)) {
-    const PropID product = guide->currentMissonData->missionPropID;
+    const PropID product = guide->makeItem;
     KnapsackList& recipes = *UI().ShowUIPanel<ForgePanel>(PathData::UIPanel_ForgePanel).forgeList;
     recipes.isSelectFirst = false;
     recipes.GuideSelectItemGrid(product);

@@ -1,6 +1,7 @@
 #include "crafting/camp_test.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
+#include "crafting/production/forge_panel.h"
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/spawning/enemy_born.h"
 #include "framework/config/table_rows.h"
@@ -251,6 +252,30 @@ TEST_F(ForgeTest, AMissionMadeAtABuildingLeadsToItsMissingMaterialFirstAndThenTo
   EXPECT_EQ(guide.GuideTarget(), &fire);
   EXPECT_EQ(guide.makeProp, B_CampingFrame);
   EXPECT_EQ(MissonGuide::Guiding(), &guide);
+}
+
+TEST_F(ForgeTest, AMaterialThatIsMadeAtABuildingIsChosenThereFirst) {
+  Place(B_WorkBench);
+  const engine::Node& bench = engine::RequireNode("Buildings").LastChild();
+  Builder().currentObj = nullptr;
+  // A bed takes three planks, of two wood each, and twelve fibre.
+  Put(0, M_Wood, 6);
+  Put(1, M_Fiber, 12);
+  MissionData mission;
+  mission.missionPropID = B_Bed;
+  mission.propGetType = PropGetType::Build;
+  MissonGuide& guide = *GuidanceMananger::instance->missonGuide;
+  guide.StartGuide(mission);
+  player.Wait(0.1);
+  EXPECT_EQ(guide.GuideTarget(), &bench);
+  EXPECT_EQ(guide.makeProp, B_WorkBench);
+
+  ThePlayer().SetPlayerPosition(bench.ToWorld({0, 0, 2.5F}), engine::kZero);
+  player.Wait(0.1);
+  ThePlayer().SetPlayerPosition(bench.ToWorld({0, 0, 1}), engine::kZero);
+  auto& screen = player.WaitFor("ForgePanel", 2).Require<ForgePanel>();
+  EXPECT_EQ(screen.forgeList->SelectedEntry()->propID, M_WoodPlank);
+  EXPECT_EQ(MissonGuide::Guiding(), nullptr);
 }
 
 TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
