@@ -641,7 +641,11 @@ TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
   EXPECT_FALSE(UI().HasUITrace(campfire));
   EXPECT_FALSE(player.IsActive("Guidance/finger"));
 
-  // A mark that a mission's guidance puts there afterwards stays.
+  // A mark that a mission's guidance puts there afterwards stays; with the potion's herbs, honey and water in the
+  // pocket, that guidance leads to the fire.
+  for (const auto& [id, count] : {std::pair{C_HemostasisGrass, 3}, {C_Honey, 1}, {C_Water, 1}}) {
+    Inventory().AddProp(Pocket(), id, count, false, PropGetType::Null);
+  }
   Director().MissonGuide(PropData::missionData[38]);
   player.Wait(0.1);
   EXPECT_TRUE(UI().HasUITrace(campfire));
