@@ -105,10 +105,11 @@ class GoToTest : public ProgressionTest {
  protected:
   static MissonGuide& Guide() { return *GuidanceMananger::instance->missonGuide; }
 
-  void Start(PropID item, PropGetType way) {
+  void Start(PropID item, PropGetType way, int count = 1) {
     auto& mission = missions.emplace_back();
     mission.missionPropID = item;
     mission.propGetType = way;
+    mission.count = count;
     Guide().StartGuide(mission);
     player.Wait(0.1);
   }
@@ -145,6 +146,7 @@ TEST_F(GoToTest, AMakingMissionShortOfAMaterialLeadsToWhereTheFirstMissingOneIsH
     PropID product;
     std::vector<PropTable> pocket;
     PropID fetched;
+    int count = 1;
   };
   // A bandage takes fibre and herbs; a shirt fibre and rope; a spear wood and rope; rope is made of three fibre.
   const Case cases[] = {
@@ -154,11 +156,13 @@ TEST_F(GoToTest, AMakingMissionShortOfAMaterialLeadsToWhereTheFirstMissingOneIsH
       // The shirt's twelve fibre are not for its rope as well.
       {E_Cloth_Clothing, {{M_Fiber, 12}}, M_Fiber},
       {W_Wood_Spear, {{M_Wood, 4}}, M_Fiber},
+      // A mission for two bandages wants the herbs for both.
+      {C_Bandage, {{M_Fiber, 4}, {C_HemostasisGrass, 2}}, C_HemostasisGrass, 2},
   };
-  for (const auto& [product, pocket, fetched] : cases) {
+  for (const auto& [product, pocket, fetched, count] : cases) {
     SCOPED_TRACE(PropName(product));
     Hold(pocket);
-    Start(product, PropGetType::Make);
+    Start(product, PropGetType::Make, count);
     ASSERT_TRUE(Target());
     EXPECT_TRUE(Gives(*Target(), fetched)) << Target()->Name();
     EXPECT_EQ(MissonGuide::Guiding(), &Guide());

@@ -641,9 +641,9 @@ TEST_F(LastStepTest, NeedsNoCampfireToRunAndLeavesNothingBehind) {
   EXPECT_FALSE(UI().HasUITrace(campfire));
   EXPECT_FALSE(player.IsActive("Guidance/finger"));
 
-  // A mark that a mission's guidance puts there afterwards stays; with the potion's herbs, honey and water in the
-  // pocket, that guidance leads to the fire.
-  for (const auto& [id, count] : {std::pair{C_HemostasisGrass, 3}, {C_Honey, 1}, {C_Water, 1}}) {
+  // A mark that a mission's guidance puts there afterwards stays; with the herbs, honey and water for its three
+  // potions in the pocket, that guidance leads to the fire.
+  for (const auto& [id, count] : {std::pair{C_HemostasisGrass, 9}, {C_Honey, 3}, {C_Water, 3}}) {
     Inventory().AddProp(Pocket(), id, count, false, PropGetType::Null);
   }
   Director().MissonGuide(PropData::missionData[38]);

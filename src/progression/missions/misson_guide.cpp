@@ -15,6 +15,7 @@
 #include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
+#include "progression/missions/mission_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "world/maps/trace_type.h"
 #include "world/props/prop3d.h"
@@ -48,6 +49,12 @@ bool IsHavePropInEnemy(PropID enemyID, PropID propID) {
 }
 
 bool IsMaterialOrConsumable(PropID propID) { return KindDigit(propID) <= static_cast<int>(PropType::Consumab); }
+
+/// How often the recipe is made for at least `count` of its product.
+int Makings(const MakeData& recipe, int count) {
+  const int batch = std::max(recipe.makeCount, 1);
+  return (count + batch - 1) / batch;
+}
 
 /// Selecting the recipe ends the guidance.
 void OpenRecipe(PropID product) {
@@ -155,8 +162,11 @@ void MissonGuide::FetchMaterial() {
 }
 
 MissonGuide::NextStep MissonGuide::NextStepFor(PropID product) const {
+  // The materials are for as many as the mission still asks, at least one.
+  const MakeData* recipe = PropData::GetMakeData(product);
+  const int wanted = currentMissonData->count - MissionManager::ProgressOf(*currentMissonData);
   std::map<PropID, int> spoken;
-  return NextStepFor(product, 1, kRecipeDepth, spoken);
+  return NextStepFor(product, recipe ? std::max(Makings(*recipe, wanted), 1) : 1, kRecipeDepth, spoken);
 }
 
 MissonGuide::NextStep MissonGuide::NextStepFor(PropID product, int times, int depth,
@@ -174,8 +184,7 @@ MissonGuide::NextStep MissonGuide::NextStepFor(PropID product, int times, int de
     // A material that is made is had by making it: what its own recipe lacks is what the player has to fetch.
     if (const MakeData* own = PropData::GetMakeData(material)) {
       if (depth == 0) continue;
-      const int batch = std::max(own->makeCount, 1);
-      const NextStep inner = NextStepFor(material, (needed - held + batch - 1) / batch, depth - 1, spoken);
+      const NextStep inner = NextStepFor(material, Makings(*own, needed - held), depth - 1, spoken);
       if (inner.fetch != PropID::Null) return inner;
       if (!isMakeChosen) next.make = inner.make;
       isMakeChosen = true;
