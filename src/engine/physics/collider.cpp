@@ -28,10 +28,6 @@ void Collider::SetCenter(Vec3 newCenter) {
 
 Bounds Collider::WorldBounds() const { return MakeShape().GetBounds(); }
 
-bool Collider::Touches(const Collider& other) const {
-  return proxy && other.proxy && std::ranges::find(proxy->overlapping, other.proxy) != proxy->overlapping.end();
-}
-
 void Collider::OnEnable() { proxy = &PhysicsSystem::Current().Add(*this); }
 
 void Collider::OnDisable() {

@@ -18,7 +18,8 @@ struct Proxy;
 ///
 /// A trigger lets things pass and reports them. A pair is reported when their layers collide and at least one of
 /// them belongs to a `RigidBody` (kinematic or not) or a `CharacterController`, on its node or above it.
-/// A collider that is switched off, deactivated or destroyed inside a trigger leaves without an exit call.
+/// A collider that is switched off or deactivated in a trigger contact leaves with an exit call to the other side, in
+/// the next step; one that is destroyed leaves nothing to name, and those who hold it learn of it by their handles.
 class Collider : public Component {
  public:
   static void Describe(Fields<Collider>& fields);
@@ -29,9 +30,6 @@ class Collider : public Component {
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 newCenter);
   Bounds WorldBounds() const;
-  /// Whether it stands in a trigger contact with `other` now. Unlike the calls, this knows of a contact ended by
-  /// switching either off.
-  bool Touches(const Collider& other) const;
 
   /// Its form where its node stands now, running or not.
   virtual physics::Shape MakeShape() const = 0;

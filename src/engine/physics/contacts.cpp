@@ -1,6 +1,7 @@
 #include "engine/physics/contacts.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/scene/world.h"
 
@@ -62,7 +63,20 @@ void Contacts::Collide(const Proxy& first, const Proxy& second, const Touch& tou
 }
 
 void Contacts::Forget(Proxy& proxy) {
-  while (!proxy.overlapping.empty()) Separate(proxy, *proxy.overlapping.back());
+  while (!proxy.overlapping.empty()) {
+    Proxy& other = *proxy.overlapping.back();
+    Separate(proxy, other);
+    if (IsEntryDue(proxy, other)) continue;
+    events.push_back({.kind = Kind::Exit, .first = Party(other), .second = Party(proxy), .toFirstOnly = true});
+  }
+}
+
+bool Contacts::IsEntryDue(const Proxy& first, const Proxy& second) const {
+  const auto isEntry = [pair = IdOf(first, second)](const Event& event) {
+    return event.kind == Kind::Enter && PairId(std::minmax(event.first.id, event.second.id)) == pair;
+  };
+  return std::ranges::any_of(events, isEntry) ||
+         std::ranges::any_of(std::span(due).subspan(std::min(told + 1, due.size())), isEntry);
 }
 
 void Contacts::Separate(Proxy& first, Proxy& second) {
@@ -72,14 +86,20 @@ void Contacts::Separate(Proxy& first, Proxy& second) {
 }
 
 void Contacts::Deliver() {
-  std::vector<Event> due = std::exchange(events, {});
+  due = std::exchange(events, {});
   for (const auto& [id, stay] : stays) due.push_back(stay);
-  for (const Event& event : due) {
+  for (told = 0; told < due.size(); ++told) {
+    const Event& event = due[told];
+    if (event.toFirstOnly) {
+      if (event.first.IsPresent()) Tell(event.first, event.second, event, {});
+      continue;
+    }
     // Both sides hear of a contact even if the first reacts by leaving, as a bullet does.
     if (!event.first.IsPresent() || !event.second.IsPresent()) continue;
     Tell(event.first, event.second, event, event.touch.normal);
     Tell(event.second, event.first, event, -event.touch.normal);
   }
+  due.clear();
 }
 
 void Contacts::Tell(const Party& party, const Party& other, const Event& event, Vec3 normal) {

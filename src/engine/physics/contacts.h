@@ -19,7 +19,8 @@ class Contacts {
   void Enter(Proxy& first, Proxy& second);
   /// Notes the first touch of two solids; `touch` is on the surface of the second.
   void Collide(const Proxy& first, const Proxy& second, const Touch& touch);
-  /// Ends the proxy's contacts without telling anyone.
+  /// Ends the contacts of a proxy that is going away. Those that it was in contact with hear of an exit with the next
+  /// delivery, if its collider is still there to be named then: switched off or with its node put away, not destroyed.
   void Forget(Proxy& proxy);
 
   void Deliver();
@@ -43,12 +44,19 @@ class Contacts {
     Party first;
     Party second;
     Touch touch;
+    /// Only the first hears of it: the second has left the physics, and its own components with it.
+    bool toFirstOnly = false;
   };
 
   void Separate(Proxy& first, Proxy& second);
+  /// Whether the entry of the pair is still to be told, so that nobody has heard of the contact yet.
+  bool IsEntryDue(const Proxy& first, const Proxy& second) const;
   static void Tell(const Party& party, const Party& other, const Event& event, Vec3 normal);
 
   std::vector<Event> events;
+  /// Those being told now, up to `told`.
+  std::vector<Event> due;
+  std::size_t told = 0;
   /// The contacts that somebody wants to hear of in every step. All others cost nothing while they rest.
   std::map<PairId, Event> stays;
 };

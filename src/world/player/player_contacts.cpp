@@ -7,7 +7,6 @@
 #include "creatures/bosses/skill_indicator.h"
 #include "creatures/mounts/mount_ai.h"
 #include "creatures/mounts/mount_ctrl.h"
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
@@ -86,14 +85,6 @@ bool IsWithinFront(const Node& player, engine::Vec3 point) {
   return glm::length(toPoint) < 1e-3F || engine::AngleBetween(engine::Flat(player.Forward()), toPoint) <= kFrontDegrees;
 }
 
-/// Whether his body stands within the object's reach now. An object put away inside it, or a tree felled there, which
-/// loses its tag, leaves without a word: once it is back it must not be served from wherever he has gone since.
-bool StandsInReach(const Node& player, const Prop3D& prop) {
-  const auto* body = player.Get<engine::CharacterController>();
-  const auto* reach = prop.GetNode().Get<engine::Collider>();
-  return body && reach && reach->Touches(*body);
-}
-
 void MarkSkillArea(const Node& node, bool isInside) {
   auto* area = node.Name() == "SkillArea" ? node.Get<SkillIndicator>() : nullptr;
   if (area) area->isInSkillArea = isInside;
@@ -138,8 +129,9 @@ void PlayerCtrl::OnTriggerStay(engine::Collider& other) {
 void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
   if (!other.IsTrigger()) return;
   Node& node = other.GetNode();
-  if (auto* prop = Tagged<Prop3D>(node, "Prop")) {
-    std::erase_if(propsInReach, [&](const auto& held) { return !held || held == prop; });
+  // A tree felled in his reach has lost its tag by the time he walks out of it, yet he has left it: once it grows back
+  // it must not be served from wherever he has gone since. An object's reach is the trigger on its own node.
+  if (auto* prop = node.Get<Prop3D>(); prop && std::erase(propsInReach, prop) > 0) {
     LeaveProp(*prop);
     if (!currentProp3D) ChooseProp();
   }
@@ -165,7 +157,7 @@ void PlayerCtrl::ChooseProp() {
     const bool isForHand = std::ranges::count(prop->mapAssetsGoData->getTool, currentWeaponProp->propID) > 0;
     return std::tuple(isAside, !UI().HasUITrace(prop->GetNode()), !isForHand, distance);
   };
-  std::erase_if(propsInReach, [&](const auto& held) { return !held || !StandsInReach(GetNode(), *held); });
+  std::erase_if(propsInReach, [](const auto& held) { return !held; });
   // A building in reach has a button of its own, so the one that he faces keeps its use while the pick button goes to
   // the stone at his side by the same order: he need not turn from the bench to gather.
   Prop3D* best = nullptr;

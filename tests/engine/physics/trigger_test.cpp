@@ -31,7 +31,9 @@ TEST_F(TriggerTest, GoesByTheTrueShapeAndFollowsTeleports) {
   EXPECT_THAT(AfterMoveTo({22, 0, -2}), ElementsAre("exit plank"));
 }
 
-TEST_F(TriggerTest, OneThatIsSwitchedOnReportsWhatIsInsideAndGoesWithoutAnExit) {
+// What is switched off or put away leaves those inside it, or those that it is inside, with one exit each, which it
+// hears nothing of; switched on again, it comes in with one entry on both sides. One destroyed leaves nothing to name.
+TEST_F(TriggerTest, OneThatIsSwitchedOnOrOffReportsWhatIsInsideOnce) {
   Node& zone = Make("zone", "BoxCollider: {size: 4, trigger: true, enabled: false}");
   auto& zoneLog = zone.Add<ContactLog>();
   Make("rock", "BoxCollider: {}");
@@ -41,11 +43,30 @@ TEST_F(TriggerTest, OneThatIsSwitchedOnReportsWhatIsInsideAndGoesWithoutAnExit) 
   for (int round = 0; round < 2; ++round) {
     zone.Require<Collider>().SetEnabled(true);
     RunFrames(2);
-    zone.Require<Collider>().SetEnabled(false);
-    RunFrames(2);
     EXPECT_THAT(zoneLog.Take(), ElementsAre("enter walker"));
     EXPECT_THAT(log.Take(), ElementsAre("enter zone"));
+    zone.Require<Collider>().SetEnabled(false);
+    RunFrames(2);
+    EXPECT_THAT(zoneLog.Take(), IsEmpty());
+    EXPECT_THAT(log.Take(), ElementsAre("exit zone"));
   }
+
+  zone.Require<Collider>().SetEnabled(true);
+  RunFrames(2);
+  walker.SetActive(false);
+  RunFrames(2);
+  walker.SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(zoneLog.Take(), ElementsAre("enter walker", "exit walker", "enter walker"));
+  // Switched off and on between two steps, it is out and in again.
+  zone.Require<Collider>().SetEnabled(false);
+  zone.Require<Collider>().SetEnabled(true);
+  RunFrames(2);
+  EXPECT_THAT(log.Take(), ElementsAre("enter zone", "enter zone", "exit zone", "enter zone"));
+
+  zone.DestroyNow();
+  RunFrames(2);
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 TEST_F(TriggerTest, AVolumeBelowAControllerReportsToItButNotOfIt) {
