@@ -52,6 +52,38 @@ constexpr double kSettleStepSeconds = 0.5;
 constexpr PropID kSmashing[] = {PropID::D_Rock_M,      PropID::D_IronOrg_M, PropID::D_IronOrg_B, PropID::D_CopperOrg_M,
                                 PropID::D_CopperOrg_B, PropID::D_GoldOrg_M, PropID::D_GoldOrg_B};
 
+/// A thing struck with a tool offers its button this far out from its solid part, from whatever side and at whatever
+/// size it stands: a reach drawn round the pivot would hardly clear the trunk of a sapling and stand far off a grown
+/// one.
+constexpr float kReachBeyondSolid = 0.8F;
+
+/// How far out from the object's upright axis a solid part of it stands, in metres.
+float Extent(const engine::Collider& solid, const Node& object) {
+  const engine::Vec3 scale = glm::abs(solid.GetNode().WorldScale());
+  const float offset = glm::length(engine::Flat(solid.GetNode().ToWorld(solid.Center()) - object.Position()));
+  // A box counts as the round trunk that it stands for, half way between its flat sides and its corners.
+  if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&solid)) {
+    const engine::Vec2 flat(box->Size().x * scale.x, box->Size().z * scale.z);
+    return offset + (glm::length(flat) + std::min(flat.x, flat.y)) / 4;
+  }
+  if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&solid)) {
+    return offset + capsule->Radius() * std::max(scale.x, scale.z);
+  }
+  return 0;
+}
+
+/// Sizes the reach of a thing struck with a tool to its solid parts as they stand, scaled.
+void FitReach(const Node& object) {
+  auto* reach = object.Get<engine::CapsuleCollider>();
+  if (!reach || !reach->IsTrigger() || !object.Find("effectPoint")) return;
+  float solid = 0;
+  for (const engine::Collider* part : object.GetAllInChildren<engine::Collider>(true)) {
+    if (!part->IsTrigger()) solid = std::max(solid, Extent(*part, object));
+  }
+  const engine::Vec3 scale = glm::abs(object.WorldScale());
+  if (solid > 0) reach->SetRadius((solid + kReachBeyondSolid) / std::max(scale.x, scale.z));
+}
+
 }  // namespace
 
 void Prop3D::Describe(engine::Fields<Prop3D>& fields) { fields.Add("propID", &Prop3D::propID); }
@@ -68,7 +100,10 @@ void Prop3D::OnCreate() {
   mapAssetsGoData = PropData::GetGoData(propID);
 }
 
-void Prop3D::OnEnable() { isCheckPhysics = true; }
+void Prop3D::OnEnable() {
+  isCheckPhysics = true;
+  FitReach(GetNode());
+}
 
 bool Prop3D::IsPickedByHand() const { return mapAssetsGoData->getTool == std::vector{PropID::W_Fist}; }
 

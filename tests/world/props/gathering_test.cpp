@@ -103,6 +103,56 @@ TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
   }
 }
 
+// Walked up to from any side, a tree or a rock offers its button when he is about a stride from its solid part, and
+// stopped against it he has it still; at the smallest and the largest that the island grows it, and turned any way.
+// What is taken by hand reaches further, for the marker's sake, but never less; a herb he may walk through.
+TEST_F(GatheringTest, AThingToGatherIsReachedFromEverySideAtAboutAStride) {
+  constexpr float kNear = 0.6F;
+  constexpr float kFar = 1.0F;
+  constexpr float kByHand = 3.0F;
+  const struct {
+    PropID kind;
+    float scale;
+    float farthest;
+  } cases[] = {{D_Birch_Tree, 0.9F, kFar},  {D_Birch_Tree, 1.4F, kFar},  {D_Pine_Tree, 0.65F, kFar},
+               {D_Pine_Tree, 1.5F, kFar},   {D_Apple_Tree, 1.2F, kFar},  {D_Coconut_Tree, 1.3F, kFar},
+               {D_JunJun_Tree, 0.7F, kFar}, {D_JunJun_Tree, 1.6F, kFar}, {D_Rock_M, 1.2F, kFar},
+               {D_Rock_B, 1, kFar},         {D_IronOrg_S, 1, kFar},      {D_GoldOrg_B, 1, kFar},
+               {D_Rock_S, 1, kByHand},      {D_Bush, 1.25F, kByHand},    {D_Berry_Tree, 1, kByHand},
+               {D_Grasscluster, 1, kByHand}};
+  const Vec3 place(0, 0, 5);
+  for (const auto& [kind, scale, farthest] : cases) {
+    for (int heading = 0; heading < 8; ++heading) {
+      PutPlayerAt(yard);
+      player.Wait(0.1);
+      const auto made = engine::Template::FromYaml("node", fmt::format("{{extends: Prop/{}}}", PropName(kind)));
+      Node& node = made->Instantiate(nullptr, [&](Node& object) {
+        object.SetPosition(yard + place);
+        object.SetEuler({0, 45.0F * static_cast<float>(heading), 0});
+        object.SetLocalScale(Vec3(scale));
+      });
+      const Prop3D& prop = node.Require<Prop3D>();
+      // Met at a corner, he slides along a side: how near he comes to its middle is where he stands against it.
+      std::optional<float> reached;
+      float nearest = 100;
+      PullStick({0, 20});
+      for (int frame = 0; frame < 300; ++frame) {
+        player.Step();
+        const float distance = glm::length(engine::Flat(PlayerPosition() - node.Position()));
+        nearest = std::min(nearest, distance);
+        if (!reached && ThePlayer().currentProp3D == &prop) reached = distance;
+      }
+      ReleaseStick();
+      const std::string what = fmt::format("{} at {} from {} degrees", PropName(kind), scale, 45 * heading);
+      EXPECT_EQ(ThePlayer().currentProp3D, &prop) << what;
+      EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << what;
+      ASSERT_TRUE(reached) << what << " is out of reach";
+      EXPECT_THAT(*reached - nearest, testing::AllOf(testing::Ge(kNear), testing::Le(farthest))) << what;
+      node.DestroyNow();
+    }
+  }
+}
+
 // Of the things within reach, the pick button and the mission's marker both go to one before him rather than the one
 // reached last or nearest, and of those before him to the one that the marker is on. A marked thing at his side or
 // behind him does not take the button from what he faces: standing at a rock, he mines that rock.
