@@ -208,19 +208,33 @@ std::optional<Box2> ScreenBoxOfWorldLabel(const engine::Node& root, const engine
   return isBehind ? std::nullopt : box;
 }
 
+// The corners of a model's box, once projected, stand well outside its outline where it is near the camera and seen
+// from above, so that a marker set on that box's top floats over what lies beyond; its own points are what shows.
 std::optional<Box2> ScreenBoxOfBody(const engine::Node& body, const engine::Camera& camera) {
   std::optional<Box2> box;
+  const auto add = [&](engine::Vec3 at) {
+    const engine::Vec3 pixel = camera.WorldToScreen(at);
+    if (pixel.z <= 0) return false;
+    const Vec2 seen(pixel);
+    box = box ? Box2{glm::min(box->min, seen), glm::max(box->max, seen)} : Box2{seen, seen};
+    return true;
+  };
   for (const auto* renderer : body.GetAllInChildren<engine::MeshRenderer>()) {
     if (!renderer->GetNode().IsActiveInScene()) continue;
+    if (const engine::Mesh* mesh = renderer->GetMesh().get(); mesh && !mesh->vertices.empty()) {
+      const engine::Mat4& matrix = renderer->GetNode().WorldMatrix();
+      for (const engine::Vertex& vertex : mesh->vertices) {
+        if (!add(engine::Vec3(matrix * engine::Vec4(vertex.position, 1)))) return std::nullopt;
+      }
+      continue;
+    }
     const engine::Bounds bounds = renderer->WorldBounds();
     if (bounds.IsEmpty()) continue;
     for (int corner = 0; corner < 8; ++corner) {
-      const engine::Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                            corner & 4 ? bounds.max.z : bounds.min.z};
-      const engine::Vec3 pixel = camera.WorldToScreen(at);
-      if (pixel.z <= 0) return std::nullopt;
-      const Vec2 seen(pixel);
-      box = box ? Box2{glm::min(box->min, seen), glm::max(box->max, seen)} : Box2{seen, seen};
+      if (!add({corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z})) {
+        return std::nullopt;
+      }
     }
   }
   return box;

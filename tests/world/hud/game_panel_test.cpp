@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "crafting/building/build_mananger.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
@@ -245,17 +247,41 @@ TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHudAndThePlayer) {
 }
 
 // A target within a step or two stands outlined by the player, wherever round him it lies: its marker, with its arrow
-// and distance, sits on its top, even where that is over the player, and not off beside something else.
+// and distance, sits on its top, even where that is over the player or the target is between him and the camera, and
+// not off above it over whatever lies beyond.
 TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
   const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
-  for (const auto& [where, offset] : {std::pair{"ahead on the left", Vec3(-1.2F, 0, 1.2F)},
-                                      {"just beyond him, behind his body", Vec3(0, 0, 1.6F)},
-                                      {"at his right", Vec3(1.6F, 0, 0)}}) {
+  // Where its model's own points show, which is what the player sees of it.
+  const auto outlineOf = [](const Node& body) {
+    engine::Box2 box{engine::Vec2(1e9F), engine::Vec2(-1e9F)};
+    for (const auto* renderer : body.GetAllInChildren<engine::MeshRenderer>()) {
+      for (const engine::Vertex& vertex : renderer->GetMesh()->vertices) {
+        const Vec3 at = renderer->GetNode().WorldMatrix() * engine::Vec4(vertex.position, 1);
+        const engine::Vec2 seen(engine::Camera::Main()->WorldToScreen(at));
+        box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+      }
+    }
+    return box;
+  };
+  const auto cub = [&](Vec3 offset) -> Node& { return Dummy(offset).GetNode(); };
+  const auto bush = [&](Vec3 offset) -> Node& {
+    return Make(fmt::format("{{extends: Prop/{}}}", PropName(D_Bush)), offset, Scene().prop3D);
+  };
+  const struct {
+    const char* where;
+    Vec3 offset;
+    std::function<Node&(Vec3)> make;
+  } cases[] = {{"ahead on the left", Vec3(-1.2F, 0, 1.2F), cub},
+               {"just beyond him, behind his body", Vec3(0, 0, 1.6F), cub},
+               {"at his right", Vec3(1.6F, 0, 0), cub},
+               {"a bush between him and the camera", Vec3(0.4F, 0, -1.3F), bush},
+               {"a bush at his right", Vec3(1.3F, 0, 0), bush}};
+  for (const auto& [where, offset, make] : cases) {
     SCOPED_TRACE(where);
-    EnemyAI& cub = Dummy(offset);
-    const Node& trace = Hud().CreateUITrace(cub.GetNode(), TraceType{})->GetNode();
+    Node& target = make(offset);
+    const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
     player.Wait(0.1);
-    const engine::Box2 seen = ScreenBoxOfBody(cub.GetNode(), *engine::Camera::Main()).value();
+    const engine::Box2 seen = outlineOf(target);
     engine::Box2 marker = boxOf(trace);
     for (const char* part : {"distance", "tip"}) {
       if (const Node* shown = trace.FindDescendant(part); shown->IsActiveInScene()) {
@@ -266,8 +292,8 @@ TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
     EXPECT_LT(trace.Position().x, seen.max.x);
     EXPECT_NEAR(marker.min.y, seen.max.y, 1);
     EXPECT_THAT(Label("traceUI/distance"), testing::MatchesRegex("[01]m"));
-    UI().RemoveUITrace(&cub.GetNode());
-    cub.GetNode().Destroy();
+    UI().RemoveUITrace(&target);
+    target.Destroy();
     player.Step();
   }
 }
