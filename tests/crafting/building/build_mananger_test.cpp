@@ -92,23 +92,38 @@ TEST_F(BuildingTest, NothingIsPutDownWithoutAPlacementRule) {
 
 // A red ghost shows why: what stands in its room is outlined, and where the crosshair finds no ground within reach
 // the ghost hangs in the air along the aim instead of waiting where it last stood.
-// What he came within reach of while he carried a building, when the pick button is held back, offers it once the
-// building is put down or put back, whichever way he leaves the building view.
-TEST_F(BuildingTest, WhatCameWithinReachWhileCarryingOffersItsButtonAfterwards) {
-  for (const std::string_view leave : {"put_bt", "exitBuild_bt"}) {
-    Carry(B_WorkBench);
-    AimAt(kYard + Vec3(0, 0, 4));
-    const Prop3D& herb = engine::Load<engine::Template>("Prop/D_HsGrass_Pile")
-                             ->Instantiate(ThePlayer().GetNode().Position() + Vec3(0.8F, 0, 0), engine::kNoRotation)
-                             .Require<Prop3D>();
-    player.Wait(0.2);
-    ASSERT_EQ(ThePlayer().currentProp3D, &herb) << leave;
-    EXPECT_FALSE(Hud().pickUpButton->IsActiveSelf()) << leave;
-    player.Tap(leave);
-    player.Wait(0.2);
-    EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << leave;
-    herb.GetNode().DestroyNow();
-    player.Wait(0.1);
+// While he carries a building the pick button is held back, so that only the building's own buttons stand by the
+// put-down button: for what he came within reach of meanwhile and for what was in reach as he began. Either offers
+// its button once the building is put down or put back, whichever way he leaves the building view.
+TEST_F(BuildingTest, WhatIsWithinReachWhileCarryingOffersItsButtonAfterwards) {
+  const auto herbAtHand = [] {
+    return &engine::Load<engine::Template>("Prop/D_HsGrass_Pile")
+                ->Instantiate(ThePlayer().GetNode().Position() + Vec3(0.8F, 0, 0), engine::kNoRotation)
+                .Require<Prop3D>();
+  };
+  float across = 0;
+  for (const bool isReachedFirst : {false, true}) {
+    for (const std::string_view leave : {"put_bt", "exitBuild_bt"}) {
+      SCOPED_TRACE(fmt::format("{}, left by {}", isReachedFirst ? "reached first" : "reached while carrying", leave));
+      const Prop3D* herb = nullptr;
+      if (isReachedFirst) {
+        herb = herbAtHand();
+        player.Wait(0.2);
+        ASSERT_TRUE(Hud().pickUpButton->IsActiveSelf());
+      }
+      Carry(B_WorkBench);
+      // Each bench put down stands clear of the last.
+      AimAt(kYard + Vec3(across += 3, 0, 4));
+      if (!isReachedFirst) herb = herbAtHand();
+      player.Wait(0.2);
+      ASSERT_EQ(ThePlayer().currentProp3D, herb);
+      EXPECT_FALSE(Hud().pickUpButton->IsActiveSelf());
+      player.Tap(leave);
+      player.Wait(0.2);
+      EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf());
+      herb->GetNode().DestroyNow();
+      player.Wait(0.1);
+    }
   }
 }
 
