@@ -63,6 +63,9 @@ void KnapsackPanel::OnCreate() {
 
 void KnapsackPanel::OnEnable() {
   Init();
+  // The screen shows him with the weapon of his weapon slot, and its attack, not the pick that a stroke at a rock put
+  // in his hand.
+  if (PlayerCtrl* player = Player()) player->PutToolAway();
   InitView();
   ShowPreview(true);
   if (PlayerCtrl* player = Player(); player && player->IsRiding()) {

@@ -42,6 +42,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   /// For the camera rig only; others ask `CameraControls::SwitchCameraView`.
   void SwitchView(ViewState view);
   void SwitchWeapon(const std::shared_ptr<ItemGridData>& item, bool isSave);
+  /// Puts the tool taken up to gather back for the weapon of the weapon slot; the next stroke takes it up again.
+  void PutToolAway();
   void SetJoystickEnable(bool enable);
   void SetPlayerPosition(engine::Vec3 position, engine::Vec3 angles);
   void Roll();
@@ -147,7 +149,6 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   void PickupTakeAnimEvent();
   void PickupDipose(Prop3D& prop);
   void PickByHand(Prop3D& prop);
-  void PutToolAway();
 
   // player_attack.cpp
   void RaiseWeapon();

@@ -319,6 +319,8 @@ TEST_F(GatheringTest, AFadingObjectCannotBeTakenTwiceAndComesBack) {
 TEST_F(GatheringTest, AToolIsBorrowedFromThePocketAndIsWhatWears) {
   const ItemGridData& spear = Equip(W_Wood_Spear);
   const int whole = spear.hp;
+  ThePlayer().UpdatePlayerBodyStrengthProperty();
+  const int spearAttack = Progress().atkValue;
   Reach(D_Rock_M);
   Act("pickup_bt");
   EXPECT_THAT(Toasts(), Contains("需要石镐或者铁镐"));
@@ -330,6 +332,15 @@ TEST_F(GatheringTest, AToolIsBorrowedFromThePocketAndIsWhatWears) {
   Act("atk_bt");
   EXPECT_EQ(pick.hp, 90);
   EXPECT_EQ(spear.hp, whole);
+
+  // The knapsack shows him with the weapon of his slot and its attack, not with the tool that he borrowed.
+  ASSERT_EQ(ThePlayer().currentWeaponProp->propID, W_Rock_PickAxe);
+  player.Tap("GamePanel/knapsack_bt");
+  player.Wait(0.5);
+  EXPECT_EQ(ThePlayer().currentWeaponProp->propID, W_Wood_Spear);
+  EXPECT_EQ(Label("KnapsackPanel/attack/Text"), std::to_string(spearAttack));
+  player.Tap("close_bt");
+  player.Wait(0.5);
 
   PutPlayerAt(yard + Vec3(0, 0, -4));
   player.Wait(0.1);
