@@ -476,6 +476,10 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
   const std::vector<Case> cases{
       // The delete button lies under the use button.
       {"GamePanel/knapsack_bt", "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}},
+      // A cell of the pocket beside and above others, empty as they are.
+      {"GamePanel/knapsack_bt",
+       "KnapsackPanel/pocketList/content/#5",
+       {"KnapsackPanel/pocketList/content/#6", "KnapsackPanel/pocketList/content/#10"}},
       // The knapsack's button and label lie beside the make button.
       {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt"}},
       {"", "GamePanel/knapsack_bt", {"GamePanel/make_bt"}},
