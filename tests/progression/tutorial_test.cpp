@@ -14,6 +14,7 @@
 #include "progression/progression_test.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/hand_pose.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/display/head_hp_panel.h"
 #include "world/player/player_ctrl.h"
@@ -105,7 +106,7 @@ std::vector<engine::Box2> InkBelow(const engine::Node& node) {
 }
 
 /// The hand at rest on what it points at leaves that button's label and the rest of the button to be seen, stays on the
-/// screen, and covers none of the buttons beside it.
+/// screen, and covers none of the buttons beside it, nor their labels, which can lie outside them.
 void ExpectHandClear(playtest::Player& player, std::string_view target, const std::vector<std::string_view>& clear) {
   const engine::Node& button = *player.Find(target);
   EXPECT_TRUE(button.Require<engine::ui::Rect>().ContainsScreenPoint(player.Find("finger/tip")->Position()));
@@ -116,11 +117,56 @@ void ExpectHandClear(playtest::Player& player, std::string_view target, const st
     for (const engine::Box2& ink : InkBelow(button)) EXPECT_FALSE(ink.Contains(point)) << "its label";
     for (const std::string_view other : clear) {
       EXPECT_FALSE(player.Find(other)->Require<engine::ui::Rect>().ContainsScreenPoint(point)) << other;
+      for (const engine::Box2& ink : InkBelow(*player.Find(other))) EXPECT_FALSE(ink.Contains(point)) << other;
     }
   }
   // The finger itself lies on the button, the palm beside it.
   for (const engine::Vec2& point : std::span(palm).first(palm.size() - 1)) {
     EXPECT_FALSE(button.Require<engine::ui::Rect>().ContainsScreenPoint(point)) << "the button itself";
+  }
+}
+
+/// The hand's pose among what it keeps off, in canvas units of a 1280 by 720 screen, with a hand 80 units high.
+TEST(HandPoseTest, LeansInWhereItCoversNothingAndShrinksOnlyWhereItMust) {
+  using engine::Box2;
+  using engine::Vec2;
+  const Box2 screen{{-640, -360}, {640, 360}};
+  // The HUD's corner: the map above, the make button and its label to the left, the building button below, and the
+  // knapsack's own label under it.
+  const Box2 knapsack{{552, 98}, {624, 170}};
+  const std::vector<std::pair<Box2, int>> corner{{{{458, 180}, {626, 348}}, 6}, {knapsack, 1},
+                                                 {{{466, 98}, {538, 170}}, 6},  {{{556, 4}, {620, 68}}, 6},
+                                                 {{{569, 80}, {607, 98}}, 10},  {{{483, 80}, {521, 98}}, 10}};
+  const Box2 lone{{-36, -36}, {36, 36}};
+  const struct {
+    const char* what;
+    Box2 target;
+    Vec2 place;
+    std::vector<std::pair<Box2, int>> keepClear;
+    bool isRight;
+    bool isSmaller;
+  } cases[] = {
+      {"a lone button, from the side of the finger's place", lone, {20, -20}, {}, true, false},
+      {"the same from the other side", lone, {-20, -20}, {}, false, false},
+      // From the right the hand would leave the screen.
+      {"a button at the screen's right edge", {{560, -36}, {632, 36}}, {620, -20}, {}, false, false},
+      {"the knapsack's button among its neighbours", knapsack, {600, 120}, corner, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HandSurroundings around{screen, {80, 80}, c.keepClear};
+    const HandPose pose = ChooseHandPose(c.place, c.target, around);
+    EXPECT_TRUE(c.target.Contains(pose.fingertip));
+    EXPECT_EQ(pose.isRight, c.isRight);
+    if (!c.isSmaller) {
+      EXPECT_EQ(pose.scale, 1);
+      EXPECT_EQ(HandCover(pose, around), 0);
+    } else {
+      HandPose fullSized = pose;
+      fullSized.scale = 1;
+      EXPECT_LT(pose.scale, 1);
+      EXPECT_LT(HandCover(pose, around), HandCover(fullSized, around));
+    }
   }
 }
 

@@ -297,7 +297,7 @@ void GuidanceMananger::FollowTarget() {
   const bool isNudging = engine::GameTime() < nudgeUntil;
   const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;
   const auto beat = static_cast<float>(std::sin(engine::GameTime() * beatsPerSecond * 2 * engine::kPi));
-  fingerImg->GetNode().SetLocalScale(Vec3(1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat));
+  fingerImg->GetNode().SetLocalScale(Vec3(hand.scale * (1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat)));
 }
 
 // Below the target and towards the screen's edge, half the finger's radius from its middle.

@@ -12,6 +12,9 @@ namespace {
 
 /// The hand's leans from upright, in degrees, in the order in which they are tried.
 constexpr std::array kHandLeans{50.0F, 20.0F, 80.0F, 120.0F, 160.0F};
+/// The hand's sizes, largest first: where a full-sized hand finds no pose that keeps clear, as among the HUD's buttons
+/// on a small screen, a smaller one leans in where it has room.
+constexpr std::array kHandScales{1.0F, 0.85F, 0.7F};
 /// The hand's picture as boxes, in shares of it from its bottom left: the finger, the palm with the knuckles, the
 /// thumb and the cuff.
 constexpr std::array kHandParts{
@@ -49,7 +52,7 @@ int HandCover(const HandPose& pose, const HandSurroundings& around, int enough) 
   int weight = 0;
   for (const Vec2& onPicture : HandOutline()) {
     // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
-    const Vec2 d = (onPicture - kHandFingertip) * around.handSize;
+    const Vec2 d = (onPicture - kHandFingertip) * around.handSize * pose.scale;
     Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
     if (!pose.isRight) point.x = -point.x;
     point += pose.fingertip;
@@ -69,8 +72,6 @@ HandPose ChooseHandPose(Vec2 place, const engine::Box2& target, const HandSurrou
   HandPose best = kept ? *kept : HandPose{};
   int fewest = kept ? HandCover(*kept, around) : std::numeric_limits<int>::max();
   if (fewest == 0) return best;
-  const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
-  const Vec2 low = target.min + inset, high = target.max - inset;
   const Vec2 offset = place - target.Center();
   const bool isPlaceRight = place.x > target.Center().x;
   const auto consider = [&](const HandPose& pose) {
@@ -81,17 +82,23 @@ HandPose ChooseHandPose(Vec2 place, const engine::Box2& target, const HandSurrou
     }
     return weight == 0;
   };
-  // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
-  for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
-    const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
-    const float side = isRight ? high.x : low.x;
-    // Towards the place, then on the target's edge on that side, low, level with its middle and high, where the hand
-    // can keep off a label that fills the middle of a wide button.
-    const std::array fingertips{glm::clamp(target.Center() + toward, low, high), Vec2{side, low.y},
-                                Vec2{side, target.Center().y}, Vec2{side, high.y}};
-    for (const Vec2& fingertip : fingertips) {
-      for (const float lean : kHandLeans) {
-        if (consider({fingertip, lean, isRight})) return best;
+  for (const float scale : kHandScales) {
+    // A smaller hand reaches in as far for its size.
+    const Vec2 inset = glm::min(Vec2(kFingertipInset * scale), target.Size() / 2.0F);
+    const Vec2 low = target.min + inset, high = target.max - inset;
+    // The side that the finger's place is on first, then the other, which has room where the first runs off the
+    // screen.
+    for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
+      const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
+      const float side = isRight ? high.x : low.x;
+      // Towards the place, then on the target's edge on that side, low, level with its middle and high, where the
+      // hand can keep off a label that fills the middle of a wide button.
+      const std::array fingertips{glm::clamp(target.Center() + toward, low, high), Vec2{side, low.y},
+                                  Vec2{side, target.Center().y}, Vec2{side, high.y}};
+      for (const Vec2& fingertip : fingertips) {
+        for (const float lean : kHandLeans) {
+          if (consider({fingertip, lean, isRight, scale})) return best;
+        }
       }
     }
   }

@@ -12,12 +12,13 @@ namespace game {
 /// Where the fingertip is on the hand's picture, in shares of it from its bottom left.
 inline constexpr engine::Vec2 kHandFingertip{0.41F, 0.92F};
 
-/// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, and whether it
-/// comes from the right.
+/// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, whether it comes
+/// from the right, and how large it is drawn.
 struct HandPose {
   engine::Vec2 fingertip{0};
   float lean = 0;
   bool isRight = true;
+  float scale = 1;
 };
 
 /// What the hand lies among, in canvas units: the screen, the hand's size, and what it must keep off, with what its
