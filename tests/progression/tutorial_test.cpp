@@ -392,8 +392,11 @@ TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
     player.Wait(1.5);
     if (!player.IsActive("Guidance/tipBox")) continue;
     const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
-    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
-    EXPECT_EQ(engine::Intersection(tip, screen), tip);
+    const auto& canvas = player.Find("Guidance")->Require<engine::ui::Rect>();
+    const engine::Box2 screen = canvas.ScreenBox();
+    // Whole on the screen, and far enough from its edges not to read as cut off.
+    const engine::Vec2 margin = 16.0F * screen.Size() / canvas.Size();
+    EXPECT_EQ(engine::Intersection(tip, {screen.min + margin, screen.max - margin}), tip);
     // Its tail stands on the side that faces what the finger points at, nearer to it than the box's middle.
     const engine::Vec2 tipOfFinger(player.Find("finger/tip")->Position());
     for (const char* tail : {"Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {

@@ -65,6 +65,8 @@ constexpr float kTipBoxGap = 24;
 constexpr std::string_view kTitleTag = "Title";
 /// How far the tail at the box's bottom keeps from its corners, in canvas units.
 constexpr float kTailInset = 24;
+/// How far the box keeps from the screen's edges, in canvas units, so that it never reads as cut off.
+constexpr float kTipBoxScreenMargin = 16;
 
 }  // namespace
 
@@ -240,7 +242,9 @@ void GuidanceMananger::PlaceTipBox(bool isAnew) {
   box.SetLocalEuler(Vec3{0});
   const engine::Box2 around{target.min - kTipBoxGap, target.max + kTipBoxGap};
   const Vec2 size = box.Require<engine::ui::Rect>().ScreenBox().Size();
-  const Vec2 center = DescriptionPanel::PlaceClear(around, size, screen, TipBoxKeepsClear());
+  const Vec2 margin = kTipBoxScreenMargin * screen.Size() / _image->GetRect().Size();
+  const Vec2 center =
+      DescriptionPanel::PlaceClear(around, size, {screen.min + margin, screen.max - margin}, TipBoxKeepsClear());
   box.SetPosition({center, 0});
 
   const engine::Box2 placed{center - size / 2.0F, center + size / 2.0F};
