@@ -320,6 +320,48 @@ engine::Box2 TipBoxOn(playtest::Player& player) {
   return player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
 }
 
+/// The tip box lies whole on the screen, and far enough inside its edges, 16 canvas units, not to read as cut off.
+void ExpectTipBoxWithinMargin(playtest::Player& player) {
+  constexpr float kRounding = 0.01F;
+  const auto& canvas = player.Find("Guidance")->Require<engine::ui::Rect>();
+  const engine::Box2 screen = canvas.ScreenBox();
+  const engine::Vec2 margin = 16.0F * screen.Size() / canvas.Size() - kRounding;
+  const engine::Box2 tip = TipBoxOn(player);
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.min, screen.min + margin)) &&
+              glm::all(glm::lessThanEqual(tip.max, screen.max - margin)))
+      << tip.min.x << "," << tip.min.y << " to " << tip.max.x << "," << tip.max.y;
+}
+
+/// At the fire the finger points at the meal's recipe, beside the frames to be unlocked and under the purse, which
+/// leave no free place near it: the box still leaves every word of those frames and the coins to be read, on every
+/// shape of screen, and stays clear of the screen's edges.
+TEST(WholeTutorialTest, AtTheFireTheTipBoxLeavesTheFramesAndTheCoinsToBeRead) {
+  playtest::Player player(NewGame(2));
+  Enter(player, "newGameBt");
+  Follower follower(player);
+  follower.ReachStep(TutorialStep::kCook);
+  for (int turn = 0; !player.IsActive("ForgePanel/okBtn") || !player.IsActive("Guidance/tipBox"); ++turn) {
+    ASSERT_LT(turn, 400);
+    follower.Act();
+  }
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}, engine::IVec2{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+    const engine::Box2 tip = TipBoxOn(player);
+    for (const char* words : {"GamePanel/gold", "ForgePanel/slot1", "ForgePanel/slot2", "ForgePanel/slot3"}) {
+      for (const auto* label : player.Find(words)->GetAllInChildren<engine::ui::Text>()) {
+        const auto ink = label->ScreenInk();
+        if (!label->GetNode().IsActiveInScene() || label->GetText().empty() || !ink) continue;
+        EXPECT_EQ(tip.OverlapArea(*ink), 0) << label->GetText();
+      }
+    }
+    ExpectTipBoxWithinMargin(player);
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
+}
+
 /// The axe's step on a screen of that size.
 class AxeStepShapeTest : public AxeStepTest, public testing::WithParamInterface<engine::IVec2> {
  protected:
@@ -392,11 +434,8 @@ TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
     player.Wait(1.5);
     if (!player.IsActive("Guidance/tipBox")) continue;
     const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
-    const auto& canvas = player.Find("Guidance")->Require<engine::ui::Rect>();
-    const engine::Box2 screen = canvas.ScreenBox();
-    // Whole on the screen, and far enough from its edges not to read as cut off.
-    const engine::Vec2 margin = 16.0F * screen.Size() / canvas.Size();
-    EXPECT_EQ(engine::Intersection(tip, {screen.min + margin, screen.max - margin}), tip);
+    const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+    ExpectTipBoxWithinMargin(player);
     // Its tail stands on the side that faces what the finger points at, nearer to it than the box's middle.
     const engine::Vec2 tipOfFinger(player.Find("finger/tip")->Position());
     for (const char* tail : {"Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {

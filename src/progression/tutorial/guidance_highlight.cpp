@@ -18,6 +18,8 @@
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
+#include "world/hud/game_panel.h"
+#include "world/scene/game_scene.h"
 
 namespace game {
 
@@ -63,6 +65,8 @@ constexpr int kTipBoxRelayFrames = 60;
 constexpr float kTipBoxGap = 24;
 /// The tag of a title's ribbon, which the tip box leaves whole to be seen, ends and all, and not only its letters.
 constexpr std::string_view kTitleTag = "Title";
+/// What darkens the screen behind a window, through which the HUD can still be read.
+constexpr std::string_view kVeilTag = "Veil";
 /// How far the tail at the box's bottom keeps from its corners, in canvas units.
 constexpr float kTailInset = 24;
 /// How far the box keeps from the screen's edges, in canvas units, so that it never reads as cut off.
@@ -181,37 +185,51 @@ void GuidanceMananger::Raise() {
 std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
   const Node& root = *GetNode().Parent();
   const engine::Box2 screen = _image->GetRect().ScreenBox();
-  std::vector<std::pair<const Node*, engine::Box2>> shown;
-  const auto keep = [&](const Node& node, const engine::Box2& whole) {
+  struct Shown {
+    const Node* node;
+    engine::Box2 box;
+    bool isReadThroughVeil;
+  };
+  std::vector<Shown> shown;
+  const auto keep = [&](const Node& node, const engine::Box2& whole, bool isReadThroughVeil = false) {
     const engine::Box2 box = engine::Intersection(whole, screen);
     if (node.IsActiveInScene() && !node.IsUnder(GetNode()) && box.Size().x > 0 && box.Size().y > 0) {
-      shown.emplace_back(&node, box);
+      shown.push_back({&node, box, isReadThroughVeil});
     }
   };
-  const auto keepWhole = [&](const Node& node) {
-    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox());
+  const auto keepWhole = [&](const Node& node, bool isReadThroughVeil = false) {
+    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox(), isReadThroughVeil);
   };
   for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) keepWhole(button->GetNode());
   for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) keepWhole(toggle->GetNode());
   for (const auto* cell : root.GetAllInChildren<ItemGrid>()) keepWhole(cell->GetNode());
   for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepWhole(cell->GetNode());
+  // The HUD's bars and purse are read whole, the coin with the frame round the number, and still through the veil of a
+  // window, as at the fire, where the coins pay for the frames that are to be unlocked.
+  const auto isOnHudBars = [&](const Node& node) {
+    return std::ranges::any_of(Hud().keepClear, [&](const Node* part) { return part && node.IsUnder(*part); });
+  };
+  for (const Node* part : Hud().keepClear) {
+    if (part) keepWhole(*part, true);
+  }
   for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
     if (label->GetText().empty()) continue;
     const Node& node = label->GetNode();
     if (const Node* ribbon = node.Parent(); ribbon && ribbon->Tag() == kTitleTag) keepWhole(*ribbon);
     // The letters with room round them, which a box or its tail touching them would crowd.
     const engine::Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
-    keep(node, {ink.min - kTipBoxGap, ink.max + kTipBoxGap});
+    keep(node, {ink.min - kTipBoxGap, ink.max + kTipBoxGap}, isOnHudBars(node));
   }
 
   // What another panel covers is not seen.
   std::vector<Vec2> middles;
-  for (const auto& [node, box] : shown) middles.push_back(box.Center());
+  for (const Shown& each : shown) middles.push_back(each.box.Center());
   const std::vector<Node*> seen = NodesBelowMask(middles);
   std::vector<engine::Box2> boxes;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const auto& [node, box] = shown[i];
-    if (!seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node)) boxes.push_back(box);
+    const auto& [node, box, isReadThroughVeil] = shown[i];
+    const bool isUncovered = !seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node);
+    if (isUncovered || (isReadThroughVeil && seen[i]->Tag() == kVeilTag)) boxes.push_back(box);
   }
   for (const UIManager::Trace& trace : UI().traceUIList) {
     if (!trace.image || !trace.image->IsActiveInScene()) continue;
