@@ -14,6 +14,7 @@
 #include "progression/progression_test.h"
 #include "progression/rewards/reward_type.h"
 #include "progression/tutorial/guidance_mananger.h"
+#include "progression/tutorial/hand_pose.h"
 #include "progression/tutorial/tutorial_step.h"
 #include "world/display/head_hp_panel.h"
 #include "world/player/player_ctrl.h"
@@ -105,7 +106,7 @@ std::vector<engine::Box2> InkBelow(const engine::Node& node) {
 }
 
 /// The hand at rest on what it points at leaves that button's label and the rest of the button to be seen, stays on the
-/// screen, and covers none of the buttons beside it.
+/// screen, and covers none of the buttons beside it, nor their labels, which can lie outside them.
 void ExpectHandClear(playtest::Player& player, std::string_view target, const std::vector<std::string_view>& clear) {
   const engine::Node& button = *player.Find(target);
   EXPECT_TRUE(button.Require<engine::ui::Rect>().ContainsScreenPoint(player.Find("finger/tip")->Position()));
@@ -116,11 +117,56 @@ void ExpectHandClear(playtest::Player& player, std::string_view target, const st
     for (const engine::Box2& ink : InkBelow(button)) EXPECT_FALSE(ink.Contains(point)) << "its label";
     for (const std::string_view other : clear) {
       EXPECT_FALSE(player.Find(other)->Require<engine::ui::Rect>().ContainsScreenPoint(point)) << other;
+      for (const engine::Box2& ink : InkBelow(*player.Find(other))) EXPECT_FALSE(ink.Contains(point)) << other;
     }
   }
   // The finger itself lies on the button, the palm beside it.
   for (const engine::Vec2& point : std::span(palm).first(palm.size() - 1)) {
     EXPECT_FALSE(button.Require<engine::ui::Rect>().ContainsScreenPoint(point)) << "the button itself";
+  }
+}
+
+/// The hand's pose among what it keeps off, in canvas units of a 1280 by 720 screen, with a hand 80 units high.
+TEST(HandPoseTest, LeansInWhereItCoversNothingAndShrinksOnlyWhereItMust) {
+  using engine::Box2;
+  using engine::Vec2;
+  const Box2 screen{{-640, -360}, {640, 360}};
+  // The HUD's corner: the map above, the make button and its label to the left, the building button below, and the
+  // knapsack's own label under it.
+  const Box2 knapsack{{552, 98}, {624, 170}};
+  const std::vector<std::pair<Box2, int>> corner{{{{458, 180}, {626, 348}}, 6}, {knapsack, 1},
+                                                 {{{466, 98}, {538, 170}}, 6},  {{{556, 4}, {620, 68}}, 6},
+                                                 {{{569, 80}, {607, 98}}, 10},  {{{483, 80}, {521, 98}}, 10}};
+  const Box2 lone{{-36, -36}, {36, 36}};
+  const struct {
+    const char* what;
+    Box2 target;
+    Vec2 place;
+    std::vector<std::pair<Box2, int>> keepClear;
+    bool isRight;
+    bool isSmaller;
+  } cases[] = {
+      {"a lone button, from the side of the finger's place", lone, {20, -20}, {}, true, false},
+      {"the same from the other side", lone, {-20, -20}, {}, false, false},
+      // From the right the hand would leave the screen.
+      {"a button at the screen's right edge", {{560, -36}, {632, 36}}, {620, -20}, {}, false, false},
+      {"the knapsack's button among its neighbours", knapsack, {600, 120}, corner, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HandSurroundings around{screen, {80, 80}, c.keepClear};
+    const HandPose pose = ChooseHandPose(c.place, c.target, around);
+    EXPECT_TRUE(c.target.Contains(pose.fingertip));
+    EXPECT_EQ(pose.isRight, c.isRight);
+    if (!c.isSmaller) {
+      EXPECT_EQ(pose.scale, 1);
+      EXPECT_EQ(HandCover(pose, around), 0);
+    } else {
+      HandPose fullSized = pose;
+      fullSized.scale = 1;
+      EXPECT_LT(pose.scale, 1);
+      EXPECT_LT(HandCover(pose, around), HandCover(fullSized, around));
+    }
   }
 }
 
@@ -274,6 +320,48 @@ engine::Box2 TipBoxOn(playtest::Player& player) {
   return player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
 }
 
+/// The tip box lies whole on the screen, and far enough inside its edges, 16 canvas units, not to read as cut off.
+void ExpectTipBoxWithinMargin(playtest::Player& player) {
+  constexpr float kRounding = 0.01F;
+  const auto& canvas = player.Find("Guidance")->Require<engine::ui::Rect>();
+  const engine::Box2 screen = canvas.ScreenBox();
+  const engine::Vec2 margin = 16.0F * screen.Size() / canvas.Size() - kRounding;
+  const engine::Box2 tip = TipBoxOn(player);
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.min, screen.min + margin)) &&
+              glm::all(glm::lessThanEqual(tip.max, screen.max - margin)))
+      << tip.min.x << "," << tip.min.y << " to " << tip.max.x << "," << tip.max.y;
+}
+
+/// At the fire the finger points at the meal's recipe, beside the frames to be unlocked and under the purse, which
+/// leave no free place near it: the box still leaves every word of those frames and the coins to be read, on every
+/// shape of screen, and stays clear of the screen's edges.
+TEST(WholeTutorialTest, AtTheFireTheTipBoxLeavesTheFramesAndTheCoinsToBeRead) {
+  playtest::Player player(NewGame(2));
+  Enter(player, "newGameBt");
+  Follower follower(player);
+  follower.ReachStep(TutorialStep::kCook);
+  for (int turn = 0; !player.IsActive("ForgePanel/okBtn") || !player.IsActive("Guidance/tipBox"); ++turn) {
+    ASSERT_LT(turn, 400);
+    follower.Act();
+  }
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}, engine::IVec2{1024, 768}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+    const engine::Box2 tip = TipBoxOn(player);
+    for (const char* words : {"GamePanel/gold", "ForgePanel/slot1", "ForgePanel/slot2", "ForgePanel/slot3"}) {
+      for (const auto* label : player.Find(words)->GetAllInChildren<engine::ui::Text>()) {
+        const auto ink = label->ScreenInk();
+        if (!label->GetNode().IsActiveInScene() || label->GetText().empty() || !ink) continue;
+        EXPECT_EQ(tip.OverlapArea(*ink), 0) << label->GetText();
+      }
+    }
+    ExpectTipBoxWithinMargin(player);
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
+}
+
 /// The axe's step on a screen of that size.
 class AxeStepShapeTest : public AxeStepTest, public testing::WithParamInterface<engine::IVec2> {
  protected:
@@ -347,7 +435,7 @@ TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
     if (!player.IsActive("Guidance/tipBox")) continue;
     const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
     const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
-    EXPECT_EQ(engine::Intersection(tip, screen), tip);
+    ExpectTipBoxWithinMargin(player);
     // Its tail stands on the side that faces what the finger points at, nearer to it than the box's middle.
     const engine::Vec2 tipOfFinger(player.Find("finger/tip")->Position());
     for (const char* tail : {"Guidance/tipBox/tail", "Guidance/tipBox/sideTail"}) {
@@ -476,6 +564,10 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
   const std::vector<Case> cases{
       // The delete button lies under the use button.
       {"GamePanel/knapsack_bt", "KnapsackPanel/use_bt", {"KnapsackPanel/delete_bt", "KnapsackPanel/separate_bt"}},
+      // A cell of the pocket beside and above others, empty as they are.
+      {"GamePanel/knapsack_bt",
+       "KnapsackPanel/pocketList/content/#5",
+       {"KnapsackPanel/pocketList/content/#6", "KnapsackPanel/pocketList/content/#10"}},
       // The knapsack's button and label lie beside the make button.
       {"", "GamePanel/make_bt", {"GamePanel/knapsack_bt"}},
       {"", "GamePanel/knapsack_bt", {"GamePanel/make_bt"}},

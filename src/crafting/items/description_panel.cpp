@@ -1,5 +1,6 @@
 #include "crafting/items/description_panel.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -29,15 +30,21 @@ constexpr float kPressedWeight = 3;
 }  // namespace
 
 // The best place lies with its edges against the edges of what it keeps clear of, or of the screen, so those are the
-// places tried; among the free ones, the nearest wins.
+// places tried; among the free ones, the nearest wins. Where none is free, each thing counts by the share of it that is
+// covered, so that a short label hidden whole weighs more than the corner of a wide button. A thing covered whole
+// counts as many as the placed box has pixels, so that a difference of less than one is still none.
 Vec2 DescriptionPanel::PlaceClear(const engine::Box2& pressed, Vec2 size, const engine::Box2& screen,
                                   std::span<const engine::Box2> keepClear) {
   struct Weighed {
     engine::Box2 box;
     float weight;
   };
-  std::vector<Weighed> boxes{{pressed, kPressedWeight}};
-  for (const engine::Box2& box : keepClear) boxes.push_back({box, 1});
+  const float placedArea = size.x * size.y;
+  const auto weighed = [&](const engine::Box2& box, float weight) {
+    return Weighed{box, weight * placedArea / std::max(box.OverlapArea(box), 1.0F)};
+  };
+  std::vector<Weighed> boxes{weighed(pressed, kPressedWeight)};
+  for (const engine::Box2& box : keepClear) boxes.push_back(weighed(box, 1));
   std::vector<float> lefts{screen.min.x, screen.max.x - size.x, pressed.Center().x - size.x / 2};
   std::vector<float> bottoms{screen.min.y, screen.max.y - size.y, pressed.Center().y - size.y / 2};
   for (const Weighed& each : boxes) {

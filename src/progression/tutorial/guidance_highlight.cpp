@@ -1,8 +1,6 @@
 // The mask with its hole, the finger and the tip box.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +18,8 @@
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "progression/tutorial/tutorial_step.h"
+#include "world/hud/game_panel.h"
+#include "world/scene/game_scene.h"
 
 namespace game {
 
@@ -47,57 +47,30 @@ constexpr float kNudgeBeatsPerSecond = 4;
 constexpr float kNudgeBeatScale = 0.25F;
 constexpr float kNudgeHoleWidening = 60;
 constexpr float kHalfTurn = 180;
-/// The hand's leans from upright, in degrees, in the order in which they are tried, and how far round it it looks for
-/// what it must not cover.
-constexpr std::array kHandLeans{50.0F, 20.0F, 80.0F, 120.0F, 160.0F};
+/// How far round its target the hand looks for what it must not cover.
 constexpr float kHandReach = 110;
-/// The hand's picture as boxes, in shares of it from its bottom left: the finger, the palm with the knuckles, the
-/// thumb and the cuff.
-constexpr std::array kHandParts{
-    engine::Box2{{0.34F, 0.5F}, {0.48F, 0.9F}}, engine::Box2{{0.34F, 0.24F}, {0.84F, 0.62F}},
-    engine::Box2{{0.17F, 0.38F}, {0.33F, 0.5F}}, engine::Box2{{0.36F, 0.1F}, {0.8F, 0.22F}}};
-/// Points on the hand are taken this close together, as a share of its picture: finer than the narrowest button's
-/// edge that it could lie across at the largest scale of the screen.
-constexpr float kHandPointSpacing = 0.06F;
-
-/// Points spread over the hand's picture, in shares of it from its bottom left.
-const std::vector<Vec2>& HandOutline() {
-  static const std::vector<Vec2> points = [] {
-    std::vector<Vec2> all;
-    for (const engine::Box2& part : kHandParts) {
-      const glm::ivec2 count = glm::ivec2(glm::ceil(part.Size() / kHandPointSpacing)) + 1;
-      for (int i = 0; i < count.x; ++i) {
-        for (int j = 0; j < count.y; ++j) {
-          all.push_back(part.min + part.Size() * Vec2(i, j) / Vec2(glm::max(count - 1, 1)));
-        }
-      }
-    }
-    return all;
-  }();
-  return points;
-}
-/// What a point of the hand counts on its target, on another button, on any letters, and off the screen: the finger
-/// must lie on the target, and the hand may cover some of it rather than a neighbour; the player must read what he is
-/// asked to press and what lies beside it; and a hand that leaves the screen reads as a fault.
+/// What a point of the hand counts on its target, on another button or cell, and on any letters: the finger must lie
+/// on the target, and the hand may cover some of it rather than a neighbour; the player must read what he is asked to
+/// press and what lies beside it.
 constexpr int kOwnButtonWeight = 1;
 constexpr int kOtherButtonWeight = 6;
 constexpr int kLabelWeight = 10;
-constexpr int kOffScreenWeight = 12;
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
 /// The tip box looks over every button, cell and label of the screen, so while its target and the screen stay as they
 /// are it is laid out anew only once a second, for what opened or moved round it.
 constexpr int kTipBoxRelayFrames = 60;
-/// Where the fingertip is on the hand's picture, and how far inside its target's edge it goes.
-constexpr Vec2 kFingertip{0.41F, 0.92F};
-constexpr float kFingertipInset = 12;
 /// Between the tip box and the side of its target, where its tail points at it, and round the letters of a label that
 /// it keeps clear of: as deep as the tail reaches out of the box, so that the tail crosses no heading either.
 constexpr float kTipBoxGap = 24;
 /// The tag of a title's ribbon, which the tip box leaves whole to be seen, ends and all, and not only its letters.
 constexpr std::string_view kTitleTag = "Title";
+/// What darkens the screen behind a window, through which the HUD can still be read.
+constexpr std::string_view kVeilTag = "Veil";
 /// How far the tail at the box's bottom keeps from its corners, in canvas units.
 constexpr float kTailInset = 24;
+/// How far the box keeps from the screen's edges, in canvas units, so that it never reads as cut off.
+constexpr float kTipBoxScreenMargin = 16;
 
 }  // namespace
 
@@ -122,68 +95,23 @@ void GuidanceMananger::LayHand(const engine::Box2& target) {
   // The hand turns and beats about its fingertip, which stays where the player is to touch.
   finger.SetLocalPosition({hand.fingertip, 0});
   finger.SetLocalEuler({0, hand.isRight ? 0 : kHalfTurn, hand.lean});
-  finger.Require<engine::ui::Rect>().SetPivot(kFingertip);
+  finger.Require<engine::ui::Rect>().SetPivot(kHandFingertip);
 }
 
-GuidanceMananger::HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, const Node& targetNode,
-                                                        const HandPose* kept) const {
+HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, const Node& targetNode,
+                                      const HandPose* kept) const {
   const engine::ui::Rect& canvas = _image->GetRect();
   const engine::Box2 local = canvas.LocalBox();
   const engine::Box2 screen = canvas.ScreenBox();
   const Vec2 pixelsPerUnit = screen.Size() / local.Size();
   const auto toScreen = [&](Vec2 point) { return screen.min + (point - local.min) * pixelsPerUnit; };
-  const Vec2 handSize = fingerImg->GetRect().Size();
-  const auto keepClear = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
-                                                            toScreen(target.Center() + Vec2(kHandReach))});
-  const auto covered = [&](const HandPose& pose) {
-    const float turn = glm::radians(pose.lean);
-    int weight = 0;
-    for (const Vec2& onPicture : HandOutline()) {
-      // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
-      const Vec2 d = (onPicture - kFingertip) * handSize;
-      Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
-      if (!pose.isRight) point.x = -point.x;
-      point += pose.fingertip;
-      if (!local.Contains(point)) {
-        weight += kOffScreenWeight;
-        continue;
-      }
-      const Vec2 pixel = toScreen(point);
-      for (const auto& [box, boxWeight] : keepClear) {
-        if (box.Contains(pixel)) weight += boxWeight;
-      }
-    }
-    return weight;
-  };
-
-  const Vec2 inset = glm::min(Vec2(kFingertipInset), target.Size() / 2.0F);
-  const Vec2 low = target.min + inset, high = target.max - inset;
-  const Vec2 offset = place - target.Center();
-  const bool isPlaceRight = place.x > target.Center().x;
-  HandPose best = kept ? *kept : HandPose{};
-  int fewest = kept ? covered(*kept) : std::numeric_limits<int>::max();
-  if (fewest == 0) return best;
-  // The side that the finger's place is on first, then the other, which has room where the first runs off the screen.
-  for (const bool isRight : {isPlaceRight, !isPlaceRight}) {
-    const Vec2 toward{isRight ? std::abs(offset.x) : -std::abs(offset.x), offset.y};
-    const float side = isRight ? high.x : low.x;
-    // Towards the place, then on the target's edge on that side, low, level with its middle and high, where the hand
-    // can keep off a label that fills the middle of a wide button.
-    const std::array fingertips{glm::clamp(target.Center() + toward, low, high), Vec2{side, low.y},
-                                Vec2{side, target.Center().y}, Vec2{side, high.y}};
-    for (const Vec2& fingertip : fingertips) {
-      for (const float lean : kHandLeans) {
-        const HandPose pose{fingertip, lean, isRight};
-        const int weight = covered(pose);
-        if (weight < fewest) {
-          fewest = weight;
-          best = pose;
-        }
-        if (weight == 0) return best;
-      }
-    }
+  const auto toLocal = [&](Vec2 pixel) { return local.min + (pixel - screen.min) / pixelsPerUnit; };
+  HandSurroundings around{local, fingerImg->GetRect().Size(), {}};
+  for (const auto& [box, weight] : KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
+                                                                      toScreen(target.Center() + Vec2(kHandReach))})) {
+    around.keepClear.emplace_back(engine::Box2{toLocal(box.min), toLocal(box.max)}, weight);
   }
-  return best;
+  return ChooseHandPose(place, target, around, kept);
 }
 
 // The buttons that can be seen near the target, every label that can be read near it, the target's own and the tip
@@ -208,6 +136,10 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
   }
   for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) {
     show(toggle->GetNode(), toggle->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
+  }
+  // A cell is pressed as a button is, and an empty one, such as a slot for what is worn, is still seen as one.
+  for (const auto* cell : root.GetAllInChildren<ItemGrid>()) {
+    show(cell->GetNode(), cell->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
   }
   for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
     if (label->GetText().empty() || label->GetNode().IsUnder(GetNode())) continue;
@@ -253,37 +185,51 @@ void GuidanceMananger::Raise() {
 std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
   const Node& root = *GetNode().Parent();
   const engine::Box2 screen = _image->GetRect().ScreenBox();
-  std::vector<std::pair<const Node*, engine::Box2>> shown;
-  const auto keep = [&](const Node& node, const engine::Box2& whole) {
+  struct Shown {
+    const Node* node;
+    engine::Box2 box;
+    bool isReadThroughVeil;
+  };
+  std::vector<Shown> shown;
+  const auto keep = [&](const Node& node, const engine::Box2& whole, bool isReadThroughVeil = false) {
     const engine::Box2 box = engine::Intersection(whole, screen);
     if (node.IsActiveInScene() && !node.IsUnder(GetNode()) && box.Size().x > 0 && box.Size().y > 0) {
-      shown.emplace_back(&node, box);
+      shown.push_back({&node, box, isReadThroughVeil});
     }
   };
-  const auto keepWhole = [&](const Node& node) {
-    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox());
+  const auto keepWhole = [&](const Node& node, bool isReadThroughVeil = false) {
+    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox(), isReadThroughVeil);
   };
   for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) keepWhole(button->GetNode());
   for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) keepWhole(toggle->GetNode());
   for (const auto* cell : root.GetAllInChildren<ItemGrid>()) keepWhole(cell->GetNode());
   for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepWhole(cell->GetNode());
+  // The HUD's bars and purse are read whole, the coin with the frame round the number, and still through the veil of a
+  // window, as at the fire, where the coins pay for the frames that are to be unlocked.
+  const auto isOnHudBars = [&](const Node& node) {
+    return std::ranges::any_of(Hud().keepClear, [&](const Node* part) { return part && node.IsUnder(*part); });
+  };
+  for (const Node* part : Hud().keepClear) {
+    if (part) keepWhole(*part, true);
+  }
   for (const auto* label : root.GetAllInChildren<engine::ui::Text>()) {
     if (label->GetText().empty()) continue;
     const Node& node = label->GetNode();
     if (const Node* ribbon = node.Parent(); ribbon && ribbon->Tag() == kTitleTag) keepWhole(*ribbon);
     // The letters with room round them, which a box or its tail touching them would crowd.
     const engine::Box2 ink = label->ScreenInk().value_or(label->GetRect().ScreenBox());
-    keep(node, {ink.min - kTipBoxGap, ink.max + kTipBoxGap});
+    keep(node, {ink.min - kTipBoxGap, ink.max + kTipBoxGap}, isOnHudBars(node));
   }
 
   // What another panel covers is not seen.
   std::vector<Vec2> middles;
-  for (const auto& [node, box] : shown) middles.push_back(box.Center());
+  for (const Shown& each : shown) middles.push_back(each.box.Center());
   const std::vector<Node*> seen = NodesBelowMask(middles);
   std::vector<engine::Box2> boxes;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const auto& [node, box] = shown[i];
-    if (!seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node)) boxes.push_back(box);
+    const auto& [node, box, isReadThroughVeil] = shown[i];
+    const bool isUncovered = !seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node);
+    if (isUncovered || (isReadThroughVeil && seen[i]->Tag() == kVeilTag)) boxes.push_back(box);
   }
   for (const UIManager::Trace& trace : UI().traceUIList) {
     if (!trace.image || !trace.image->IsActiveInScene()) continue;
@@ -314,7 +260,9 @@ void GuidanceMananger::PlaceTipBox(bool isAnew) {
   box.SetLocalEuler(Vec3{0});
   const engine::Box2 around{target.min - kTipBoxGap, target.max + kTipBoxGap};
   const Vec2 size = box.Require<engine::ui::Rect>().ScreenBox().Size();
-  const Vec2 center = DescriptionPanel::PlaceClear(around, size, screen, TipBoxKeepsClear());
+  const Vec2 margin = kTipBoxScreenMargin * screen.Size() / _image->GetRect().Size();
+  const Vec2 center =
+      DescriptionPanel::PlaceClear(around, size, {screen.min + margin, screen.max - margin}, TipBoxKeepsClear());
   box.SetPosition({center, 0});
 
   const engine::Box2 placed{center - size / 2.0F, center + size / 2.0F};
@@ -371,7 +319,7 @@ void GuidanceMananger::FollowTarget() {
   const bool isNudging = engine::GameTime() < nudgeUntil;
   const double beatsPerSecond = isNudging ? kNudgeBeatsPerSecond : kFingerBeatsPerSecond;
   const auto beat = static_cast<float>(std::sin(engine::GameTime() * beatsPerSecond * 2 * engine::kPi));
-  fingerImg->GetNode().SetLocalScale(Vec3(1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat));
+  fingerImg->GetNode().SetLocalScale(Vec3(hand.scale * (1 + (isNudging ? kNudgeBeatScale : kFingerBeatScale) * beat)));
 }
 
 // Below the target and towards the screen's edge, half the finger's radius from its middle.

@@ -12,6 +12,7 @@
 #include "framework/items/prop_id.h"
 #include "progression/missions/candidates.h"
 #include "progression/missions/target_mark.h"
+#include "progression/tutorial/hand_pose.h"
 
 namespace game {
 
@@ -114,13 +115,6 @@ class GuidanceMananger : public engine::Component {
   static engine::Vec2 FingerOffset(engine::Vec2 center, float radius);
   /// Where the finger's place is for a target, in canvas units.
   static engine::Vec2 FingerPlace(const engine::Box2& target);
-  /// How the hand's picture lies: where its fingertip is, how far it leans from upright, in degrees, and whether it
-  /// comes from the right.
-  struct HandPose {
-    engine::Vec2 fingertip{0};
-    float lean = 0;
-    bool isRight = true;
-  };
   void LayHand(const engine::Box2& target);
   /// The pose that covers least, or `kept` where none covers less.
   HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode,

@@ -278,17 +278,25 @@ TEST(TooltipTest, StaysOnScreenOffWhatItKeepsClearAndAsNearAsItCan) {
   for (const Vec2& step : {Vec2{-100, 0}, Vec2{0, -100}, Vec2{-100, -100}, Vec2{-100, 100}, Vec2{0, 100}}) {
     ring.push_back({pressed.min + step, pressed.max + step});
   }
+  // A wide button under the pressed cell's row, and short labels along that row, so close together that no place in
+  // the row misses them all: a label hidden whole is worse than the edge of the button.
+  std::vector<Box2> labelsOverButton{{Vec2(0), {1000, 440}}};
+  for (float left = 100; left < 800; left += 150) labelsOverButton.push_back({{left, 480}, {left + 40, 520}});
+  const std::span<const Box2> labels = std::span(labelsOverButton).subspan(1);
   const struct {
     const char* what;
     std::vector<Box2> keepClear;
+    std::span<const Box2> seen;
     float distance;
   } cases[] = {
       // Below or beside the finger, touching the pressed cell.
-      {"nothing else", {}, 100},
+      {"nothing else", {}, {}, 100},
       // Beyond the ring, where nothing is covered.
-      {"a ring of cells", ring, 200},
+      {"a ring of cells", ring, ring, 200},
       // Nothing is free, and the pressed cell is what it keeps off.
-      {"the whole screen", {screen}, 100},
+      {"the whole screen", {screen}, {}, 100},
+      // Left of the pressed cell, on the button's top edge, right up to the labels.
+      {"short labels over a wide button", labelsOverButton, labels, glm::length(Vec2{150, 70})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -296,9 +304,7 @@ TEST(TooltipTest, StaysOnScreenOffWhatItKeepsClearAndAsNearAsItCan) {
     const Box2 placed{center - size / 2.0F, center + size / 2.0F};
     EXPECT_TRUE(screen.Contains(placed.min) && screen.Contains(placed.max));
     EXPECT_EQ(placed.OverlapArea(pressed), 0);
-    if (c.keepClear.size() == ring.size()) {
-      for (const Box2& cell : ring) EXPECT_EQ(placed.OverlapArea(cell), 0);
-    }
+    for (const Box2& kept : c.seen) EXPECT_EQ(placed.OverlapArea(kept), 0) << kept.min.x << "," << kept.min.y;
     EXPECT_NEAR(glm::distance(center, pressed.Center()), c.distance, 1);
   }
 }
