@@ -125,11 +125,12 @@ void ScreenUITrace::OnAfterFrame() {
   disText->SetText(fmt::format("{}m", static_cast<int>(metres)));
 
   // A target within a step or two is marked on its own top, over its outline, even where that overlaps the player:
-  // moved further off, the marker would seem to mark whatever lies there instead.
+  // moved further off, the marker would seem to mark whatever lies there instead. It stands over the target's foot,
+  // the trunk of a tree whose crown spreads to one side.
   const bool isNear = !isBehind && metres <= kNearMetres;
   const auto top = isNear ? ScreenBoxOfBody(*targetSprite3D, *playerCamera) : std::nullopt;
   if (top) {
-    placeAt({top->Center().x, top->max.y});
+    placeAt({std::clamp(seen.x, top->min.x, top->max.x), top->max.y});
     placeAt(glm::clamp(place + Vec2(0, place.y - markerBox().min.y), frame.min, frame.max));
   }
   // Where the frame leaves room, marker, arrow and distance keep clear of the HUD, and of the player himself, whom a
