@@ -40,6 +40,51 @@ TEST_F(CombatTest, ASwingThatMeetsNothingLeavesAnArcOfAir) {
   EXPECT_FALSE(swishes());
 }
 
+// What comes by itself waits while the player fights: a blow that he strikes or takes counts, a swing at the air and
+// hunger do not.
+TEST_F(CombatTest, ABlowStruckOrTakenKeepsThePlayerInAFightForAMoment) {
+  const auto swingAtAir = [this] { Act("atk_bt"); };
+  const auto strikeACub = [this] {
+    EnemyAI& cub = Dummy({0, 0, 1});
+    Act("atk_bt");
+    cub.GetNode().Destroy();
+  };
+  const auto shootACub = [this] {
+    Equip(W_Hand_Gun);
+    Act("atk_bt");
+    Dummy({0.4F, 0, 6});
+    for (int step = 0; step < 30 && !ThePlayer().hasTarget; ++step) {
+      Rig().CameraPivot->SetEuler({static_cast<float>(step), 0, 0});
+      player.Wait(0.05);
+    }
+    ASSERT_TRUE(ThePlayer().hasTarget);
+    Act("atk_bt");
+    Act("switchView_bt");
+    Equip(W_Wood_Spear);
+  };
+  const auto takeABite = [] { ThePlayer().SetHp(-1, true); };
+  const auto starve = [] { ThePlayer().SetHp(-1, false); };
+  const struct {
+    std::string_view what;
+    std::function<void()> act;
+    bool fights;
+  } cases[] = {
+      {"a shot at a cub", shootACub, true},
+      {"a swing at the air", swingAtAir, false},
+      {"a blow at a cub", strikeACub, true},
+      {"a bite", takeABite, true},
+      {"hunger", starve, false},
+  };
+  for (const auto& [what, act, fights] : cases) {
+    player.Wait(PlayerCtrl::kFightLingersSeconds);
+    ASSERT_FALSE(ThePlayer().HasFoughtLately()) << what;
+    act();
+    EXPECT_EQ(ThePlayer().HasFoughtLately(), fights) << what;
+    player.Wait(PlayerCtrl::kFightLingersSeconds);
+    EXPECT_FALSE(ThePlayer().HasFoughtLately()) << what << ": the fight lasts for ever";
+  }
+}
+
 TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   const ItemGridData& gun = Equip(W_Hand_Gun);
   const int whole = gun.hp;
