@@ -325,6 +325,7 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
        [&] { pickButton.SetActive(false); }},
       {"a creature fighting beside him", [&] { nearThePlayer(AIState::Chase); }, sendAway},
       {"a creature lying fainted beside him", [&] { nearThePlayer(AIState::Die); }, sendAway},
+      {"blows that he strikes", [] { ThePlayer().NoteBlow(); }, [] {}},
   };
   for (const Stir& stir : stirs) {
     for (double stirred = 0; stirred < 4; stirred += 0.5) {
@@ -436,6 +437,7 @@ TEST_F(PanelOrder, ACardThatComesInAFightWaitsForItsEndAndADeathDoesNot) {
       if (fought == 1) UI().ShowZooMsgPanel(PropID::Z_Bat, true);
       player.Wait(0.5);
       ASSERT_TRUE(Modals().empty()) << "the card came amid " << what;
+      EXPECT_FALSE(UI().HoldsThePlayer()) << "the card that waits keeps the player from " << what;
     }
     sendAway();
     if (lingers > 0) {
