@@ -109,9 +109,9 @@ class UIManager : public engine::Component {
   /// Runs `open`, which opens a panel that comes by itself, at once when nothing holds the turns (`HoldsTurns`), the
   /// player is in no fight (`IsPlayerInAFight`) and none waits; otherwise when the panels before it have closed and the
   /// fight is over, one at a time. The player's death alone (`Turn::First`) waits for no window of his own and for no
-  /// fight, only for a modal panel. A request whose `key` is waiting already
-  /// is dropped. The panel takes no touch that begins while its window grows or just after
-  /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before. An offer
+  /// fight, only for a modal panel. A request whose `key` is waiting already is dropped. The panel takes no touch that
+  /// begins while its window grows or just after (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was
+  /// aimed at what was there before. Its close button alone works from the moment it is seen. An offer
   /// (`Turn::WhenCalm`) holds back no touch: one that begins while its window grows or just after makes it go at once,
   /// unused, to wait first among the offers for the next calm moment, and goes on to what it was aimed at.
   void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
