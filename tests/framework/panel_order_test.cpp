@@ -325,6 +325,7 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
        [&] { pickButton.SetActive(false); }},
       {"a creature fighting beside him", [&] { nearThePlayer(AIState::Chase); }, sendAway},
       {"a creature lying fainted beside him", [&] { nearThePlayer(AIState::Die); }, sendAway},
+      {"blows that he strikes", [] { ThePlayer().NoteBlow(); }, [] {}},
   };
   for (const Stir& stir : stirs) {
     for (double stirred = 0; stirred < 4; stirred += 0.5) {
@@ -384,26 +385,76 @@ TEST_F(PanelOrder, AnOfferOpensToTheFrameACalmMomentAfterTheLastCreatureLeftTheP
   }
 }
 
-TEST_F(PanelOrder, AWindowThatOpensByItselfTakesNoTapAimedAtWhatWasThereBeforeButItsCloseButtonWorksOnceItHasGrown) {
+TEST_F(PanelOrder, AWindowThatOpensByItselfTakesNoTapAimedAtWhatWasThereBeforeButItsCloseButtonWorksOnceSeen) {
   const auto offer = [] { UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowGiftBag(RewardType::GoldGiftBag); }}); };
   offer();
   player.Wait(0.5);
   if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
   const engine::Vec2 close = playtest::CenterOf(*player.Find("GoldGiftBag/close_bt"));
+  const engine::Vec2 get = playtest::CenterOf(*player.Find("GoldGiftBag/getButton"));
   UI().HidePnael("GiftBagPanel");
   player.Wait(1);
 
   offer();
   ASSERT_TRUE(player.IsActive("GiftBagPanel"));
-  // Half grown, its close button already stands where the tap lands.
+  // Half grown, its buttons already stand where the taps land.
   player.Wait(UI_Ctrl::kAnimSeconds / 2);
-  player.TapHastilyAt(close);
-  player.Wait(UI_Ctrl::kAnimSeconds / 2 + UIManager::kTouchesHeldAfterPanel - 0.1);
-  player.TapHastilyAt(close);
-  EXPECT_TRUE(player.IsActive("GiftBagPanel")) << "a tap begun as the window came took it";
+  player.TapHastilyAt(get);
   player.Wait(0.1);
+  EXPECT_TRUE(player.IsActive("GiftBagPanel")) << "a tap begun as the window came took its button";
   player.TapHastilyAt(close);
-  EXPECT_FALSE(player.IsActive("GiftBagPanel")) << "the close button of the grown window is dead";
+  EXPECT_TRUE(player.WaitUntil([this] { return !player.IsActive("GiftBagPanel"); }, 1))
+      << "its close button, which the player sees, did not close it";
+}
+
+TEST_F(PanelOrder, ACardThatComesInAFightWaitsForItsEndAndADeathDoesNot) {
+  engine::Handle<EnemyAI> creature;
+  const auto near = [&](AIState state, float metres) {
+    const engine::Vec3 beside = ThePlayer().GetNode().Position() + engine::Vec3(metres, 0, 0);
+    if (!creature) creature = &Assets().GetEnemy(PropName(PropID::Z_CubsWolf), beside, nullptr).Require<EnemyAI>();
+    creature->GetNode().SetPosition(beside);
+    creature->AIState = state;
+  };
+  const auto sendAway = [&] { near(AIState::Idle, 40); };
+  const struct {
+    std::string_view what;
+    std::function<void()> keep;
+    /// How long the fight goes on after the last `keep`.
+    double lingers;
+  } fights[] = {
+      {"a cub making for him", [&] { near(AIState::Chase, 4); }, 0},
+      {"a cub biting him", [&] { near(AIState::Attack, 1); }, 0},
+      {"a cub that he struck, a few steps off",
+       [&] {
+         near(AIState::Hurt, UIManager::kCreatureAtHandMetres + 1);
+         ThePlayer().NoteBlow();
+       },
+       PlayerCtrl::kFightLingersSeconds},
+  };
+  for (const auto& [what, keep, lingers] : fights) {
+    for (double fought = 0; fought < 3; fought += 0.5) {
+      keep();
+      if (fought == 1) UI().ShowZooMsgPanel(PropID::Z_Bat, true);
+      player.Wait(0.5);
+      ASSERT_TRUE(Modals().empty()) << "the card came amid " << what;
+      EXPECT_FALSE(UI().HoldsThePlayer()) << "the card that waits keeps the player from " << what;
+    }
+    sendAway();
+    if (lingers > 0) {
+      // Half a second has passed since the last blow.
+      player.Wait(lingers - 1);
+      EXPECT_TRUE(Modals().empty()) << "the card came hard on " << what;
+    }
+    EXPECT_EQ(NextModal(), "ZooMsgPanel") << "after " << what;
+    UI().HidePnael("ZooMsgPanel");
+    player.Wait(0.5);
+  }
+
+  // The player's death is not put off by the fight that brought it.
+  near(AIState::Attack, 1);
+  UI().ShowZooMsgPanel(PropID::Z_Bat, true);
+  UI().OpenInTurn({&UI().Canvas(), [] { UI().ShowUIPanel("ResurgencePanel"); }}, {}, UIManager::Turn::First);
+  EXPECT_EQ(NextModal(), "ResurgencePanel");
 }
 
 TEST_F(PanelOrder, TheRevivalPanelAndTheGoldOfferWaitForTheStoryLikeAllElse) {

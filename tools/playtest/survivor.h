@@ -43,7 +43,8 @@ class Survivor {
   // survivor_needs.cpp
   /// Buys until he has that many, and keeps them as his quick item.
   void Stock(PropID medicine, int count);
-  /// Fails unless the main missions up to that one have been reached; claims their rewards.
+  /// Fails unless the main missions up to that one have been reached; claims their rewards. A reward waits while he
+  /// is in a fight, so he fights back meanwhile.
   void ExpectMission(int id);
 
  private:
@@ -61,6 +62,8 @@ class Survivor {
   game::EnemyAI& Fell(const std::function<bool(PropID)>& isWanted);
   void Fight(game::EnemyAI& creature);
   void FightBack();
+  /// The nearest creature that makes for him or strikes at him, if any is near.
+  static game::EnemyAI* Attacker();
   bool StandOver(game::EnemyAI& creature, std::string_view button);
   void Loot(game::EnemyAI& creature);
 

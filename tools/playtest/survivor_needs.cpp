@@ -164,10 +164,14 @@ void Survivor::ExpectMission(int id) {
       return Progress().everyDayMissionList.at(earlier) == game::RewardState::kClaimed;
     };
     while (!isClaimed()) {
-      if (!player.WaitUntil([this] { return screens.IsInterrupted(); }, kRewardSeconds)) {
+      if (!player.WaitUntil([this] { return screens.IsInterrupted() || Attacker(); }, kRewardSeconds)) {
         throw PlayError(fmt::format("mission {} is not done", earlier));
       }
-      screens.Dismiss();
+      if (screens.IsInterrupted()) {
+        screens.Dismiss();
+      } else {
+        FightBack();
+      }
     }
   }
 }

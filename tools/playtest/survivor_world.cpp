@@ -50,17 +50,17 @@ T* Nearest(const Node& parent, Test passes) {
   return nearest;
 }
 
-EnemyAI* Attacker() {
+int Gained(PropID item, game::PropGetType way) { return game::KnapsackManager::GetPropTypeSumCount(item, way); }
+
+}  // namespace
+
+EnemyAI* Survivor::Attacker() {
   using enum game::AIState;
   return Nearest<EnemyAI>(*GameScene::instance->enemyList, [](const EnemyAI& creature) {
     const bool isAngry = creature.AIState == Chase || creature.AIState == Attack;
     return isAngry && creature.IsRunning() && GapTo(creature.GetNode()) < kThreatMetres;
   });
 }
-
-int Gained(PropID item, game::PropGetType way) { return game::KnapsackManager::GetPropTypeSumCount(item, way); }
-
-}  // namespace
 
 void Survivor::GoTo(Node& target, const Condition& arrived) {
   int detours = 0;

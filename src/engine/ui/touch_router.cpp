@@ -62,7 +62,8 @@ float DragThreshold(const Node& target) {
 
 }  // namespace
 
-void TouchRouter::Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld) {
+void TouchRouter::Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld,
+                        std::span<const Handle<Node>> openWhileHeld) {
   routeTime = now;
   for (const TouchEvent& touch : events) {
     if (const auto found = fingers.find(touch.fingerId); found != fingers.end()) {
@@ -80,8 +81,7 @@ void TouchRouter::Route(std::span<const TouchEvent> events, double now, const st
       }
     }
     if (touch.phase != TouchPhase::Began) continue;
-    // Not even the screen's touch filters hear of a held touch: they may act on a release.
-    fingers[touch.fingerId] = areHeld() ? Finger{.isHeld = true} : Press(touch);
+    fingers[touch.fingerId] = areHeld() ? PressWhileHeld(touch, openWhileHeld) : Press(touch, NodeAt(touch.position));
   }
   for (auto& [id, finger] : fingers) {
     if (finger.moved && !finger.isHeld) Move(finger);
@@ -93,8 +93,19 @@ bool TouchRouter::WasLiftedOver(const Node& node, double now, double seconds) co
       lifts, [&](const Lift& lift) { return lift.over && lift.over->IsUnder(node) && now - lift.time <= seconds; });
 }
 
-TouchRouter::Finger TouchRouter::Press(const TouchEvent& touch) {
+TouchRouter::Finger TouchRouter::PressWhileHeld(const TouchEvent& touch, std::span<const Handle<Node>> openWhileHeld) {
+  // Not even the screen's touch filters hear of a held touch, unless something is open to it: they may act on a
+  // release.
+  const auto isShown = [](const Handle<Node>& open) { return open && open->IsActiveInScene(); };
+  if (std::ranges::none_of(openWhileHeld, isShown)) return {.isHeld = true};
   Node* touched = NodeAt(touch.position);
+  const bool reaches = touched && std::ranges::any_of(openWhileHeld, [&](const Handle<Node>& open) {
+                         return isShown(open) && touched->IsUnder(*open);
+                       });
+  return reaches ? Press(touch, touched) : Finger{.isHeld = true};
+}
+
+TouchRouter::Finger TouchRouter::Press(const TouchEvent& touch, Node* touched) {
   Finger finger{.event = {.fingerId = touch.fingerId,
                           .position = touch.position,
                           .pressPosition = touch.position,

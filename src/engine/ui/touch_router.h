@@ -14,8 +14,10 @@ namespace engine::ui {
 class TouchRouter {
  public:
   /// `now` is in real seconds. While `areHeld` answers true, a touch that begins reaches nothing, from its press to its
-  /// release. It is asked at each touch that begins, since one that ends before it in the same frame may close a panel.
-  void Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld);
+  /// release, unless it begins on one of `openWhileHeld` or a node below it. It is asked at each touch that begins,
+  /// since one that ends before it in the same frame may close a panel.
+  void Route(std::span<const TouchEvent> events, double now, const std::function<bool()>& areHeld,
+             std::span<const Handle<Node>> openWhileHeld = {});
   /// Lifts are remembered this long, in real seconds.
   static constexpr double kLiftsRemembered = 2;
 
@@ -39,7 +41,8 @@ class TouchRouter {
     bool isHeld = false;
   };
 
-  static Finger Press(const TouchEvent& touch);
+  static Finger Press(const TouchEvent& touch, Node* touched);
+  static Finger PressWhileHeld(const TouchEvent& touch, std::span<const Handle<Node>> openWhileHeld);
   static void Move(Finger& finger);
   static void Drag(Finger& finger);
   /// Notes where the finger was lifted before any handler hears of it, since one may close the panel under it.

@@ -80,12 +80,21 @@ void UiSystem::Run(Phase phase) {
     focus = nullptr;
     if (beforeTouchesBegin) beforeTouchesBegin();
   }
-  router.Route(events, RealTime(), [this] { return AreTouchesHeld(); });
+  // A copy, since a touch's handlers may hold the touches again.
+  const std::vector<Handle<Node>> open = openWhileHeld;
+  router.Route(
+      events, RealTime(), [this] { return AreTouchesHeld(); }, open);
 }
 
 void UiSystem::HoldTouches(double seconds) {
+  if (!AreTouchesHeld()) openWhileHeld.clear();
   touchesHeldUntil = std::max(touchesHeldUntil, RealTime() + seconds);
   touchesHeldThroughFrame = World::Current().GetTime().frame + 1;
+}
+
+void UiSystem::HoldTouches(double seconds, Node& open) {
+  HoldTouches(seconds);
+  openWhileHeld.emplace_back(&open);
 }
 
 bool UiSystem::AreTouchesHeld() const {

@@ -30,6 +30,9 @@ class UiSystem final : public System, public QuadSource {
   /// Touches that begin in the next `seconds` of real time, or arrive with the next frame, reach nothing, however long
   /// they last. Touches come a frame at a time: on a slow frame, those of the next one may have begun long before it.
   void HoldTouches(double seconds);
+  /// The same, except that a touch that begins on `open` or a node below it reaches it: the close button of a window
+  /// that has just come works from the moment that it can be seen. It stays open as long as the touches are held.
+  void HoldTouches(double seconds, Node& open);
   bool AreTouchesHeld() const;
   /// Runs in each frame in which a touch begins, before any touch of the frame reaches anything, so that what must make
   /// way for a touch can do so. One at a time; an empty one runs nothing.
@@ -55,6 +58,8 @@ class UiSystem final : public System, public QuadSource {
   double touchesHeldUntil = 0;
   std::function<void()> beforeTouchesBegin;
   std::int64_t touchesHeldThroughFrame = -1;
+  /// What touches reach while they are held.
+  std::vector<Handle<Node>> openWhileHeld;
   GlyphAtlas glyphs;
 };
 

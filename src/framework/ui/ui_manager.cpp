@@ -27,6 +27,8 @@ namespace {
 using engine::Node;
 
 constexpr float kSpeechSecondsPerCharacter = 0.4F;
+/// The name of a panel's close button.
+constexpr char kCloseButton[] = "close_bt";
 
 GamePanel* FindHud() { return GameScene::instance ? GameScene::instance->gamePanel.Get() : nullptr; }
 
@@ -37,29 +39,38 @@ bool OffersAnAction(const GamePanel* hud) {
                              [](const auto& button) { return button && button->IsActiveInScene(); });
 }
 
-/// Whether the creature is in a fight, running from one or lying fainted: what a player keeps his eyes on.
-bool IsEngaged(const EnemyAI& creature) {
+/// Whether the creature fights: it makes for its foe or strikes at him.
+bool IsFighting(const EnemyAI& creature) {
   switch (creature.AIState) {
     case AIState::ReadyToChase:
     case AIState::Chase:
     case AIState::Attack:
     case AIState::Skill:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// Whether the creature is in a fight, running from one or lying fainted: what a player keeps his eyes on.
+bool IsEngaged(const EnemyAI& creature) {
+  switch (creature.AIState) {
     case AIState::Hurt:
     case AIState::ReadyToEscape:
     case AIState::Escape:
     case AIState::Dizzy:
       return true;
     default:
-      return creature.IsFallen();
+      return IsFighting(creature) || creature.IsFallen();
   }
 }
 
-/// Whether a creature near the position is engaged, so that the player has it in mind.
-bool HasCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
+/// Whether a wild creature near the position is such.
+bool HasCreatureNear(const GameScene& scene, engine::Vec3 position, bool (*isSuch)(const EnemyAI&)) {
   if (!scene.enemyList) return false;
   return std::ranges::any_of(scene.enemyList->Children(), [&](const Node* body) {
     const auto* creature = body->IsActiveSelf() ? body->Get<EnemyAI>() : nullptr;
-    if (!creature || creature->IsTamed() || !IsEngaged(*creature)) return false;
+    if (!creature || creature->IsTamed() || !isSuch(*creature)) return false;
     return glm::distance(body->Position(), position) <= UIManager::kCreatureAtHandMetres;
   });
 }
@@ -185,7 +196,7 @@ bool UIManager::IsPanelOpening() const {
 
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
-  const bool held = turn == Turn::First ? IsModalOpen() : HoldsTurns();
+  const bool held = turn == Turn::First ? IsModalOpen() : (HoldsTurns() || IsPlayerInAFight());
   if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn({std::move(open), std::move(key), turn});
   if (turn == Turn::First) {
     turns.push_front({std::move(open), std::move(key), turn});
@@ -202,10 +213,14 @@ void UIManager::TakeTurn(Waiting waiting) {
   if (UI_Ctrl* opened = TopModal(); opened && opened != before) {
     unbidden.emplace_back(opened);
     constexpr double kFreshSeconds = UI_Ctrl::kAnimSeconds + kTouchesHeldAfterPanel;
+    auto& ui = engine::ui::UiSystem::Current();
     if (isOffer) {
       freshOffer = FreshOffer{opened, std::move(waiting), engine::RealTime() + kFreshSeconds};
+    } else if (Node* close = opened->GetNode().FindDescendant(kCloseButton)) {
+      // Closing is what a player expects of a close button that he sees, and it spends nothing.
+      ui.HoldTouches(kFreshSeconds, *close);
     } else {
-      engine::ui::UiSystem::Current().HoldTouches(kFreshSeconds);
+      ui.HoldTouches(kFreshSeconds);
     }
   }
   lastStir = engine::GameTime();
@@ -227,7 +242,10 @@ bool UIManager::IsWaitingTurn(std::string_view key) const {
 }
 
 bool UIManager::HoldsThePlayer() const {
-  const bool waits = std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm; });
+  // What waits for a fight to end does not keep the player from fighting it.
+  const bool waits =
+      std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm; }) &&
+      !IsPlayerInAFight();
   return waits ||
          std::ranges::any_of(unbidden, [](const auto& panel) { return panel && panel->GetNode().IsActiveSelf(); });
 }
@@ -239,8 +257,15 @@ bool UIManager::IsCalm() {
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;
-  return !player->IsBusy() && !scene->otherPanelShow && !OffersAnAction(scene->gamePanel.Get()) &&
-         !IsCreatureAtHand(*scene, player->GetNode().Position());
+  return !player->IsBusy() && !player->HasFoughtLately() && !scene->otherPanelShow &&
+         !OffersAnAction(scene->gamePanel.Get()) && !IsCreatureAtHand(*scene, player->GetNode().Position());
+}
+
+bool UIManager::IsPlayerInAFight() {
+  const GameScene* scene = GameScene::instance;
+  const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
+  if (!player || player->IsDead()) return false;
+  return player->HasFoughtLately() || HasCreatureNear(*scene, player->MovingBody().Position(), IsFighting);
 }
 
 bool UIManager::IsCreatureAtHand(const GameScene& scene, engine::Vec3 position) {
@@ -248,7 +273,7 @@ bool UIManager::IsCreatureAtHand(const GameScene& scene, engine::Vec3 position) 
   const bool offerWaits =
       std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn == Turn::WhenCalm; });
   if (offerWaits || wasCreatureAtHand || now >= nextCreatureLook) {
-    wasCreatureAtHand = HasCreatureAtHand(scene, position);
+    wasCreatureAtHand = HasCreatureNear(scene, position, IsEngaged);
     nextCreatureLook = now + kCreatureLookSeconds;
   }
   return wasCreatureAtHand;
@@ -265,8 +290,9 @@ void UIManager::OnFrame() {
   // every other go first; only the player's death comes over a window of his own.
   const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
   const bool windowUp = HoldsTurns();
+  const bool fights = !turns.empty() && IsPlayerInAFight();
   const auto next = std::ranges::find_if(turns, [&](const Waiting& waiting) {
-    if (windowUp) return waiting.turn == Turn::First;
+    if (windowUp || fights) return waiting.turn == Turn::First;
     return waiting.turn != Turn::WhenCalm || calmLongEnough;
   });
   if (next == turns.end()) return;

@@ -94,9 +94,9 @@ class UIManager : public engine::Component {
     WhenCalm,
   };
   /// A moment is calm when nothing else has come for this long and the player has been at nothing: he has not
-  /// touched the screen, walked or acted, no screen of his has been open, no button offered him something at hand,
-  /// no creature near him has fought or lain fainted, and the lesson has not pointed him at something to press. It is
-  /// longer than the pauses between a claim and the lines that follow it, and than a player's pause to look round
+  /// touched the screen, walked, acted or fought, no screen of his has been open, no button offered him something at
+  /// hand, no creature near him has fought or lain fainted, and the lesson has not pointed him at something to press.
+  /// It is longer than the pauses between a claim and the lines that follow it, and than a player's pause to look round
   /// before he goes on with what he was doing.
   static constexpr double kCalmSeconds = 4;
   /// A creature this near the player that fights, flees or lies fainted has his attention.
@@ -106,15 +106,20 @@ class UIManager : public engine::Component {
   /// frame while one is at hand, as while an offer waits. Only one that comes and goes between two looks goes unseen.
   static constexpr double kCreatureLookSeconds = 0.25;
 
-  /// Runs `open`, which opens a panel that comes by itself, at once when nothing holds the turns (`HoldsTurns`) and
-  /// none waits; otherwise when the panels before it have closed, one at a time. The player's death alone
-  /// (`Turn::First`) waits for no window of his own, only for a modal panel. A request whose `key` is waiting already
-  /// is dropped. The panel takes no touch that begins while its window grows or just after
-  /// (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was aimed at what was there before. An offer
+  /// Runs `open`, which opens a panel that comes by itself, at once when nothing holds the turns (`HoldsTurns`), the
+  /// player is in no fight (`IsPlayerInAFight`) and none waits; otherwise when the panels before it have closed and the
+  /// fight is over, one at a time. The player's death alone (`Turn::First`) waits for no window of his own and for no
+  /// fight, only for a modal panel. A request whose `key` is waiting already is dropped. The panel takes no touch that
+  /// begins while its window grows or just after (`kTouchesHeldAfterPanel`), nor does anything else: such a touch was
+  /// aimed at what was there before. Its close button alone works from the moment it is seen. An offer
   /// (`Turn::WhenCalm`) holds back no touch: one that begins while its window grows or just after makes it go at once,
   /// unused, to wait first among the offers for the next calm moment, and goes on to what it was aimed at.
   void OpenInTurn(EventCallBack open, std::string key = {}, Turn turn = Turn::InOrder);
   bool IsWaitingTurn(std::string_view key) const;
+  /// Whether the player is in a fight: he struck a creature or was struck a moment ago
+  /// (`PlayerCtrl::kFightLingersSeconds`), or a wild creature near him makes for its foe or strikes. A panel that came
+  /// now would cover the creature and take the press meant for his weapon.
+  static bool IsPlayerInAFight();
   /// Whether a modal panel that came by itself is up, or one waits to come. The player can do nothing in the world
   /// meanwhile, so what he has to be quick about does not run down.
   bool HoldsThePlayer() const;

@@ -145,7 +145,11 @@ void PlayerCtrl::AtkTakeEvent() {
     GunRayMonitor();
   } else {
     Sound().PlaySound(SoundName::atk_fist);
-    if (!(optionalEnemys.empty() ? StrikeAround(*weapon) : StrikeListed(*weapon))) ShowEmptySwing();
+    if (optionalEnemys.empty() ? StrikeAround(*weapon) : StrikeListed(*weapon)) {
+      NoteBlow();
+    } else {
+      ShowEmptySwing();
+    }
   }
 }
 
@@ -203,6 +207,7 @@ void PlayerCtrl::ShootCreature(EnemyAI& creature, Vec3 point) {
   engine::Log("击中物体{}", creature.GetNode().Name());
   if (auto* boss = dynamic_cast<BossAI*>(&creature)) boss->SetEffect(point);
   creature.SetHp(-currentWeaponProp->atkValue);
+  NoteBlow();
   creature.EnterDizzyState();
   if (!creature.CanBeHit()) Hud().ChangeAimPoint(false);
   Assets().GetEffect(PathData::Blood, nullptr, point);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,13 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool IsRolling() const;
   /// Whether he walks, holds the stick, or is in the middle of a stroke, a fall or a hit.
   bool IsBusy() const;
+  /// A fight holds the player's eyes this long after he last struck a creature or was struck: long enough for a
+  /// creature to come back at him, short enough that what waits for the fight shows soon after it.
+  static constexpr double kFightLingersSeconds = 3;
+  /// Whether he struck a creature or was struck within `kFightLingersSeconds`.
+  bool HasFoughtLately() const;
+  /// Notes a blow given or taken.
+  void NoteBlow();
   /// What travels through the world: the ridden mount, or else the player.
   engine::Node& MovingBody() const;
 
@@ -107,6 +115,9 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   /// The fight list: the targets of the last blow, nearest first.
   std::vector<engine::Handle<EnemyAI>> optionalEnemys;
   std::vector<engine::Handle<MountAI>> followList;
+
+  /// When he last struck a creature or was struck, in game time.
+  double lastBlowTime = -std::numeric_limits<double>::infinity();
 
   /// Whether a creature is under the crosshair, and which.
   bool hasTarget = false;

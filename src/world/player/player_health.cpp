@@ -38,8 +38,14 @@ int DamageThroughArmour(int damage, int defence) {
   return std::max(0, damage - static_cast<int>(share * static_cast<float>(damage)));
 }
 
+bool PlayerCtrl::HasFoughtLately() const { return engine::GameTime() - lastBlowTime < kFightLingersSeconds; }
+
+void PlayerCtrl::NoteBlow() { lastBlowTime = engine::GameTime(); }
+
 void PlayerCtrl::SetHp(int value, bool hitAnim) {
   const bool isDamage = value < 0;
+  // Only a blow comes with the hit's flinch; hunger and thirst do not.
+  if (isDamage && hitAnim && !IsDead()) NoteBlow();
   if (IsRolling() || (isDamage && IsDead())) return;
   // A boss that was left at the pad strikes as soon as the player is back, while he can neither see nor move.
   if (isDamage && hitAnim && GameManager::IsLoading()) return;

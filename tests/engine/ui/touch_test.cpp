@@ -220,6 +220,30 @@ TEST_F(UiTouch, ATouchThatBeginsWhileTouchesAreHeldReachesNothingEvenAFilterUnti
   EXPECT_FALSE(UiSystem::Current().WasLiftedOver(button, 0.1));
 }
 
+TEST_F(UiTouch, AHoldLeavesOpenTheNodeItNamesUntilItEnds) {
+  Node& open = AddButton();
+  Watch(Add("{Rect: {size: 100, at: [200, 0]}, Button: {}, Image: {}}"));
+  const Vec2 onShut = kMiddle + Vec2(200, 0);
+  TapAt(onShut);
+  ASSERT_EQ(Heard(), "press release click ");
+
+  UiSystem::Current().HoldTouches(0.25, open);
+  TapAt(onShut);
+  EXPECT_EQ(Heard(), "") << "the hold kept nothing out";
+  TapAt(kMiddle);
+  EXPECT_EQ(Heard(), "press release click ") << "a touch on what lies on the node left open";
+
+  // A later hold, while the first still runs, keeps it open; a hold after the first has ended does not.
+  UiSystem::Current().HoldTouches(0.25);
+  TapAt(kMiddle);
+  EXPECT_EQ(Heard(), "press release click ");
+  RunFrames(20);
+  ASSERT_FALSE(UiSystem::Current().AreTouchesHeld());
+  UiSystem::Current().HoldTouches(0.25);
+  TapAt(kMiddle);
+  EXPECT_EQ(Heard(), "");
+}
+
 // On a slow frame a quick second tap arrives with the one that closed the panel above, after it in the same frame.
 TEST_F(UiTouch, ATouchAfterOneThatHeldTheTouchesInTheSameFrameReachesNothing) {
   AddButton();

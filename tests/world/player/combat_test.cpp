@@ -40,6 +40,87 @@ TEST_F(CombatTest, ASwingThatMeetsNothingLeavesAnArcOfAir) {
   EXPECT_FALSE(swishes());
 }
 
+// At a tree with his axe, a swing turns him to the nearest creature within the axe's reach, wherever it stands, and
+// lands on every one in reach; one beyond it leaves him facing the tree, though its bite had put it on his list.
+TEST_F(CombatTest, ASwingTurnsToTheNearestCreatureInReachAndToNoneBeyond) {
+  Equip(W_Rock_Axe);
+  Make("{extends: Prop/D_Birch_Tree}", {0, 0, 1.3F}, Scene().prop3D);
+  const struct {
+    std::string_view what;
+    std::vector<Vec3> cubs;
+    /// The cub that he turns to, if any, and those that the swing lands on.
+    std::optional<std::size_t> faced;
+    std::vector<bool> struck;
+  } cases[] = {
+      {"a cub at his back", {{0, 0, -1.5F}}, 0, {true}},
+      {"a cub at his side nearer than one at his back", {{0, 0, -1.8F}, {-1.2F, 0, 0}}, 1, {true, true}},
+      {"a cub at his back beyond reach", {{0, 0, -3}}, std::nullopt, {false}},
+  };
+  for (const auto& [what, at, faced, struck] : cases) {
+    ThePlayer().GetNode().SetEuler({0, 0, 0});
+    std::vector<EnemyAI*> cubs;
+    for (const Vec3& offset : at) cubs.push_back(&Dummy(offset));
+    // A cub that bites him puts itself on his list.
+    ThePlayer().optionalEnemys = {cubs.front()};
+    Act("atk_bt");
+    const Vec3 forward = engine::Flat(ThePlayer().GetNode().Forward());
+    const Vec3 wanted =
+        faced ? engine::Normalized(engine::Flat(cubs[*faced]->GetNode().Position() - PlayerPosition())) : Vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(forward, wanted), 0.998F) << what;
+    for (std::size_t cub = 0; cub < cubs.size(); ++cub) {
+      EXPECT_EQ(cubs[cub]->hp < cubs[cub]->maxHp, struck[cub]) << what << ", cub " << cub;
+    }
+    EXPECT_EQ(player.IsActive("Swish"), !faced) << what;
+    for (EnemyAI* cub : cubs) cub->GetNode().Destroy();
+    player.Wait(1);
+  }
+}
+
+// What comes by itself waits while the player fights: a blow that he strikes or takes counts, a swing at the air and
+// hunger do not.
+TEST_F(CombatTest, ABlowStruckOrTakenKeepsThePlayerInAFightForAMoment) {
+  const auto swingAtAir = [this] { Act("atk_bt"); };
+  const auto strikeACub = [this] {
+    EnemyAI& cub = Dummy({0, 0, 1});
+    Act("atk_bt");
+    cub.GetNode().Destroy();
+  };
+  const auto shootACub = [this] {
+    Equip(W_Hand_Gun);
+    Act("atk_bt");
+    Dummy({0.4F, 0, 6});
+    for (int step = 0; step < 30 && !ThePlayer().hasTarget; ++step) {
+      Rig().CameraPivot->SetEuler({static_cast<float>(step), 0, 0});
+      player.Wait(0.05);
+    }
+    ASSERT_TRUE(ThePlayer().hasTarget);
+    Act("atk_bt");
+    Act("switchView_bt");
+    Equip(W_Wood_Spear);
+  };
+  const auto takeABite = [] { ThePlayer().SetHp(-1, true); };
+  const auto starve = [] { ThePlayer().SetHp(-1, false); };
+  const struct {
+    std::string_view what;
+    std::function<void()> act;
+    bool fights;
+  } cases[] = {
+      {"a shot at a cub", shootACub, true},
+      {"a swing at the air", swingAtAir, false},
+      {"a blow at a cub", strikeACub, true},
+      {"a bite", takeABite, true},
+      {"hunger", starve, false},
+  };
+  for (const auto& [what, act, fights] : cases) {
+    player.Wait(PlayerCtrl::kFightLingersSeconds);
+    ASSERT_FALSE(ThePlayer().HasFoughtLately()) << what;
+    act();
+    EXPECT_EQ(ThePlayer().HasFoughtLately(), fights) << what;
+    player.Wait(PlayerCtrl::kFightLingersSeconds);
+    EXPECT_FALSE(ThePlayer().HasFoughtLately()) << what << ": the fight lasts for ever";
+  }
+}
+
 TEST_F(CombatTest, AGunAimsFirstThenShootsWhatIsUnderTheCrosshairForFree) {
   const ItemGridData& gun = Equip(W_Hand_Gun);
   const int whole = gun.hp;
