@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -159,6 +160,9 @@ class GuidanceMananger : public engine::Component {
   engine::Handle<Image> setTarget;
 
   std::vector<engine::Handle<Prop3D>> props;
+  /// Those of `props` that are of the kind `sortedPropID`, in their order.
+  std::vector<engine::Handle<Prop3D>> propsOfKind;
+  std::optional<PropID> sortedPropID;
   Candidates guidePropList;
   TargetMark _guideTarget;
 
