@@ -186,7 +186,8 @@ class GuidanceMananger : public engine::Component {
   /// The tip box is placed again when its target or the screen changes, when it is shown, when a panel under it has
   /// finished opening, and once a second besides.
   engine::Box2 tipTarget, tipScreen;
-  int tipFrames = 0;
+  /// The engine's real seconds when it was last laid out.
+  double tipLaidAt = 0;
   /// Whether a panel was opening when the tip box was last looked at.
   bool wasPanelOpening = false;
 
