@@ -397,6 +397,30 @@ TEST_F(AxeStepTest, TheTipBoxIsLaidOutAgainOnceAPanelOverItHasGrown) {
   EXPECT_EQ(first, TipBoxOn(player));
 }
 
+/// While nothing seems to change, the box is laid out again once a second of the engine's time, at a slow frame rate
+/// and at a fast one: moved away, it is back where it belongs a second after it last was.
+TEST_F(AxeStepTest, TheTipBoxIsLaidOutAgainEverySecondAtAnyFrameRate) {
+  OpenTheMask();
+  ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+  engine::Node& box = *player.Find("Guidance/tipBox");
+  engine::World& world = player.GetRuntime().GetWorld();
+  for (const int framesPerSecond : {20, 240}) {
+    SCOPED_TRACE(framesPerSecond);
+    const float frame = 1.0F / static_cast<float>(framesPerSecond);
+    const engine::Vec3 settled = box.Position();
+    const auto secondsUntilBack = [&] {
+      box.SetPosition(settled - engine::Vec3(0, 200, 0));
+      int frames = 0;
+      for (; glm::distance(box.Position(), settled) > 0.5F && frames < 5 * framesPerSecond; ++frames) {
+        world.Step(frame);
+      }
+      return static_cast<float>(frames) * frame;
+    };
+    secondsUntilBack();
+    EXPECT_NEAR(secondsUntilBack(), 1, frame / 2);
+  }
+}
+
 /// Neither the box nor its tail touches the screen's title ribbon, ends and all, nor the letters of a heading, at the
 /// steps that point at a tab, at a recipe and at the make button.
 TEST_F(AxeStepTest, TheTipBoxAndItsTailKeepOffTheTitleRibbonAndTheHeadings) {

@@ -55,14 +55,21 @@ Vec2 DescriptionPanel::PlaceClear(const engine::Box2& pressed, Vec2 size, const 
 
   Vec2 best = glm::clamp(pressed.Center() - size / 2.0F, lowest, highest);
   float fewest = std::numeric_limits<float>::max(), nearest = 0;
+  std::vector<const Weighed*> column;
   for (const float left : lefts) {
+    // Only what reaches into the column of places at this left can be covered from it; the rest adds nothing.
+    const float low = glm::clamp(left, lowest.x, highest.x), high = low + size.x;
+    column.clear();
+    for (const Weighed& each : boxes) {
+      if (std::min(high, each.box.max.x) > std::max(low, each.box.min.x)) column.push_back(&each);
+    }
     for (const float bottom : bottoms) {
       const Vec2 corner = glm::clamp(Vec2{left, bottom}, lowest, highest);
       const engine::Box2 placed{corner, corner + size};
       // A place that already covers a pixel more than the best so far cannot win, so the rest is not looked at.
       float covered = 0;
-      for (const Weighed& each : boxes) {
-        covered += each.weight * placed.OverlapArea(each.box);
+      for (const Weighed* each : column) {
+        covered += each->weight * placed.OverlapArea(each->box);
         if (covered >= fewest + 1) break;
       }
       const float distance = glm::distance(placed.Center(), pressed.Center());

@@ -79,6 +79,7 @@ void Node::Retire() {
 void Node::Free() {
   MarkDestroyed();
   for (const auto& component : components) component->MarkDestroyed();
+  lookups.clear();
   components.clear();
   while (!children.empty()) children.back()->Free();
   Unlink();
@@ -176,6 +177,7 @@ Node* FindNearest(std::vector<Node*> queue, bool includeInactive, const std::fun
 
 Component& Node::Attach(const ComponentType& type) {
   Component& component = *components.emplace_back(type.make());
+  lookups.clear();
   component.node = this;
   component.type = &type;
   MarkReshaped();
@@ -195,6 +197,7 @@ void Node::Remove(Component& component) {
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   const auto removed = std::move(*place);
   components.erase(place);
+  lookups.clear();
   MarkReshaped();
 }
 

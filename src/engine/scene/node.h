@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -82,13 +85,20 @@ class Node final : public Object {
   Component& Add(const ComponentType& type);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-  /// The first component that is a `T` (a class, base class or interface), or null.
+  /// The first component that is a `T` (a class, base class or interface), or null. The answer is kept until the
+  /// node gains or loses a component, since the screens and the touches ask the same nodes the same every frame.
   template <class T>
   T* Get() const {
-    for (const auto& component : components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    const std::type_info& wanted = typeid(T);
+    for (const auto& [type, found] : lookups) {
+      if (type == &wanted) return static_cast<T*>(found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    lookups.push_back({&wanted, const_cast<std::remove_const_t<T>*>(found)});
+    return found;
   }
   /// The same, but throws when there is none.
   template <class T>
@@ -204,6 +214,8 @@ class Node final : public Object {
   /// A node owns its children, and the world those at the top.
   std::vector<Node*> children;
   std::vector<std::unique_ptr<Component>> components;
+  /// What `Get` found for each type asked, null included, while `components` stays as it is.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
   /// The part of a template that the node was made from.
   std::shared_ptr<const Value> source;
   std::uint64_t shapeVersion = 0;

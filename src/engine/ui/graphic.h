@@ -109,6 +109,20 @@ class Text : public Graphic {
   struct Look;
   struct Geometry;
   struct Setting;
+  /// All that `Fit` depends on.
+  struct Room {
+    std::string text;
+    Box2 box;
+    int fontSize;
+    Font font;
+    Anchor align;
+    bool wrap, shrink;
+    float lineSpacing;
+  };
+  struct Fitted {
+    Room room;
+    std::optional<Fitting> fitting;
+  };
 
   void Changed();
   void Rebuild(const Look& look);
@@ -116,6 +130,8 @@ class Text : public Graphic {
   std::string text;
   int fontSize = 24;
   std::unique_ptr<Geometry> geometry;
+  /// The last answer of `Fit`: its ink is asked for many times a frame by what must keep clear of the letters.
+  mutable std::optional<Fitted> fitted;
 };
 
 /// For a component beside a `Text`: changes its quads, one for each character, whenever they are rebuilt.

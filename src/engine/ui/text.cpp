@@ -133,8 +133,15 @@ void Text::Paint(Painter& painter, const Box2& box) {
 }
 
 std::optional<Text::Fitting> Text::Fit() const {
-  const auto letters = ReadLetters(text, font);
   const Box2 room = GetRect().LocalBox();
+  const auto isSame = [&](const Room& last) {
+    return last.box == room && last.fontSize == fontSize && last.font == font && last.align == align &&
+           last.wrap == wrap && last.shrink == shrink && last.lineSpacing == lineSpacing && last.text == text;
+  };
+  if (fitted && isSame(fitted->room)) return fitted->fitting;
+  fitted = Fitted{{text, room, fontSize, font, align, wrap, shrink, lineSpacing}, std::nullopt};
+
+  const auto letters = ReadLetters(text, font);
   const Setting setting(*this, letters, room.Size());
   if (!setting.fits) return std::nullopt;
   // The gap above the first line and below the last is not ink.
@@ -142,7 +149,8 @@ std::optional<Text::Fitting> Text::Fit() const {
   const Vec2 size{WidestOf(setting.lines) * setting.size, height - (kLineHeight - 1) * setting.size};
   const Vec2 low = room.min + (room.Size() - Vec2(size.x, height)) * AnchorPoint(align);
   const Vec2 gap{0, (kLineHeight - 1) / 2 * setting.size};
-  return Fitting{setting.size, {low + gap, low + gap + size}};
+  fitted->fitting = Fitting{setting.size, {low + gap, low + gap + size}};
+  return fitted->fitting;
 }
 
 std::optional<Box2> Text::ScreenInk() const {

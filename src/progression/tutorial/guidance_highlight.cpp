@@ -58,8 +58,11 @@ constexpr int kLabelWeight = 10;
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
 /// The tip box looks over every button, cell and label of the screen, so while its target and the screen stay as they
-/// are it is laid out anew only once a second, for what opened or moved round it.
-constexpr int kTipBoxRelayFrames = 60;
+/// are it is laid out anew only once a second, for what opened or moved round it. The second is the engine's own, which
+/// runs on while the game is stopped, so that a slow frame rate lays it out no more rarely and a fast one no more
+/// often.
+constexpr double kTipBoxRelaySeconds = 1;
+constexpr double kTimeRounding = 1e-5;
 /// Between the tip box and the side of its target, where its tail points at it, and round the letters of a label that
 /// it keeps clear of: as deep as the tail reaches out of the box, so that the tail crosses no heading either.
 constexpr float kTipBoxGap = 24;
@@ -251,10 +254,13 @@ void GuidanceMananger::PlaceTipBox(bool isAnew) {
   const bool hasSettled = std::exchange(wasPanelOpening, isPanelOpening) && !isPanelOpening;
   const bool isJustPointed = engine::World::Current().GetTime().frame == pointedFrame + 1;
   isAnew = isAnew || hasSettled || isJustPointed;
-  if (!isAnew && tipTarget == target && tipScreen == screen && tipFrames-- > 0) return;
+  const double now = engine::RealTime();
+  // Frames of a rounded length must still add up to the second.
+  const bool isDue = now - tipLaidAt > kTipBoxRelaySeconds - kTimeRounding;
+  if (!isAnew && tipTarget == target && tipScreen == screen && !isDue) return;
   tipTarget = target;
   tipScreen = screen;
-  tipFrames = kTipBoxRelayFrames;
+  tipLaidAt = now;
 
   // The box is laid out upright and turned to bring its tail round, so its own size is taken unturned.
   box.SetLocalEuler(Vec3{0});

@@ -59,6 +59,7 @@ void GuidanceMananger::OnCreate() {
 
 void GuidanceMananger::OnFirstFrame() {
   props = Candidates::FindWorldObjects();
+  sortedPropID.reset();
   // A game that was left between a claim and the end of its step goes on with the mission that is current.
   StartStep(StepOfCurrentMission());
 }

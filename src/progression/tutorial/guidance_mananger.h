@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -153,6 +154,9 @@ class GuidanceMananger : public engine::Component {
   engine::Handle<Image> setTarget;
 
   std::vector<engine::Handle<Prop3D>> props;
+  /// Those of `props` that are of the kind `sortedPropID`, in their order.
+  std::vector<engine::Handle<Prop3D>> propsOfKind;
+  std::optional<PropID> sortedPropID;
   Candidates guidePropList;
   TargetMark _guideTarget;
 
@@ -176,7 +180,8 @@ class GuidanceMananger : public engine::Component {
   /// The tip box is placed again when its target or the screen changes, when it is shown, when a panel under it has
   /// finished opening, and once a second besides.
   engine::Box2 tipTarget, tipScreen;
-  int tipFrames = 0;
+  /// The engine's real seconds when it was last laid out.
+  double tipLaidAt = 0;
   /// Whether a panel was opening when the tip box was last looked at.
   bool wasPanelOpening = false;
 

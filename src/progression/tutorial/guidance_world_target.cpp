@@ -1,4 +1,7 @@
 // The mark on the thing in the world that the step is about.
+#include <algorithm>
+#include <iterator>
+
 #include "creatures/ai/enemy_ai.h"
 #include "framework/save/data_manager.h"
 #include "progression/tutorial/errands.h"
@@ -26,7 +29,14 @@ void GuidanceMananger::UpdatePropList(PropID propID) {
   guidePropList.Clear();
   if (KindDigit(propID) == static_cast<int>(PropType::Bulidng)) return guidePropList.AddPlacedBuildings(propID);
   if (KindDigit(propID) != static_cast<int>(PropType::Zoo)) {
-    return guidePropList.AddWorldObjects(props, [&](const Prop3D& object) { return object.propID == propID; });
+    // An object's kind is fixed when it is made, so those of the step's kind are sorted out once, not every frame.
+    if (propID != sortedPropID) {
+      sortedPropID = propID;
+      propsOfKind.clear();
+      std::ranges::copy_if(props, std::back_inserter(propsOfKind),
+                           [&](const Prop3D* object) { return object && object->propID == propID; });
+    }
+    return guidePropList.AddWorldObjects(propsOfKind, [](const Prop3D& /*object*/) { return true; });
   }
 
   // A body that was hit once too often can no longer be tamed, but still has its loot.

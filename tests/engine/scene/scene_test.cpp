@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 
 #include "support/engine_test.h"
 
@@ -43,10 +44,23 @@ class Diarist : public Component {
   void OnDestroy() override { Note("destroy"); }
 };
 
+/// An interface that lies at an offset in the component that has it.
+class Listening {
+ public:
+  virtual ~Listening() = default;
+  int heard = 0;
+};
+
+class Listener : public Component, public Listening {
+ public:
+  static void Describe(Fields<Listener>& /*fields*/) {}
+};
+
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
     RegisterComponent<Diarist>("Diarist");
+    RegisterComponent<Listener>("Listener");
     diary.clear();
   }
 
@@ -125,6 +139,28 @@ TEST_F(SceneTest, ABranchCountsChangesOfItsShapeAndOnlyThose) {
   RunFrames(1);
   EXPECT_EQ(top.ShapeVersion(), settled);
   EXPECT_GT(other.ShapeVersion(), otherSettled);
+}
+
+// A node answers which of its components is the first of a type, class or interface, and the answer follows every
+// component that it gains or loses, though the same question was asked before.
+TEST_F(SceneTest, TheComponentOfATypeFollowsThoseThatTheNodeGainsAndLoses) {
+  Node& node = Node::Create("node");
+  const auto answers = [&] {
+    return std::tuple{node.Get<Diarist>(), node.Get<const Listener>(), node.Get<Listening>(), node.Get<Component>()};
+  };
+  using Answers = decltype(answers());
+  EXPECT_EQ(answers(), (Answers{nullptr, nullptr, nullptr, nullptr}));
+  Diarist& diarist = node.Add<Diarist>();
+  EXPECT_EQ(answers(), (Answers{&diarist, nullptr, nullptr, &diarist}));
+  Listener& listener = node.Add<Listener>();
+  EXPECT_EQ(answers(), (Answers{&diarist, &listener, &listener, &diarist}));
+  EXPECT_EQ(&node.Require<Listening>(), static_cast<Listening*>(&listener));
+  diarist.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(answers(), (Answers{nullptr, &listener, &listener, &listener}));
+  listener.Destroy();
+  RunFrames(1);
+  EXPECT_EQ(answers(), (Answers{nullptr, nullptr, nullptr, nullptr}));
 }
 
 TEST_F(SceneTest, TemplatesInheritWithParametersPathsAndRemovals) {

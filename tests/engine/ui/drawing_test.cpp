@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/ui/typesetting.h"
@@ -89,6 +92,50 @@ TEST_F(UiDrawing, ALongTextShrinksIntoItsRectangle) {
   EXPECT_THAT(extent.x, testing::FloatNear(2, 3));
   EXPECT_THAT(extent.z, testing::FloatNear(98, 3));
   EXPECT_NEAR((extent.y + extent.w) / 2, 20, 1.5);
+}
+
+// What the letters of a label cover follows every change of the label, of its rectangle and of the one that it fills,
+// however often it was asked for before: it is the same as for a label that is first asked after the change.
+TEST_F(UiDrawing, TheInkOfALabelFollowsEveryChangeThatMovesIt) {
+  const std::pair<const char*, std::function<void(Node&)>> changes[] = {
+      {"its text", [](Node& box) { box.Require<Text>("label").SetText("采集木材"); }},
+      {"its size", [](Node& box) { box.Require<Text>("label").SetFontSize(20); }},
+      {"its font", [](Node& box) { box.Require<Text>("label").SetFont(Text::Font::Heading); }},
+      {"its alignment", [](Node& box) { box.Require<Text>("label").align = Anchor::TopLeft; }},
+      {"no wrapping", [](Node& box) { box.Require<Text>("label").wrap = false; }},
+      {"its line spacing", [](Node& box) { box.Require<Text>("label").lineSpacing = 1.3F; }},
+      {"no shrinking where it overflows",
+       [](Node& box) {
+         Text& label = box.Require<Text>("label");
+         label.lineSpacing = 2;
+         label.shrink = false;
+       }},
+      {"its rectangle",
+       [](Node& box) {
+         box.Require<Rect>("label").SetSize({150, 90});
+       }},
+      {"the rectangle that it fills",
+       [](Node& box) {
+         box.Require<Rect>().SetSize({260, 100});
+       }},
+  };
+  const auto make = [&] {
+    return &Add(R"(
+      Rect: {anchor: BottomLeft, size: [200, 100]}
+      children: {label: {Rect: {size: [200, 100]}, Text: {text: 采集木材石头石头采集, size: 30}}})");
+  };
+  for (const auto& [change, apply] : changes) {
+    SCOPED_TRACE(change);
+    Node& asked = *make();
+    const auto before = asked.Require<Text>("label").ScreenInk();
+    ASSERT_TRUE(before);
+    apply(asked);
+    Node& fresh = *make();
+    apply(fresh);
+    const auto after = fresh.Require<Text>("label").ScreenInk();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(asked.Require<Text>("label").ScreenInk(), after);
+  }
 }
 
 TEST_F(UiDrawing, FillsAndClipsLeaveTheRightShape) {
