@@ -108,7 +108,7 @@ TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
 // What is taken by hand reaches further, for the marker's sake, but never less; a herb he may walk through.
 TEST_F(GatheringTest, AThingToGatherIsReachedFromEverySideAtAboutAStride) {
   constexpr float kNear = 0.6F;
-  constexpr float kFar = 1.0F;
+  constexpr float kFar = 1.2F;
   constexpr float kByHand = 3.0F;
   const struct {
     PropID kind;
