@@ -4,6 +4,7 @@
 #include "framework/config/prop_data.h"
 #include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
+#include "framework/ui/ui_ctrl.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,27 @@ TEST_F(Screens, TheStoryTellsAMissionsOpeningLinesOnce) {
   EXPECT_FALSE(DataManager::HasReadOpeningLines(1));
   Progress().currentMissionList = {};
   EXPECT_THAT(pagesOf({"the end"}), ElementsAre("the end"));
+}
+
+// The next mission's opening lines, which follow a claimed mission's own in the same window, come in a window that
+// grows anew, and a quick second tap, in the beat of the one that closed the last lines, does not skip their first
+// page.
+TEST_F(Screens, TheNextMissionsLinesComeInAWindowOfTheirOwn) {
+  PropData::missionData[2].startDialog = {"next", "after"};
+  Progress().currentMissionList = {2};
+  UI().ShowDialogPanel({"well done"});
+  player.Wait(1);
+  const engine::Node& window = *player.Find("DialogPanel")->Require<UI_Ctrl>().scaleImg;
+  player.Tap("DialogPanel");
+  ASSERT_EQ(TextAt("DialogPanel/msg"), "next");
+  EXPECT_LT(window.LocalScale().x, 0.5F);
+  player.Wait(0.1);
+  player.TapHastilyAt(playtest::CenterOf(*player.Find("DialogPanel")));
+  player.Wait(1);
+  EXPECT_EQ(TextAt("DialogPanel/msg"), "next");
+  EXPECT_FLOAT_EQ(window.LocalScale().x, 1);
+  player.Tap("DialogPanel");
+  EXPECT_EQ(TextAt("DialogPanel/msg"), "after");
 }
 
 TEST_F(Screens, AGridScrollsJustFarEnoughToShowACell) {

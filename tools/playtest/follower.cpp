@@ -1,5 +1,7 @@
 #include "playtest/follower.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_system.h"
@@ -47,9 +49,18 @@ void Follower::ReachStep(int step, double seconds) {
     }
     Act();
   }
-  // The story follows a claim after a pause.
+  // The story follows a claim after a pause, and the next mission's lines follow it in a window that grows first.
   player.Wait(1);
-  while (Touchable(kDialogButtons)) Act();
+  const auto isDialogShown = [&] {
+    return std::ranges::any_of(kDialogButtons, [&](std::string_view path) { return player.IsActive(path); });
+  };
+  while (isDialogShown() && engine::RealTime() <= deadline) {
+    if (Touchable(kDialogButtons)) {
+      Act();
+    } else {
+      player.Wait(kReactionSeconds);
+    }
+  }
 }
 
 void Follower::Act() {

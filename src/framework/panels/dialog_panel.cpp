@@ -52,6 +52,10 @@ void DialogPanel::OnNextStep() {
   if (mission && mission->id != nextMisson && !mission->startDialog.empty()) {
     ShowDialog(mission->startDialog);
     lastPageTurn = engine::RealTime();
+    // The next mission's lines come in a window that grows anew, or they would pass for the last page of what went
+    // before, and the tap meant for what lies under it would go to them. A tap while it grows does not skip them.
+    GrowWindow();
+    ui.HoldTouches(kAnimSeconds + UIManager::kTouchesHeldAfterPanel);
     return;
   }
   PlayUICloseAnim();
