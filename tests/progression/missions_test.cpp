@@ -186,6 +186,36 @@ TEST_F(GoToTest, TheWayToAMissingMaterialGoesToTheNearestPlaceThatGivesIt) {
   }
 }
 
+TEST_F(GoToTest, TheWayToAMissingMaterialLeadsOnlyToWhatThePlayerCanTakeNow) {
+  // A palm gives fibre when it is felled, which takes an axe; the grass and the bushes give it by hand.
+  const engine::Vec3 start = ThePlayer().GetNode().Position();
+  Prop3D* palm = nullptr;
+  for (Prop3D* object : GameScene::instance->prop3D->GetAllInChildren<Prop3D>(true)) {
+    if (object->propID == D_Coconut_Tree && (!palm || glm::distance(object->GetNode().Position(), start) <
+                                                          glm::distance(palm->GetNode().Position(), start))) {
+      palm = object;
+    }
+  }
+  ASSERT_TRUE(palm);
+  const struct {
+    std::vector<PropTable> pocket;
+    bool isFelled;
+    bool isPalm;
+  } cases[] = {{{}, false, false}, {{{W_Rock_Axe, 1}}, false, true}, {{{W_Rock_Axe, 1}}, true, false}};
+  for (const auto& [pocket, isFelled, isPalm] : cases) {
+    SCOPED_TRACE(fmt::format("{} things held, felled {}", pocket.size(), isFelled));
+    if (isFelled) palm->HideProp();
+    Hold(pocket);
+    ThePlayer().SetPlayerPosition(palm->GetNode().Position() + engine::kRight, engine::kZero);
+    Start(C_Bandage, PropGetType::Make);
+    ASSERT_TRUE(Target());
+    EXPECT_TRUE(Gives(*Target(), M_Fiber)) << Target()->Name();
+    EXPECT_EQ(Target() == &palm->GetNode(), isPalm) << Target()->Name();
+    const auto* source = Target()->Get<Prop3D>();
+    EXPECT_TRUE(!source || ThePlayer().CanGather(*source)) << Target()->Name();
+  }
+}
+
 TEST_F(GoToTest, OnceTheMaterialsAreInThePocketTheRecipeOpens) {
   Hold({{M_Fiber, 2}});
   Start(C_Bandage, PropGetType::Make);

@@ -139,6 +139,8 @@ void KnapsackList::UpdateItemGridDatas(bool isFirst) {
 void KnapsackList::Redraw() {
   for (int i = 0; i < group->ChildCount(); ++i) Cell(i)->InitView();
   ShowSelection();
+  // The ingredients are those of the highlighted recipe, with the counts that the pocket holds now.
+  if (const auto entry = SelectedEntry(); entry && materialPanel) materialPanel->UpdateMaterial(entry->propID);
 }
 
 bool KnapsackList::CheckEmpty() const {
@@ -239,7 +241,9 @@ void KnapsackList::GuideSelectItemGrid(PropID propID) {
   const PropGetType way = guide->currentMissonData->propGetType;
   if (way != PropGetType::Make && way != PropGetType::Build) return;
 
-  if (way == PropGetType::Make || knapsackType == KnapsackType::Make) GuideChange(propID);
+  // Only hand crafting has tabs. A building's list always shows all of its recipes, in the table's order: a view
+  // filtered here would be lost at its next redraw and leave the highlight on another recipe.
+  if (knapsackType == KnapsackType::Make) GuideChange(propID);
   for (int i = static_cast<int>(View().size()) - 1; i >= 0; --i) {
     if (View()[i]->propID != propID || !Cell(i)) continue;
     Select(*Cell(i));

@@ -136,7 +136,6 @@ void ForgePanel::Load(AutoYieldData& slot) {
   UpdateYieldData();
   UpdateCrops();
   forgeList->UpdateItemGridDatas(false);
-  forgeList->materialPanel->UpdateMaterial(recipe->makePropID);
 }
 
 void ForgePanel::OnAddForgePos(int index) {

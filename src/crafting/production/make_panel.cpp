@@ -57,7 +57,6 @@ void MakePanel::OnMakeButtonClick() {
 
   Inventory().DeductKnapsackProp(recipe->propArr, recipe->countArr);
   ProductDelivery::Current().Offer(recipe->makePropID);
-  knapsackList->materialPanel->UpdateMaterial(recipe->makePropID);
   knapsackList->UpdateItemGridDatas(currentPropTypeArr, false);
 }
 

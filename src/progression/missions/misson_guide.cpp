@@ -18,6 +18,7 @@
 #include "progression/missions/mission_manager.h"
 #include "progression/tutorial/guidance_mananger.h"
 #include "world/maps/trace_type.h"
+#include "world/player/player_ctrl.h"
 #include "world/props/prop3d.h"
 #include "world/scene/game_scene.h"
 
@@ -151,7 +152,10 @@ void MissonGuide::FetchMaterial() {
     return;
   }
   guideList.Clear();
-  guideList.AddWorldObjects(propArr, [&](const Prop3D& object) { return CheckMissonGuideTarget(object, missing); });
+  // Only what he can take now: not a herb that is still growing back, nor a tree while he carries no axe.
+  guideList.AddWorldObjects(propArr, [&](const Prop3D& object) {
+    return CheckMissonGuideTarget(object, missing) && ThePlayer().CanGather(object);
+  });
   GetEnemyTargetList(missing);
   if (engine::Node* nearest = guideList.NearestToPlayer()) {
     guideTarget.MoveTo(nearest, TraceType::Door, PropName(missing));

@@ -56,6 +56,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
 
   void Atk();
   void Pickup();
+  /// Whether he could gather the object now: it is there, and it is picked by hand or he carries a tool for it.
+  bool CanGather(const Prop3D& prop) const;
   /// Damage is negative. Armour softens it and a roll dodges it.
   void SetHp(int value, bool hitAnim);
   /// Without `isSaveKnapsackData` the player wakes at the camp, weak and with an empty pocket.

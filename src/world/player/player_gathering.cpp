@@ -57,6 +57,10 @@ void OpenChest(const Prop3D& chest) {
 
 }  // namespace
 
+bool PlayerCtrl::CanGather(const Prop3D& prop) const {
+  return prop.IsAvailable() && (prop.IsPickedByHand() || FindTool(prop.mapAssetsGoData->getTool));
+}
+
 void PlayerCtrl::Pickup() {
   if (!currentProp3D) {
     if (currentEnemy) UI().ShowPickupAssetsPanel(currentEnemy->prop);

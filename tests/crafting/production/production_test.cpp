@@ -5,6 +5,7 @@
 #include "creatures/ai/enemy_ai.h"
 #include "creatures/spawning/enemy_born.h"
 #include "framework/config/table_rows.h"
+#include "framework/ui/widgets.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/tutorial/guidance_mananger.h"
 
@@ -276,6 +277,49 @@ TEST_F(ForgeTest, AMaterialThatIsMadeAtABuildingIsChosenThereFirst) {
   auto& screen = player.WaitFor("ForgePanel", 2).Require<ForgePanel>();
   EXPECT_EQ(screen.forgeList->SelectedEntry()->propID, M_WoodPlank);
   EXPECT_EQ(MissonGuide::Guiding(), nullptr);
+}
+
+TEST_F(ForgeTest, TheRecipeShownIsTheOneMadeAfterTheGuidanceChoseItAfterAMakingAndWhenReopened) {
+  auto& slots = Place(B_WorkBench).AutoYieldDataArr;
+  slots[1].isUnlock = true;
+  const engine::Node& bench = engine::RequireNode("Buildings").LastChild();
+  Builder().currentObj = nullptr;
+  // Enough for one bone knife, and for the camp frame, which is the bench's first recipe.
+  Put(0, M_Bone, 4);
+  Put(1, M_Rope, 2);
+  Put(2, M_Wood, 5);
+  Put(3, M_Rock, 5);
+  MissionData mission;
+  mission.missionPropID = W_Bone_Knife;
+  mission.propGetType = PropGetType::Make;
+  mission.count = 1;
+  GuidanceMananger::instance->missonGuide->StartGuide(mission);
+  ThePlayer().SetPlayerPosition(bench.ToWorld({0, 0, 1}), engine::kZero);
+  const KnapsackList& recipes = *player.WaitFor("ForgePanel", 2).Require<ForgePanel>().forgeList;
+  // The item's name, its first ingredient's count and what the button makes all follow the highlighted cell.
+  const auto expectShown = [&](PropID product, std::string_view firstCount) {
+    ASSERT_TRUE(recipes.SelectedEntry());
+    EXPECT_EQ(recipes.SelectedEntry()->propID, product);
+    EXPECT_EQ(Label("itemInfo/name"), PropDisplayName(product));
+    EXPECT_THAT(Label("ingredients/materials/#0/progress"), testing::StartsWith(firstCount));
+  };
+
+  expectShown(W_Bone_Knife, "<color=#56910D>4/3<");
+  player.Tap("okBtn");
+  EXPECT_EQ(slots[0].propID, W_Bone_Knife);
+  expectShown(W_Bone_Knife, "<color=#A61811>1<");
+  // Short of bones, the press is refused rather than spent on another recipe.
+  Click("okBtn");
+  EXPECT_EQ(slots[1].propID, Null);
+  EXPECT_EQ(std::pair(Count(M_Wood), Count(M_Rock)), std::pair(5, 5));
+
+  player.Tap("ForgePanel/close_bt");
+  Open();
+  player.Step();
+  expectShown(recipes.SelectedEntry()->propID, "<color=#56910D>5/5<");
+  EXPECT_EQ(recipes.SelectedEntry()->propID, B_CampingFrame);
+  player.Tap("okBtn");
+  EXPECT_EQ(slots[1].propID, B_CampingFrame);
 }
 
 TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
