@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "framework/config/prop_data.h"
@@ -186,6 +187,29 @@ TEST_F(Island, EveryKindIsPlacedAndEveryIngredientAndGoalCanBeHad) {
       EXPECT_TRUE(goals.contains({row.propGetType, row.missionPropID})) << "mission " << row.id << ", " << row.title;
     }
   }
+}
+
+// A new game opens with the first mission's branches in view, and walking straight to the nearest bush, the first thing
+// that his hand reaches is that bush, not a stone on the way that the first press would take instead.
+TEST_F(Island, TheWayToTheFirstBushPassesNothingElseToPick) {
+  Node& walker = player.WaitFor("Player");
+  const auto& hand = walker.Require<PlayerCtrl>();
+  const Prop3D* bush = nullptr;
+  for (const Prop3D* prop : All<Prop3D>()) {
+    const auto distance = [&](const Prop3D* one) { return glm::distance(one->GetNode().Position(), camp); };
+    if (prop->propID == PropID::D_Bush && (!bush || distance(prop) < distance(bush))) bush = prop;
+  }
+  ASSERT_TRUE(bush);
+  const Vec3 seen(engine::Camera::Main()->WorldToViewport(bush->GetNode().Position()));
+  EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << Where(bush->GetNode());
+  auto& body = walker.Require<engine::CharacterController>();
+  const Vec3 way = engine::Normalized(engine::Flat(bush->GetNode().Position() - camp));
+  for (double t = 0; t < 4 && !hand.currentProp3D; t += 1.0 / 60) {
+    body.SimpleMove(way * 4.0F);
+    player.Step();
+  }
+  ASSERT_TRUE(hand.currentProp3D);
+  EXPECT_EQ(hand.currentProp3D, bush) << Where(hand.currentProp3D->GetNode());
 }
 
 // The tent is open at its ends and its cloth is thin; neither it nor its crates let a walker through or hold him.
