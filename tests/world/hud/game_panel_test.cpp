@@ -85,6 +85,26 @@ TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
   engine::Mixer::Current().onPlay = nullptr;
 }
 
+// The name under a button of the HUD is part of it: a finger on the name presses the button, as one on its picture.
+TEST_F(GamePanelTest, AFingerOnAButtonsNamePressesIt) {
+  int clicks = 0;
+  engine::Mixer::Current().onPlay = [&](const engine::AudioClip& clip, float) { clicks += clip.name == "button"; };
+  for (const char* button : {"knapsack_bt", "make_bt", "material_bt", "topUp_bt", "timerReward"}) {
+    clicks = 0;
+    const Node& name = *player.Find(fmt::format("GamePanel/{}/Text", button));
+    ASSERT_TRUE(name.IsActiveInScene()) << button;
+    EXPECT_FALSE(player.WhyUntouchable(name.Path())) << button;
+    player.TapAt(playtest::CenterOf(name));
+    player.Wait(0.5);
+    EXPECT_EQ(clicks, 1) << button;
+    for (const char* panel : {"CoreSystemPanel", "GiftBagPanel", "TopUpPanel"}) {
+      if (Node* open = UI().GetExistUIPanel(panel)) open->SetActive(false);
+    }
+    player.Wait(0.5);
+  }
+  engine::Mixer::Current().onPlay = nullptr;
+}
+
 TEST_F(GamePanelTest, TheRingKeepsItsLastFillWhenTheWeaponBreaks) {
   const auto ring = [this] {
     return player.Find("GamePanel/atk_bt/hpProgress/hp_value")->Require<engine::ui::Image>().fillAmount;
