@@ -10,6 +10,7 @@
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
 #include "progression/rewards/reward_type.h"
+#include "world/camera/camera_controls.h"
 #include "world/hud/game_panel.h"
 #include "world/player/move_joystick.h"
 #include "world/player/player_ctrl.h"
@@ -326,6 +327,12 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
       {"a creature fighting beside him", [&] { nearThePlayer(AIState::Chase); }, sendAway},
       {"a creature lying fainted beside him", [&] { nearThePlayer(AIState::Die); }, sendAway},
       {"blows that he strikes", [] { ThePlayer().NoteBlow(); }, [] {}},
+      {"a building that he carries to put down",
+       [] {
+         if (ThePlayer().currentViewState != ViewState::BulidingHalf)
+           ThePlayer().cameraContrlos->SwitchCameraView(ViewState::BulidingHalf);
+       },
+       [] { ThePlayer().cameraContrlos->SwitchCameraView(ViewState::Overall); }},
   };
   for (const Stir& stir : stirs) {
     for (double stirred = 0; stirred < 4; stirred += 0.5) {

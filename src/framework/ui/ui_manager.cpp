@@ -257,7 +257,9 @@ bool UIManager::IsCalm() {
   const GameScene* scene = GameScene::instance;
   const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
   if (!player) return true;
-  return !player->IsBusy() && !player->HasFoughtLately() && !scene->otherPanelShow &&
+  // A building that he carries waits for its place, and the put-down button for his press.
+  const bool isPlacing = player->currentViewState == ViewState::BulidingHalf;
+  return !player->IsBusy() && !player->HasFoughtLately() && !isPlacing && !scene->otherPanelShow &&
          !OffersAnAction(scene->gamePanel.Get()) && !IsCreatureAtHand(*scene, player->GetNode().Position());
 }
 

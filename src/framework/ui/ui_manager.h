@@ -94,10 +94,10 @@ class UIManager : public engine::Component {
     WhenCalm,
   };
   /// A moment is calm when nothing else has come for this long and the player has been at nothing: he has not
-  /// touched the screen, walked, acted or fought, no screen of his has been open, no button offered him something at
-  /// hand, no creature near him has fought or lain fainted, and the lesson has not pointed him at something to press.
-  /// It is longer than the pauses between a claim and the lines that follow it, and than a player's pause to look round
-  /// before he goes on with what he was doing.
+  /// touched the screen, walked, acted or fought, carried no building to put down, no screen of his has been open, no
+  /// button offered him something at hand, no creature near him has fought or lain fainted, and the lesson has not
+  /// pointed him at something to press. It is longer than the pauses between a claim and the lines that follow it,
+  /// and than a player's pause to look round before he goes on with what he was doing.
   static constexpr double kCalmSeconds = 4;
   /// A creature this near the player that fights, flees or lies fainted has his attention.
   static constexpr float kCreatureAtHandMetres = 15;
