@@ -133,9 +133,10 @@ void IngredientCell::OnPointerClick(const engine::ui::PointerEvent& /*event*/) {
 }
 
 void IngredientCell::OnFrame() {
-  const auto& touches = engine::GetInput().Touches();
-  const bool touchBegins =
-      std::ranges::any_of(touches, [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
+  // The events, not the fingers now down: a click's press and release can come in one frame, and leave no finger.
+  const auto& events = engine::GetInput().TouchEvents();
+  const bool touchBegins = std::ranges::any_of(
+      events, [](const engine::TouchEvent& touch) { return touch.phase == engine::TouchPhase::Began; });
   if (!isExplaining || !touchBegins) return;
   isExplaining = false;
   DescriptionPanel::HideShown();

@@ -409,6 +409,15 @@ TEST_F(KnapsackTest, ATapOnAnIngredientExplainsItUntilTheNextTouch) {
     player.Touch(engine::TouchPhase::Began, 0, elsewhere);
     player.Touch(engine::TouchPhase::Ended, 0, elsewhere);
     EXPECT_FALSE(player.IsActive("DescriptionPanel"));
+    // So does a click whose press and release come in one frame, as a mouse's do when frames are slow.
+    player.Tap(fmt::format("{}/#0", screen.ingredients));
+    player.Wait(0.5);
+    ASSERT_TRUE(player.IsActive("DescriptionPanel"));
+    auto& input = engine::Platform::Current().GetInput();
+    input.Push(engine::TouchEvent{engine::TouchPhase::Began, 0, elsewhere});
+    input.Push(engine::TouchEvent{engine::TouchPhase::Ended, 0, elsewhere});
+    player.Step();
+    EXPECT_FALSE(player.IsActive("DescriptionPanel")) << "a click within one frame";
     player.Tap(screen.close);
   }
 }
