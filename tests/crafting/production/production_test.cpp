@@ -110,13 +110,22 @@ TEST_F(HandCraftingTest, ABuildingsRecipeIsNamedButNotMade) {
   EXPECT_EQ(Count(M_Wood), 9);
 }
 
+/// Starts the go-to guidance of `mission`, which asks for `item` got that way; the guide keeps the mission, which
+/// outlives it in the test.
+MissonGuide& StartGuide(MissionData& mission, PropID item, PropGetType way, int count = 0) {
+  mission.missionPropID = item;
+  mission.propGetType = way;
+  mission.count = count;
+  MissonGuide& guide = *GuidanceMananger::instance->missonGuide;
+  guide.StartGuide(mission);
+  return guide;
+}
+
 TEST_F(HandCraftingTest, GuidanceTurnsToTheTabOfItsItem) {
-  MissionData mission;
-  mission.missionPropID = C_Bandage;
-  mission.propGetType = PropGetType::Make;
   Put(0, M_Fiber, 4);
   Put(1, C_HemostasisGrass, 4);
-  GuidanceMananger::instance->missonGuide->StartGuide(mission);
+  MissionData mission;
+  StartGuide(mission, C_Bandage, PropGetType::Make);
   EXPECT_FALSE(MissonGuide::Guiding());
   for (int i = 0; i < 2; ++i) {
     player.Tap("MakePanel/make_bt");
@@ -237,10 +246,7 @@ TEST_F(ForgeTest, AMissionMadeAtABuildingLeadsToItsMissingMaterialFirstAndThenTo
   Place(B_CampingFrame);
   Put(0, M_Branch);
   MissionData mission;
-  mission.missionPropID = C_Barbecue;
-  mission.propGetType = PropGetType::Make;
-  MissonGuide& guide = *GuidanceMananger::instance->missonGuide;
-  guide.StartGuide(mission);
+  MissonGuide& guide = StartGuide(mission, C_Barbecue, PropGetType::Make);
   player.Wait(0.1);
   const engine::Node& fire = engine::RequireNode("Buildings").LastChild();
   // Raw meat is had from creatures only.
@@ -263,10 +269,7 @@ TEST_F(ForgeTest, AMaterialThatIsMadeAtABuildingIsChosenThereFirst) {
   Put(0, M_Wood, 6);
   Put(1, M_Fiber, 12);
   MissionData mission;
-  mission.missionPropID = B_Bed;
-  mission.propGetType = PropGetType::Build;
-  MissonGuide& guide = *GuidanceMananger::instance->missonGuide;
-  guide.StartGuide(mission);
+  MissonGuide& guide = StartGuide(mission, B_Bed, PropGetType::Build);
   player.Wait(0.1);
   EXPECT_EQ(guide.GuideTarget(), &bench);
   EXPECT_EQ(guide.makeProp, B_WorkBench);
@@ -290,10 +293,7 @@ TEST_F(ForgeTest, TheRecipeShownIsTheOneMadeAfterTheGuidanceChoseItAfterAMakingA
   Put(2, M_Wood, 5);
   Put(3, M_Rock, 5);
   MissionData mission;
-  mission.missionPropID = W_Bone_Knife;
-  mission.propGetType = PropGetType::Make;
-  mission.count = 1;
-  GuidanceMananger::instance->missonGuide->StartGuide(mission);
+  StartGuide(mission, W_Bone_Knife, PropGetType::Make, 1);
   ThePlayer().SetPlayerPosition(bench.ToWorld({0, 0, 1}), engine::kZero);
   const KnapsackList& recipes = *player.WaitFor("ForgePanel", 2).Require<ForgePanel>().forgeList;
   // The item's name, its first ingredient's count and what the button makes all follow the highlighted cell.
