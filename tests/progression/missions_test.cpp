@@ -186,6 +186,55 @@ TEST_F(GoToTest, TheWayToAMissingMaterialGoesToTheNearestPlaceThatGivesIt) {
   }
 }
 
+TEST_F(GoToTest, TheWayToAMissingMaterialWeighsTheWalkAgainstWhatTheSourceGives) {
+  // A grass clump gives four fibre and a bush one, so the clump is worth a walk up to four times as long. All other
+  // fibre is taken, and the two are set out on open ground ahead of the player.
+  Prop3D* bush = nullptr;
+  Prop3D* grass = nullptr;
+  for (Prop3D* object : GameScene::instance->prop3D->GetAllInChildren<Prop3D>(true)) {
+    if (!object->IsAvailable() || !Gives(object->GetNode(), M_Fiber)) continue;
+    if (!bush && object->propID == D_Bush) {
+      bush = object;
+    } else if (!grass && object->propID == D_Grasscluster) {
+      grass = object;
+    } else {
+      object->HideProp();
+    }
+  }
+  ASSERT_TRUE(bush && grass);
+  const engine::Vec3 start = ThePlayer().GetNode().Position();
+  const struct {
+    float grassMetres;
+    bool isGrass;
+  } cases[] = {{10, true}, {14, false}};
+  for (const auto& [grassMetres, isGrass] : cases) {
+    SCOPED_TRACE(fmt::format("grass {} m away, the bush 3 m", grassMetres));
+    ThePlayer().SetPlayerPosition(start, engine::kZero);
+    bush->GetNode().SetPosition(start + engine::kRight * 3.0F);
+    grass->GetNode().SetPosition(start - engine::kRight * grassMetres);
+    Hold({});
+    Start(C_Bandage, PropGetType::Make);
+    ASSERT_TRUE(Target());
+    EXPECT_EQ(Target() == &grass->GetNode(), isGrass) << Target()->Name();
+  }
+  // Once marked, the clump keeps the marker against a bush that is only a little better, as one passed on the way.
+  const struct {
+    float bushMetres;
+    bool isGrass;
+  } walk[] = {{2, true}, {1, false}};
+  for (const auto& [bushMetres, isGrass] : walk) {
+    SCOPED_TRACE(fmt::format("the bush {} m away, the marked grass 10 m", bushMetres));
+    ThePlayer().SetPlayerPosition(start, engine::kZero);
+    bush->GetNode().SetPosition(start + engine::kRight * 30.0F);
+    grass->GetNode().SetPosition(start - engine::kRight * 10.0F);
+    Start(C_Bandage, PropGetType::Make);
+    ASSERT_EQ(Target(), &grass->GetNode()) << Target()->Name();
+    bush->GetNode().SetPosition(start + engine::kRight * bushMetres);
+    player.Wait(0.1);
+    EXPECT_EQ(Target() == &grass->GetNode(), isGrass) << Target()->Name();
+  }
+}
+
 TEST_F(GoToTest, TheWayToAMissingMaterialLeadsOnlyToWhatThePlayerCanTakeNow) {
   // A palm gives fibre when it is felled, which takes an axe; the grass and the bushes give it by hand.
   const engine::Vec3 start = ThePlayer().GetNode().Position();

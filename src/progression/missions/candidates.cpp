@@ -17,6 +17,9 @@ using engine::Node;
 namespace {
 
 constexpr float kFarthest = 10000;
+/// A walk towards a clump that gives much passes bushes that give little, each nearer for a moment: the marked one
+/// counts its distance at this share, so that the marker does not hop between them.
+constexpr float kHeldShare = 0.5F;
 
 }  // namespace
 
@@ -25,14 +28,15 @@ std::vector<Handle<Prop3D>> Candidates::FindWorldObjects() {
   return {objects.begin(), objects.end()};
 }
 
-void Candidates::Add(Node* node) {
-  if (node) nodes.emplace_back(node);
+void Candidates::Add(Node* node, float yield) {
+  if (node) nodes.push_back({node, std::max(yield, 1.0F)});
 }
 
 void Candidates::AddWorldObjects(const std::vector<Handle<Prop3D>>& objects,
-                                 const std::function<bool(const Prop3D&)>& passes) {
+                                 const std::function<bool(const Prop3D&)>& passes,
+                                 const std::function<float(const Prop3D&)>& yield) {
   for (const Prop3D* object : objects) {
-    if (object && object->IsAvailable() && passes(*object)) Add(&object->GetNode());
+    if (object && object->IsAvailable() && passes(*object)) Add(&object->GetNode(), yield ? yield(*object) : 1);
   }
 }
 
@@ -66,13 +70,15 @@ void Candidates::AddPlacedBuildings(PropID building) {
   }
 }
 
-Node* Candidates::NearestToPlayer() const {
+Node* Candidates::NearestToPlayer(const Node* held) const {
   const PlayerCtrl& player = ThePlayer();
   Node* nearest = nullptr;
   std::pair<bool, float> least{true, kFarthest};
-  for (Node* node : nodes) {
+  for (const auto& [node, yield] : nodes) {
     if (!node || (!node->IsActiveInScene() && node->Tag() != "Enemy")) continue;
-    if (const auto preference = player.ReachPreference(node->Position()); preference < least) {
+    auto preference = player.ReachPreference(node->Position());
+    preference.second *= (node == held ? kHeldShare : 1.0F) / yield;
+    if (preference < least) {
       least = preference;
       nearest = node;
     }

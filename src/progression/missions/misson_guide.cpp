@@ -42,6 +42,15 @@ bool CheckMissonGuideTarget(const Prop3D& prop3D, PropID targetPropID) {
   return prop3D.propID == targetPropID || Holds(prop3D.mapAssetsGoData->propArr, targetPropID);
 }
 
+/// How many of the material a world object gives when taken: a grass clump is worth a longer walk than a bush.
+float YieldOf(const Prop3D& object, PropID material) {
+  const MapAssetsGoData& row = *object.mapAssetsGoData;
+  for (std::size_t i = 0; i < row.propArr.size() && i < row.countArr.size(); ++i) {
+    if (row.propArr[i] == material) return static_cast<float>(row.countArr[i]);
+  }
+  return 1;
+}
+
 bool IsHavePropInEnemy(const EnemyAI& enemyAI, PropID propID) { return Holds(enemyAI.propArr, propID); }
 
 bool IsHavePropInEnemy(PropID enemyID, PropID propID) {
@@ -152,12 +161,14 @@ void MissonGuide::FetchMaterial() {
     return;
   }
   guideList.Clear();
-  // Only what he can take now: not a herb that is still growing back, nor a tree while he carries no axe.
-  guideList.AddWorldObjects(propArr, [&](const Prop3D& object) {
-    return CheckMissonGuideTarget(object, missing) && ThePlayer().CanGather(object);
-  });
+  // Only what he can take now: not a herb that is still growing back, nor a tree while he carries no axe. Of those,
+  // the one that gives most for the walk.
+  guideList.AddWorldObjects(
+      propArr,
+      [&](const Prop3D& object) { return CheckMissonGuideTarget(object, missing) && ThePlayer().CanGather(object); },
+      [&](const Prop3D& object) { return YieldOf(object, missing); });
   GetEnemyTargetList(missing);
-  if (engine::Node* nearest = guideList.NearestToPlayer()) {
+  if (engine::Node* nearest = guideList.NearestToPlayer(guideTarget.Target())) {
     guideTarget.MoveTo(nearest, TraceType::Door, PropName(missing));
   } else {
     ExitGuide();
