@@ -543,8 +543,9 @@ TEST_F(PanelOrder, ATapInTheBeatOfTheStorysPagesReachesNothingOnceItsLastPageHas
     player.Wait(0.5);
     return std::exchange(clicks, 0);
   };
-  // A slow reader's pause, then a quick beat, then one kept at a slower pace.
-  for (const double beat : {2.0, 0.4, 1.0}) {
+  // A slow reader's pause, a quick beat, one kept at a slower pace, and a reader's pace, whose next tap is meant for
+  // the button.
+  for (const double beat : {2.0, 0.4, 0.8, 1.3}) {
     UI().ShowDialogPanel({"one", "two", "three"});
     player.Wait(1);
     // The mission's opening lines may follow the story's own.

@@ -12,8 +12,10 @@ namespace game {
 namespace {
 
 constexpr engine::Color kFaintVeil = engine::Color::FromBytes(0, 0, 0, 20);
-/// A pause between two page turns longer than this is reading, not a beat that the player's finger keeps.
-constexpr double kLongestBeat = 1.5;
+/// A pause between two page turns longer than this is reading, not a beat that the player's finger keeps. A reader
+/// who takes longer sees the window go, and his next tap is meant for what lies under it: held back, it would seem
+/// lost.
+constexpr double kLongestBeat = 0.9;
 
 const MissionData* NewestMission() {
   const std::vector<int>& offered = Progress().currentMissionList;
