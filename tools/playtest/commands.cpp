@@ -219,7 +219,7 @@ constexpr Command kCommands[] = {
      [](Request& r) { r.player.WalkTo(r.arguments[0]); }},
     {"approach", "NAME METRES", "steer until the nearest living creature of that name is so near",
      [](Request& r) { Hunter(r.player, r.arguments[0]).Approach(static_cast<float>(r.Number(1))); }},
-    {"hunt", "NAME [HITS]", "attack the nearest living creature of that name until it falls, or is hit so often",
+    {"hunt", "NAME [HITS]", "attack the nearest living creature of that name until it falls, or he has hit it so often",
      [](Request& r) { Hunter(r.player, r.arguments[0]).Hunt(static_cast<int>(r.Number(1, 1e6))); }},
     {"expect-creature", "NAME CONDITION [SECONDS]", "wait until one is in a state such as Chase, or fainted, finished, dizzy, burning, frozen",
      ExpectCreature},

@@ -122,7 +122,8 @@ void Hunter::Hunt(int mostHits) {
   const game::PlayerCtrl& hero = ThePlayer();
   double lastHit = engine::GameTime();
   for (int hits = 0, hp = prey->hp, detours = 0;; player.Step()) {
-    if (prey->hp < std::exchange(hp, prey->hp)) {
+    // Only his own blows count: his followers' bites go on while something in the line of fire takes all of his.
+    if (IsOwnBlow(std::exchange(hp, prey->hp) - prey->hp)) {
       ++hits;
       lastHit = engine::GameTime();
     }
@@ -155,6 +156,13 @@ void Hunter::Hunt(int mostHits) {
       Screens(player).Tap("GamePanel/atk_bt");
     }
   }
+}
+
+bool Hunter::IsOwnBlow(int lost) {
+  const game::PlayerCtrl& hero = ThePlayer();
+  const int blow = hero.IsRiding() ? hero.currentMount->mountAI->atkValue : hero.currentWeaponProp->atkValue;
+  // A launcher's rocket, or the flames that a blow kindles, may take less than the weapon's own figure.
+  return lost > 0 && lost >= blow / 2;
 }
 
 Vec2 Hunter::TurnToPrey() const {

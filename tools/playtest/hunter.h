@@ -21,12 +21,14 @@ class Hunter {
 
   /// Walks until the creature is this near, along the ground.
   void Approach(float metres);
-  /// Attacks until it falls, or has been hurt that many times. He takes his quick item when he is badly hurt.
+  /// Attacks until it falls, or he has hurt it that many times. He takes his quick item when he is badly hurt.
   void Hunt(int mostHits);
 
  private:
   float Gap() const;
   float Reach() const;
+  /// Whether hit points lost at once are the work of a blow of his, or of the mount that he rides.
+  static bool IsOwnBlow(int lost);
   /// Drags the camera a step towards the creature; true once the crosshair is on it.
   bool Aim();
   /// Whether the crosshair is on the creature, or on a living one that stands before it.

@@ -119,23 +119,49 @@ TEST_F(PlacementTest, ABuildingTakesUpTheRoomOfItsSolidPartNotOfItsReach) {
   EXPECT_EQ(why.obstacle, &bench);
 }
 
-// A tree, a rock, a bush or a stone of the island keeps a building off the ground where it stands, and is what the red
-// ghost shows, even where the camera sees through its solid part.
+// Whatever stands solid on the island keeps a building off the ground where it stands, and is what the red ghost
+// shows, even where the camera sees through its solid part: a tree of every kind, a rock, a bush, a stone, a hive's
+// stump, a stack of logs, a shrub, the camp's tent and a chest.
 TEST_F(PlacementTest, NoBuildingStandsOverAWorldObject) {
-  for (const std::string_view kind : {"D_Birch_Tree", "D_Rock_M", "D_Bush", "D_Berry_Tree", "D_Rock_S"}) {
-    Node& thing = engine::Load<engine::Template>(fmt::format("Prop/{}", kind))
-                      ->Instantiate(kYard + Vec3(4, 0, 0), engine::kNoRotation);
+  std::vector<std::string> things;
+  for (const std::string_view kind :
+       {"D_Coconut_Tree", "D_Birch_Tree", "D_Apple_Tree", "D_Pine_Tree", "D_JunJun_Tree", "D_Rock_M", "D_Rock_S",
+        "D_IronOrg_B", "D_Bush", "D_Berry_Tree", "D_Honeycomb", "D_WoodPile", "D_Package", "D_MainBox"}) {
+    things.push_back(fmt::format("{{extends: Prop/{}}}", kind));
+  }
+  for (const auto& [kind, model] : {std::pair("Shrub", "shrub"), {"Shelter", "shelter"}}) {
+    things.push_back(fmt::format("{{extends: Island/{}, MeshRenderer: {{model: Models/Scenery/{}}}}}", kind, model));
+  }
+  for (const std::string& yaml : things) {
+    Node& thing = engine::Template::FromYaml("thing", yaml)->Instantiate(kYard + Vec3(4, 0, 0), engine::kNoRotation);
     player.Step();
-    Node& bench = Carried("B_WorkBench");
-    Rules::Hindrance why;
-    Rules::ItemBuilding(bench, DownOn(4.3F, 0));
-    EXPECT_FALSE(Rules::ItemBuilding(bench, DownOn(4.3F, 0), &why)) << kind;
-    ASSERT_NE(why.obstacle, nullptr) << kind;
-    EXPECT_EQ(why.obstacle->Parent() == &thing ? why.obstacle->Parent() : why.obstacle, &thing) << kind;
-    Rules::ItemBuilding(bench, DownOn(7, 0));
-    EXPECT_TRUE(Rules::ItemBuilding(bench, DownOn(7, 0), &why)) << kind;
-    bench.DestroyNow();
+    for (const std::string_view building : {"B_WorkBench", "B_CampingFrame"}) {
+      Node& carried = Carried(building);
+      Rules::Hindrance why;
+      Rules::ItemBuilding(carried, DownOn(4.3F, 0));
+      EXPECT_FALSE(Rules::ItemBuilding(carried, DownOn(4.3F, 0), &why)) << yaml << " " << building;
+      ASSERT_NE(why.obstacle, nullptr) << yaml << " " << building;
+      EXPECT_TRUE(why.obstacle->IsUnder(thing)) << yaml << " " << building;
+      Rules::ItemBuilding(carried, DownOn(9, 0));
+      EXPECT_TRUE(Rules::ItemBuilding(carried, DownOn(9, 0), &why)) << yaml << " " << building;
+      carried.DestroyNow();
+    }
     thing.DestroyNow();
+  }
+}
+
+// A building is kept off a bush as far as the bush's leaves spread, not only off its stems: the campfire's legs would
+// stand in the leaves of one whose middle is a metre and a half off.
+TEST_F(PlacementTest, ABuildingIsKeptOffABushsLeaves) {
+  for (const std::string_view kind : {"D_Berry_Tree", "D_Bush"}) {
+    Node& bush = engine::Load<engine::Template>(fmt::format("Prop/{}", kind))
+                     ->Instantiate(kYard + Vec3(4, 0, 0), engine::kNoRotation);
+    player.Step();
+    Node& campfire = Carried("B_CampingFrame");
+    Rules::ItemBuilding(campfire, DownOn(5.55F, 0));
+    EXPECT_FALSE(Rules::ItemBuilding(campfire, DownOn(5.55F, 0))) << kind;
+    campfire.DestroyNow();
+    bush.DestroyNow();
   }
 }
 

@@ -114,11 +114,15 @@ TEST_F(BuildingReachTest, AStoneBesideHimIsGatheredWhileHeFacesHisBench) {
   EXPECT_TRUE(Offers("interactive_bt"));
 }
 
-// A placed campfire is solid from every side: he stops short of its frame and its fire.
+// A placed campfire is solid from every side to the edge of what it shows: his body stops short of its frame and its
+// ring of stones, rather than standing in the fire.
 TEST_F(BuildingReachTest, APlacedCampfireStopsHimOutsideItsFrame) {
+  // The spit over the fire reaches 0.98 m to either side, the ring of stones 0.7 m before and behind it.
+  constexpr Vec3 kFrame{0.98F, 0, 0.7F};
+  constexpr float kBody = 0.35F;
+  constexpr float kTolerance = 0.05F;
   const Node& fire = PlaceAt(B_CampingFrame, kYard + Vec3{0, 0, 5});
   auto& body = ThePlayer().GetNode().Require<engine::CharacterController>();
-  // The frame's legs stand 0.82 m to either side of the fire, the ring of stones 0.6 m before and behind it.
   for (const Vec3& way : {Vec3{0, 0, 1}, Vec3{0, 0, -1}, Vec3{1, 0, 0}, Vec3{-1, 0, 0}}) {
     ThePlayer().SetPlayerPosition(fire.Position() - way * 3.0F, engine::kZero);
     player.Wait(0.2);
@@ -127,7 +131,8 @@ TEST_F(BuildingReachTest, APlacedCampfireStopsHimOutsideItsFrame) {
       player.Step();
     }
     const Vec3 at = glm::abs(fire.ToLocal(ThePlayer().GetNode().Position()));
-    EXPECT_TRUE(at.x > 0.82F + 0.2F || at.z > 0.6F + 0.2F) << way.x << " " << way.z;
+    EXPECT_TRUE(at.x > kFrame.x + kBody - kTolerance || at.z > kFrame.z + kBody - kTolerance)
+        << way.x << " " << way.z << ": stopped at " << at.x << ", " << at.z;
   }
 }
 

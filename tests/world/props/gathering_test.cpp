@@ -74,18 +74,16 @@ TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
   }
 }
 
-// A stone, a rock or a bush is solid: walked into, it stops him at its side or lets him slide round it, and on the way
-// his hand reaches it. Into a bush's leaves he may brush, though not to its stems.
+// A stone, a rock, a bush, a hive's stump or a stack of logs is solid to the edge of what it shows: walked into, it
+// stops him at its side or lets him slide round it, and on the way his hand reaches it.
 TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
-  constexpr float kStone = 0.8F;
-  constexpr float kBush = 0.5F;
-  const std::pair<PropID, float> cases[] = {{D_Rock_S, kStone},    {D_Rock_M, kStone},      {D_Rock_B, kStone},
-                                            {D_IronOrg_S, kStone}, {D_CopperOrg_B, kStone}, {D_Bucket, kStone},
-                                            {D_Bush, kBush},       {D_Berry_Tree, kBush}};
-  for (const auto& [kind, solidShare] : cases) {
+  // Of its narrower half: a round solid part leaves the corners of the model's box to him.
+  constexpr float kSolidShare = 0.8F;
+  for (const PropID kind : {D_Rock_S, D_Rock_M, D_Rock_B, D_IronOrg_S, D_CopperOrg_B, D_Bucket, D_Bush, D_Berry_Tree,
+                            D_Honeycomb, D_Package, D_WoodPile}) {
     Prop3D& stone = Reach(kind, {}, 3.5F);
     const engine::Bounds model = stone.GetNode().Require<engine::MeshRenderer>().WorldBounds();
-    const float inside = solidShare * std::min(model.Size().x, model.Size().z) / 2 + 0.35F;
+    const float inside = kSolidShare * std::min(model.Size().x, model.Size().z) / 2 + 0.35F;
     float nearest = 100;
     bool reached = false;
     PullStick({0, 70});
@@ -119,7 +117,7 @@ TEST_F(GatheringTest, AThingToGatherIsReachedFromEverySideAtAboutAStride) {
                {D_JunJun_Tree, 0.7F, kFar}, {D_JunJun_Tree, 1.6F, kFar}, {D_Rock_M, 1.2F, kFar},
                {D_Rock_B, 1, kFar},         {D_IronOrg_S, 1, kFar},      {D_GoldOrg_B, 1, kFar},
                {D_Rock_S, 1, kByHand},      {D_Bush, 1.25F, kByHand},    {D_Berry_Tree, 1, kByHand},
-               {D_Grasscluster, 1, kByHand}};
+               {D_Honeycomb, 1, kByHand},   {D_WoodPile, 1, kByHand},    {D_Grasscluster, 1, kByHand}};
   const Vec3 place(0, 0, 5);
   for (const auto& [kind, scale, farthest] : cases) {
     for (int heading = 0; heading < 8; ++heading) {
