@@ -25,7 +25,9 @@ constexpr float kBesideMetres = 0.8F;
 constexpr float kNearEyeMetres = 0.5F;
 /// A body this near the player's own touches him.
 constexpr float kTouchingMetres = 0.5F;
-/// A body that covers this share of the picture fills the view, wherever it stands in it.
+/// A body this near the camera that covers this share of the picture fills the view, wherever it stands in it.
+/// Further out it is a big creature seen whole.
+constexpr float kFillsViewMetres = 1.5F;
 constexpr float kFillsViewShare = 0.2F;
 
 /// Whether the body, as the camera sees it, covers so much of the picture that nothing else can be made out. One that
@@ -63,11 +65,14 @@ bool MountAI::IsInTheCamerasWay() const {
   const engine::Bounds own = model.Require<engine::MeshRenderer>().LocalBounds().Transformed(model.WorldMatrix());
   const engine::Bounds body = engine::physics::Grown(own, engine::Vec3(kSightMargin));
   const engine::Vec3 outside = glm::max(glm::max(body.min - eye, eye - body.max), engine::Vec3(0));
-  if (glm::length(outside) < kNearEyeMetres || FillsTheView(own)) return true;
-  // While aiming the camera looks along the crosshair; otherwise at the player.
+  const float fromEye = glm::length(outside);
+  if (fromEye < kNearEyeMetres) return true;
+  // While aiming the camera looks along the crosshair, over the player's shoulder, and only what is on that line is in
+  // the way; otherwise it looks at the player.
   if (playerCtrl->currentViewState != ViewState::Overall) {
     return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body).has_value();
   }
+  if (fromEye < kFillsViewMetres && FillsTheView(own)) return true;
   // A pet no taller than the player that touches him is at his side, as it is in a fight: faded there it would show
   // as a ghost within him, and whole it hides no more of him than a foe beside him does.
   const engine::Bounds his = playerCtrl->GetNode().Require<engine::CharacterController>().WorldBounds();
