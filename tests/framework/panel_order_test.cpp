@@ -259,6 +259,26 @@ TEST_F(PanelOrder, ToastsKeepOffWhatAFullScreenWindowShowsAtEveryShape) {
   }
 }
 
+// Where the margin beside the title has room, the toast stands there, off the screen's board, however far its list is
+// scrolled: the cards that the list has moved out of sight under the margin are not there to be read or tapped.
+TEST_F(PanelOrder, AToastStandsInTheMarginBesideTheTitleHoweverTheListIsScrolled) {
+  UI().ShowCoreSystemPanel("ShopPanel");
+  player.Wait(0.5);
+  auto& list = player.Find("ShopPanel/well/list")->Require<engine::ui::ScrollView>();
+  const Box2 board = BoxOf(*player.Find("CoreSystemPanel/panels"));
+  for (const float scrolled : {1.0F, 0.5F, 0.0F}) {
+    SCOPED_TRACE(scrolled);
+    list.SetVerticalPosition(scrolled);
+    player.Step();
+    UI().ShowToast("金币不足！", false);
+    player.Wait(0.5);
+    const auto shown = ShownToasts();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_FALSE(Overlap(BoxOf(*shown.front()), board));
+    player.Wait(3);
+  }
+}
+
 TEST_F(PanelOrder, ToastsKeepOffTheHudsButtonsAndSpeechBubbleAtEveryShape) {
   engine::Platform& platform = engine::Platform::Current();
   const engine::IVec2 usual = platform.ScreenSize();

@@ -65,6 +65,18 @@ Box2 InCanvas(const Node& canvas, const Box2& box) {
   return {(box.min - screen / 2.0F) * unitsPerPixel, (box.max - screen / 2.0F) * unitsPerPixel};
 }
 
+/// The part of the box, on the screen, that the lists holding the node let be seen; nothing when they hide all of it.
+std::optional<Box2> SeenPart(const Node& node, Box2 box) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* rect = above->Get<engine::ui::Rect>();
+    if (!rect || !above->Get<engine::ui::Clip>()) continue;
+    const Box2 clip = rect->ScreenBox();
+    box = {glm::max(box.min, clip.min), glm::min(box.max, clip.max)};
+  }
+  if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
+  return box;
+}
+
 /// The panel drawn on top of the HUD, modal or not, or null.
 const Node* TopPanel(const Node& canvas) {
   const auto& panels = canvas.Children();
@@ -87,8 +99,11 @@ bool IsHudSeen(const Node* topPanel) {
 /// reads or taps there.
 std::vector<Box2> PartsToKeepClear(const Node& canvas) {
   std::vector<Box2> parts;
+  // A button that its list has scrolled out of sight is not read or tapped there.
   const auto add = [&](const Node& part) {
-    parts.push_back(InCanvas(canvas, part.Require<engine::ui::Rect>().ScreenBox()));
+    if (const auto seen = SeenPart(part, part.Require<engine::ui::Rect>().ScreenBox())) {
+      parts.push_back(InCanvas(canvas, *seen));
+    }
   };
   const auto addButtons = [&](const Node& root, bool withLabels) {
     for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) {
@@ -135,33 +150,28 @@ PanelShows WhatThePanelShows(const Node& canvas) {
   if (!panel) return shows;
   const Vec2 screen = engine::ScreenSize();
   // Answers whether anything is drawn at or below the node.
-  const auto walk = [&](const Node& node, std::optional<Box2> seen, const auto& self) -> bool {
+  const auto walk = [&](const Node& node, const auto& self) -> bool {
     if (!node.IsActiveSelf()) return false;
     const auto* rect = node.Get<engine::ui::Rect>();
-    if (rect && node.Get<engine::ui::Clip>()) {
-      const Box2 clip = rect->ScreenBox();
-      seen = seen ? Box2{glm::max(seen->min, clip.min), glm::min(seen->max, clip.max)} : clip;
-    }
     bool holdsDrawing = false;
-    for (const Node* child : node.Children()) holdsDrawing = self(*child, seen, self) || holdsDrawing;
+    for (const Node* child : node.Children()) holdsDrawing = self(*child, self) || holdsDrawing;
     const auto* graphic = node.Get<engine::ui::Graphic>();
     if (!graphic || !rect) return holdsDrawing;
     if (graphic->color.a <= 0 || node.Get<SelfRotate>()) return true;
     const auto* text = node.Get<engine::ui::Text>();
     if (text && text->GetText().empty()) return true;
-    Box2 box = text ? text->ScreenInk().value_or(rect->ScreenBox()) : rect->ScreenBox();
-    if (seen) box = {glm::max(box.min, seen->min), glm::min(box.max, seen->max)};
-    if (box.min.x >= box.max.x || box.min.y >= box.max.y) return true;
-    const Vec2 size = box.Size();
+    const auto seen = SeenPart(node, text ? text->ScreenInk().value_or(rect->ScreenBox()) : rect->ScreenBox());
+    if (!seen) return true;
+    const Vec2 size = seen->Size();
     // Words are read wherever they stand, over whatever else they carry.
     if (holdsDrawing && !text) {
-      if (&node != panel) shows.boards.push_back(InCanvas(canvas, box));
+      if (&node != panel) shows.boards.push_back(InCanvas(canvas, *seen));
     } else if (size.x * size.y < kBackdropShare * screen.x * screen.y) {
-      shows.content.push_back(InCanvas(canvas, box));
+      shows.content.push_back(InCanvas(canvas, *seen));
     }
     return true;
   };
-  walk(*panel, std::nullopt, walk);
+  walk(*panel, walk);
   return shows;
 }
 
