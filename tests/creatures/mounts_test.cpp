@@ -138,6 +138,41 @@ TEST_F(MountsTest, OnlyAFollowerNearerTheCameraThanThePlayerIsInTheWay) {
   }
 }
 
+// A follower near the camera, wherever it hovers there, would fill the view: it fades like one in the way, however
+// far it is from the line of sight to the player. Further out, beside that line, it stays whole.
+TEST_F(MountsTest, AFollowerThatWouldFillTheViewFades) {
+  MountAI& bat = Tame(Z_Bat);
+  player.Wait(1);
+  bat.navMeshAgent->SetEnabled(false);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Node& rig = ThePlayer().cameraContrlos->GetNode();
+  const Vec3 middle = BodySize(bat.GetNode()) / 2.0F;
+  const engine::Vec2 screen = engine::ScreenSize();
+  struct Case {
+    std::string_view where;
+    /// Metres to the camera's right, up and ahead.
+    Vec3 at;
+    bool fades;
+  };
+  for (const Case& c : {Case{"just before the camera, to the right", {0.9F, 0, 1.2F}, true},
+                        Case{"just before the camera, high on the left", {-0.9F, 0.4F, 1.1F}, true},
+                        Case{"over the camera's shoulder", {0.7F, 0.5F, 0.8F}, true},
+                        Case{"two metres ahead, to the side", {1.4F, 0, 2.0F}, false},
+                        Case{"far ahead, to the side", {3, 0, 6}, false}}) {
+    SCOPED_TRACE(c.where);
+    bat.GetNode().SetEuler({0, rig.Euler().y, 0});
+    const Vec3 at = rig.Position() + rig.Right() * c.at.x + rig.Up() * c.at.y + rig.Forward() * c.at.z;
+    bat.GetNode().SetPosition(at - Vec3(0, middle.y, 0));
+    EXPECT_EQ(bat.IsInTheCamerasWay(), c.fades);
+    // Whole, it leaves most of the picture to be seen.
+    const auto seen = ScreenBoxOfBody(bat.GetNode(), camera);
+    if (c.fades || !seen) continue;
+    const engine::Vec2 size =
+        glm::max(glm::min(seen->max, screen) - glm::max(seen->min, engine::Vec2(0)), engine::Vec2(0));
+    EXPECT_LT(size.x * size.y, 0.2F * screen.x * screen.y);
+  }
+}
+
 // A flying follower, sent out before a restart, flies up again from where the restart puts it, behind the player, and
 // settles beside him a little above his hat, where the camera behind him shows it whole: not over the top of the view,
 // nor between him and the camera, where the view turning round him may leave it.

@@ -196,8 +196,8 @@ TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
     ASSERT_THAT(parts, testing::Not(testing::Contains(nullptr)));
     ASSERT_GE(parts.size(), 8U);
     std::set<std::string> seen;
-    // Those that find no line clear of the knapsack wait their turn; none is lost.
-    for (int frame = 0; frame < 60 * 8; ++frame) {
+    // Those that find no line clear of the knapsack wait their turn, which may come one by one; none is lost.
+    for (int frame = 0; frame < 60 * 12; ++frame) {
       player.Step();
       for (const Node* toast : ShownToasts()) {
         const std::string& text = toast->Require<engine::ui::Text>("Text").GetText();
@@ -210,6 +210,73 @@ TEST_F(PanelOrder, ToastsKeepOffTheKnapsacksRibbonAndButtonsAtEveryShape) {
     EXPECT_EQ(seen.size(), 4U) << shape.x;
   }
   platform.SetScreenSize(usual);
+}
+
+// A screen that fills the window leaves no room above or below it: the toasts find the room that it leaves by its
+// title, or the part that shows nothing, and never lie on the bag's cells, the mail's header or the bench's words.
+TEST_F(PanelOrder, ToastsKeepOffWhatAFullScreenWindowShowsAtEveryShape) {
+  engine::Platform& platform = engine::Platform::Current();
+  const engine::IVec2 usual = platform.ScreenSize();
+  for (const char* screen : {"KnapsackPanel", "MakePanel", "MailPanel"}) {
+    UI().ShowCoreSystemPanel(screen);
+    player.Wait(0.5);
+    for (const engine::IVec2& shape : {engine::IVec2(1280, 720), engine::IVec2(2520, 1080)}) {
+      const std::string name = fmt::format("{} at {}x{}", screen, shape.x, shape.y);
+      platform.SetScreenSize(shape);
+      player.Step();
+      // What is read there: its words, and the cells of its lists.
+      std::vector<std::pair<std::string, Box2>> shown;
+      const Node& hosted = *player.Find(fmt::format("CoreSystemPanel/{}", screen));
+      for (const auto* text : hosted.GetAllInChildren<engine::ui::Text>()) {
+        if (!text->GetNode().IsActiveInScene() || text->GetText().empty()) continue;
+        shown.emplace_back(text->GetText(), text->ScreenInk().value_or(BoxOf(text->GetNode())));
+      }
+      for (const auto* rect : hosted.GetAllInChildren<engine::ui::Rect>()) {
+        const Node* list = rect->GetNode().Parent();
+        if (list && list->Name() == "content" && rect->GetNode().IsActiveInScene()) {
+          shown.emplace_back(rect->GetNode().Path(), rect->ScreenBox());
+        }
+      }
+      ASSERT_GE(shown.size(), 3U) << name;
+      // The words that those screens bring up.
+      const std::set<std::string> words = {"成功获得奖励", "背包已满！"};
+      for (const std::string& said : words) UI().ShowToast(said, false);
+      std::set<std::string> seen;
+      for (int frame = 0; frame < 60 * 6; ++frame) {
+        player.Step();
+        for (const Node* toast : ShownToasts()) {
+          seen.insert(toast->Require<engine::ui::Text>("Text").GetText());
+          const Box2 box = BoxOf(*toast);
+          ASSERT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= shape.x && box.max.y <= shape.y) << name;
+          for (const auto& [what, part] : shown) ASSERT_FALSE(Overlap(box, part)) << name << ": " << what;
+        }
+      }
+      EXPECT_EQ(seen, words) << name << ": a toast was lost";
+    }
+    platform.SetScreenSize(usual);
+    UI().HidePnael("CoreSystemPanel");
+    player.Wait(3);
+  }
+}
+
+// Where the margin beside the title has room, the toast stands there, off the screen's board, however far its list is
+// scrolled: the cards that the list has moved out of sight under the margin are not there to be read or tapped.
+TEST_F(PanelOrder, AToastStandsInTheMarginBesideTheTitleHoweverTheListIsScrolled) {
+  UI().ShowCoreSystemPanel("ShopPanel");
+  player.Wait(0.5);
+  auto& list = player.Find("ShopPanel/well/list")->Require<engine::ui::ScrollView>();
+  const Box2 board = BoxOf(*player.Find("CoreSystemPanel/panels"));
+  for (const float scrolled : {1.0F, 0.5F, 0.0F}) {
+    SCOPED_TRACE(scrolled);
+    list.SetVerticalPosition(scrolled);
+    player.Step();
+    UI().ShowToast("金币不足！", false);
+    player.Wait(0.5);
+    const auto shown = ShownToasts();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_FALSE(Overlap(BoxOf(*shown.front()), board));
+    player.Wait(3);
+  }
 }
 
 TEST_F(PanelOrder, ToastsKeepOffTheHudsButtonsAndSpeechBubbleAtEveryShape) {

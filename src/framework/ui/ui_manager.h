@@ -188,8 +188,9 @@ class UIManager : public engine::Component {
   void ForgetScene();
   void TakeShowToast();
   engine::Node& TakeToast();
-  /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title and
-  /// buttons and of the HUD's buttons and speech bubble.
+  /// Where the toasts stand: beside the modal panel's window, and only on lines clear of the top panel's title, buttons
+  /// and content and of the HUD's buttons and speech bubble; over a window that fills the screen, in its margin or on
+  /// the bare part of a board.
   ToastColumn FindToastColumn(const Toast& toast);
   /// The places beside the modal panel's window, the roomier first, or the toasts' usual place.
   std::vector<ToastColumn> FindFreeColumns(const Toast& toast);

@@ -1,11 +1,17 @@
 // UIManager: the toasts, which take turns and keep out of the way of the modal panel that is up and of the HUD.
 #include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
 #include "framework/panels/toast.h"
 #include "framework/ui/ui_ctrl.h"
 #include "framework/ui/ui_manager.h"
@@ -26,6 +32,8 @@ constexpr float kStrictToastTurn = 0.8F;
 constexpr float kToastTurn = 0.3F;
 /// Between a toast and the edge of the screen or of a window.
 constexpr float kToastMargin = 8;
+/// The steps across the screen in which a place for the toasts is looked for, in canvas units.
+constexpr float kToastAcross = 16;
 
 Box2 LocalBoxAt(const Node& node, Vec2 origin) {
   const Box2 box = node.Require<engine::ui::Rect>().LocalBox();
@@ -47,6 +55,25 @@ std::optional<Box2> WindowBox(const UI_Ctrl& panel) {
     const Box2 partBox = LocalBoxAt(*part, windowAt);
     box = {glm::min(box.min, partBox.min), glm::max(box.max, partBox.max)};
   }
+  return box;
+}
+
+/// A box on the screen, in pixels, in the canvas's units about its centre.
+Box2 InCanvas(const Node& canvas, const Box2& box) {
+  const Vec2 screen = engine::ScreenSize();
+  const float unitsPerPixel = canvas.Require<engine::ui::Rect>().Size().y / screen.y;
+  return {(box.min - screen / 2.0F) * unitsPerPixel, (box.max - screen / 2.0F) * unitsPerPixel};
+}
+
+/// The part of the box, on the screen, that the lists holding the node let be seen; nothing when they hide all of it.
+std::optional<Box2> SeenPart(const Node& node, Box2 box) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    const auto* rect = above->Get<engine::ui::Rect>();
+    if (!rect || !above->Get<engine::ui::Clip>()) continue;
+    const Box2 clip = rect->ScreenBox();
+    box = {glm::max(box.min, clip.min), glm::min(box.max, clip.max)};
+  }
+  if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
   return box;
 }
 
@@ -72,11 +99,11 @@ bool IsHudSeen(const Node* topPanel) {
 /// reads or taps there.
 std::vector<Box2> PartsToKeepClear(const Node& canvas) {
   std::vector<Box2> parts;
-  const Vec2 screen = engine::ScreenSize();
-  const float unitsPerPixel = canvas.Require<engine::ui::Rect>().Size().y / screen.y;
+  // A button that its list has scrolled out of sight is not read or tapped there.
   const auto add = [&](const Node& part) {
-    const Box2 box = part.Require<engine::ui::Rect>().ScreenBox();
-    parts.push_back({(box.min - screen / 2.0F) * unitsPerPixel, (box.max - screen / 2.0F) * unitsPerPixel});
+    if (const auto seen = SeenPart(part, part.Require<engine::ui::Rect>().ScreenBox())) {
+      parts.push_back(InCanvas(canvas, *seen));
+    }
   };
   const auto addButtons = [&](const Node& root, bool withLabels) {
     for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) {
@@ -105,6 +132,49 @@ std::vector<Box2> PartsToKeepClear(const Node& canvas) {
   return parts;
 }
 
+/// A picture that covers this share of the screen or more is a backdrop or a veil, which nobody reads.
+constexpr float kBackdropShare = 0.4F;
+
+/// What the panel on top shows, in canvas units.
+struct PanelShows {
+  /// What is read or tapped there: its words, and its icons, cells and bars, that is every picture with no other drawn
+  /// within it, as far as the lists that hold them let them be seen. Backdrops are left out.
+  std::vector<Box2> content;
+  /// The boards and frames that carry the content, its own backdrop or veil aside.
+  std::vector<Box2> boards;
+};
+
+PanelShows WhatThePanelShows(const Node& canvas) {
+  PanelShows shows;
+  const Node* panel = TopPanel(canvas);
+  if (!panel) return shows;
+  const Vec2 screen = engine::ScreenSize();
+  // Answers whether anything is drawn at or below the node.
+  const auto walk = [&](const Node& node, const auto& self) -> bool {
+    if (!node.IsActiveSelf()) return false;
+    const auto* rect = node.Get<engine::ui::Rect>();
+    bool holdsDrawing = false;
+    for (const Node* child : node.Children()) holdsDrawing = self(*child, self) || holdsDrawing;
+    const auto* graphic = node.Get<engine::ui::Graphic>();
+    if (!graphic || !rect) return holdsDrawing;
+    if (graphic->color.a <= 0 || node.Get<SelfRotate>()) return true;
+    const auto* text = node.Get<engine::ui::Text>();
+    if (text && text->GetText().empty()) return true;
+    const auto seen = SeenPart(node, text ? text->ScreenInk().value_or(rect->ScreenBox()) : rect->ScreenBox());
+    if (!seen) return true;
+    const Vec2 size = seen->Size();
+    // Words are read wherever they stand, over whatever else they carry.
+    if (holdsDrawing && !text) {
+      if (&node != panel) shows.boards.push_back(InCanvas(canvas, *seen));
+    } else if (size.x * size.y < kBackdropShare * screen.x * screen.y) {
+      shows.content.push_back(InCanvas(canvas, *seen));
+    }
+    return true;
+  };
+  walk(*panel, walk);
+  return shows;
+}
+
 bool Overlap(const Box2& a, const Box2& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -117,6 +187,17 @@ int LinesClearOf(const std::vector<Box2>& parts, Vec2 base, Vec2 toastSize, int 
     if (std::ranges::any_of(parts, [&](const Box2& part) { return Overlap(box, part); })) return line;
   }
   return lines;
+}
+
+/// How much of the parts the toast's lowest line covers, in square canvas units.
+float AreaCovered(const std::vector<Box2>& parts, Vec2 base, Vec2 toastSize) {
+  const Box2 box{base - toastSize / 2.0F, base + toastSize / 2.0F};
+  float area = 0;
+  for (const Box2& part : parts) {
+    const Vec2 shared = glm::max(glm::min(box.max, part.max) - glm::max(box.min, part.min), Vec2(0));
+    area += shared.x * shared.y;
+  }
+  return area;
 }
 
 /// How many toasts of that height fit between two heights.
@@ -153,6 +234,9 @@ void UIManager::ShowToast(std::string str, bool isAstrict) {
   toast.SetActive(true);
   toast.Require<Toast>().Stand(column.base, false);
   toastBase = column.base;
+  // The place was found for the width of the toast's last words; once it has the width of these, it may need another.
+  engine::ui::UiSystem::Current().UpdateLayouts();
+  KeepToastsClear();
 }
 
 std::vector<Toast*> UIManager::ShownToasts() const {
@@ -166,8 +250,9 @@ std::vector<Toast*> UIManager::ShownToasts() const {
 void UIManager::KeepToastsClear() {
   const std::vector<Toast*> shown = ShownToasts();
   if (shown.empty()) return;
-  // A modal panel that opens or closes under the toasts moves their column.
-  const ToastColumn column = FindToastColumn(*shown.front());
+  // A modal panel that opens or closes under the toasts moves their column, which must hold the widest of them.
+  const auto width = [](const Toast* toast) { return toast->GetNode().Require<engine::ui::Rect>().Size().x; };
+  const ToastColumn column = FindToastColumn(*std::ranges::max(shown, {}, width));
   if (column.base == toastBase && column.lines >= std::ssize(shown)) return;
   toastBase = column.base;
   for (Toast* toast : shown) {
@@ -186,24 +271,59 @@ void UIManager::KeepToastsClear() {
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
   const std::vector<ToastColumn> free = FindFreeColumns(toast);
   const std::vector<Box2> parts = PartsToKeepClear(Canvas());
+  const PanelShows panel = WhatThePanelShows(Canvas());
+  std::vector<Box2> shown = parts;
+  std::ranges::copy(panel.content, std::back_inserter(shown));
   const Vec2 size = toast.GetNode().Require<engine::ui::Rect>().Size();
   // Of the places beside the window, the one where most lines are clear.
   ToastColumn best{free.front().base, 0};
   for (const ToastColumn& column : free) {
-    const int lines = LinesClearOf(parts, column.base, size, column.lines);
+    const int lines = LinesClearOf(shown, column.base, size, column.lines);
     if (lines > best.lines) best = {column.base, lines};
   }
   if (best.lines > 0) return best;
-  // From its own place up the screen, then down it, to the first place where a line is clear. Where none is, the
-  // toast stands where it would have, since a message that is lost is worse than one that lies on a button.
-  const float top = Canvas().Require<engine::ui::Rect>().Size().y / 2 - kToastMargin - size.y / 2;
+  const Vec2 canvas = Canvas().Require<engine::ui::Rect>().Size();
+  const float top = canvas.y / 2 - kToastMargin - size.y / 2;
+  const auto linesAt = [&](Vec2 base, const std::vector<Box2>& clearOf) {
+    return LinesClearOf(clearOf, base, size, LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y));
+  };
+  // From its own place up the screen, then down it, to the first place where a line is clear.
   for (const float step : {Toast::kLineHeight / 2, -Toast::kLineHeight / 2}) {
     for (Vec2 base = free.front().base; base.y <= top && base.y >= -top; base.y += step) {
-      const int lines = LinesClearOf(parts, base, size, LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y));
-      if (lines > 0) return {base, lines};
+      if (const int lines = linesAt(base, shown); lines > 0) return {base, lines};
     }
   }
-  return free.front();
+  // A window that fills the screen leaves no such line. Across the screen, a place where a line is clear of all that it
+  // shows is looked for: off its boards first, in its margin beside the title, then on the bare part of a board, the
+  // nearest of either. Where there is none, the place clear of its title and buttons that covers the least of what it
+  // shows; where even that is missing, the toast stands where it would have, since a message that is lost is worse
+  // than one that lies on a button.
+  const float side = canvas.x / 2 - kToastMargin - size.x / 2;
+  struct Rank {
+    float covered;
+    std::ptrdiff_t boards;
+    float distance;
+    auto operator<=>(const Rank&) const = default;
+  };
+  std::optional<std::pair<Rank, ToastColumn>> chosen;
+  for (float y = top; y >= -top; y -= Toast::kLineHeight / 2) {
+    for (float x = -side; x <= side; x += kToastAcross) {
+      const Vec2 base{x, y};
+      const Box2 box{base - size / 2.0F, base + size / 2.0F};
+      Rank rank{0, std::ranges::count_if(panel.boards, [&](const Box2& board) { return Overlap(box, board); }),
+                glm::distance(base, free.front().base)};
+      // Once a clear place is had, only a better clear one can replace it.
+      if (chosen && chosen->first.covered == 0 && !(rank < chosen->first)) continue;
+      ToastColumn column{base, linesAt(base, shown)};
+      if (column.lines == 0) {
+        if (linesAt(base, parts) == 0) continue;
+        column.lines = 1;
+        rank.covered = AreaCovered(shown, base, size);
+      }
+      if (!chosen || rank < chosen->first) chosen = {rank, column};
+    }
+  }
+  return chosen ? chosen->second : free.front();
 }
 
 std::vector<UIManager::ToastColumn> UIManager::FindFreeColumns(const Toast& toast) {

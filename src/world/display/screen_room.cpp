@@ -1,6 +1,7 @@
 #include "world/display/screen_room.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,9 +24,6 @@ namespace {
 using engine::Box2;
 using engine::Vec2;
 
-/// Buttons can stand in a column and the bars lie over the mission lines: a label is moved past this many parts of
-/// the HUD at most.
-constexpr int kMostMoves = 6;
 /// Boxes that meet within this many pixels only share an edge; a move to an edge lands a little off it.
 constexpr float kEdge = 0.5F;
 
@@ -41,7 +39,10 @@ Vec2 IntoScreen(const Box2& box) {
   return by;
 }
 
-bool IsOnScreen(const Box2& box) { return IntoScreen(box) == Vec2(0); }
+bool IsOnScreen(const Box2& box) {
+  const Vec2 by = IntoScreen(box);
+  return std::abs(by.x) < kEdge && std::abs(by.y) < kEdge;
+}
 
 /// The HUD's buttons and stick, in the order they are drawn, with the names that can stand below them.
 struct Control {
@@ -81,9 +82,14 @@ class HudParts final : public engine::System {
     return *parts.ofTurn;
   }
 
+  /// The world's labels placed so far in this frame, where they are drawn.
+  static std::vector<Box2>& LabelsOfFrame() { return engine::World::Current().Get<HudParts>().labels; }
+
   void Run(engine::Phase phase) override {
     isLateTurn = phase == engine::Phase::Animation;
     ofTurn.reset();
+    // The labels are placed in the late callbacks, each frame anew.
+    if (isLateTurn) labels.clear();
   }
 
  private:
@@ -129,6 +135,7 @@ class HudParts final : public engine::System {
   /// Whether the frame is in its late callbacks, between the animation's turn and the presentation's.
   bool isLateTurn = false;
   std::optional<std::vector<Box2>> ofTurn;
+  std::vector<Box2> labels;
   engine::Handle<const engine::Node> gatheredFrom;
   std::uint64_t shape = 0;
   std::vector<Control> controls;
@@ -155,7 +162,6 @@ std::vector<Box2> HudKeepOut(float room) {
 }
 
 Vec2 RoomOnScreen(const Box2& label) {
-  Vec2 by = IntoScreen(label);
   std::vector<Box2> keepOut = HudKeepOut();
   // A marker's distance is read beside it; a label over them would hide which way to go.
   if (UIManager::instance) {
@@ -166,25 +172,37 @@ Vec2 RoomOnScreen(const Box2& label) {
       }
     }
   }
-  for (int moves = 0; moves < kMostMoves; ++moves) {
-    const Box2 box = Moved(label, by);
-    const auto covering = std::ranges::find_if(keepOut, [&](const Box2& part) { return Overlap(box, part); });
-    if (covering == keepOut.end()) return by;
-    // The shortest way out from under that part of the HUD that keeps the label on the screen.
-    const Vec2 ways[] = {{0, covering->max.y - box.min.y},
-                         {0, covering->min.y - box.max.y},
-                         {covering->min.x - box.max.x, 0},
-                         {covering->max.x - box.min.x, 0}};
-    // A way back along a move already made would lead under the part that the move left.
-    const auto turnsBack = [&](Vec2 way) { return way.x * by.x < 0 || way.y * by.y < 0; };
-    std::optional<Vec2> shortest;
-    for (const Vec2& way : ways) {
-      if (turnsBack(way) || !IsOnScreen(Moved(box, way))) continue;
-      if (!shortest || glm::length(way) < glm::length(*shortest)) shortest = way;
+  // Two labels drawn over each other cannot be told apart, nor which creature each names.
+  std::vector<Box2>& placed = HudParts::LabelsOfFrame();
+  for (const Box2& other : placed) keepOut.push_back(Grown(other));
+
+  // The nearest place clear of every part has each of its sides where it was, at the screen's margin or against a
+  // part's side: so the moves worth trying along each axis are those, and the shortest one that is clear is taken.
+  const Vec2 onScreen = IntoScreen(label);
+  const Vec2 screen = engine::ScreenSize();
+  const float gap = kLabelRoom * engine::ui::ScreenScale();
+  std::array<std::vector<float>, 2> steps;
+  for (int axis = 0; axis < 2; ++axis) {
+    steps[axis] = {0, onScreen[axis], gap - label.min[axis], screen[axis] - gap - label.max[axis]};
+    for (const Box2& part : keepOut) {
+      steps[axis].push_back(part.max[axis] - label.min[axis] + kEdge);
+      steps[axis].push_back(part.min[axis] - label.max[axis] - kEdge);
     }
-    if (!shortest) return by;
-    by += *shortest;
   }
+  std::vector<Vec2> moves;
+  moves.reserve(steps[0].size() * steps[1].size());
+  for (const float x : steps[0]) {
+    for (const float y : steps[1]) moves.emplace_back(x, y);
+  }
+  std::ranges::sort(moves, {}, [](Vec2 move) { return glm::dot(move, move); });
+  const auto isClear = [&](Vec2 move) {
+    const Box2 box = Moved(label, move);
+    return IsOnScreen(box) && std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(box, part); });
+  };
+  const auto clear = std::ranges::find_if(moves, isClear);
+  // Where no place is clear it stays on the screen, under the HUD if it must.
+  const Vec2 by = clear != moves.end() ? *clear : onScreen;
+  placed.push_back(Moved(label, by));
   return by;
 }
 

@@ -33,8 +33,9 @@ bool Overlap(const engine::Box2& a, const engine::Box2& b);
 std::vector<engine::Box2> HudKeepOut(float room = kLabelRoom);
 
 /// How far to move a label of the world, on the screen, so that it lies whole on the screen and under none of the
-/// HUD's controls and bars, nor on the markers that show the way, in pixels. Where it cannot be had it stays on the
-/// screen; a label wider than the screen is left.
+/// HUD's controls and bars, nor on the markers that show the way or the labels placed before it in this frame, in
+/// pixels: the shortest such move, so that it stays beside what it names. Where none can be had it stays on the
+/// screen; a label wider than the screen is left. The place that it moves to is kept from the labels placed after it.
 engine::Vec2 RoomOnScreen(const engine::Box2& label);
 
 /// Where the label at and below `root`, `leaveOut` and what is below it aside, shows, in pixels; nothing when any of

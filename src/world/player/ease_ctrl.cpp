@@ -7,6 +7,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scene.h"
+#include "world/player/move_joystick.h"
 #include "world/player/player_ctrl.h"
 #include "world/player/weapon_reach.h"
 #include "world/props/prop3d.h"
@@ -35,10 +36,11 @@ void EaseCtrl::OnFrame() {
     RotateToTarget(player.currentProp3D->GetNode(), kGatherTurn);
     if (!player.currentProp3D->IsPickedByHand()) MakeRoomForTool();
   }
-  if (player.currentState == PlayerState::Atk && StrikesInMelee(*player.currentWeaponProp) &&
-      !player.optionalEnemys.empty() && player.optionalEnemys.front()) {
-    RotateToTarget(player.optionalEnemys.front()->GetNode(), kAttackTurn);
-  }
+  const bool turnsToFoe = player.currentState == PlayerState::Atk && StrikesInMelee(*player.currentWeaponProp) &&
+                          !player.optionalEnemys.empty() && player.optionalEnemys.front();
+  // A player who runs as he swings turns to the creature all the same; only his legs follow the stick.
+  player.joystick->isFacingHeld = turnsToFoe;
+  if (turnsToFoe) RotateToTarget(player.optionalEnemys.front()->GetNode(), kAttackTurn);
 }
 
 void EaseCtrl::MakeRoomForTool() {

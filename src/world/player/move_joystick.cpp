@@ -67,17 +67,19 @@ bool MoveJoystick::DoTurnAndMove() {
 
   const Vec2 axes{axisX.axisValue, axisY.axisValue};
   const float speed = tmMoveCurve.Evaluate(glm::length(axes)) * tmSpeed * dis;
+  Vec3 way = driven->Forward();
   if (isRotate) {
-    const float heading = std::atan2(axes.x, axes.y) * engine::kRadToDeg;
-    driven->SetEuler({0, heading + tmAdditionnalRotation + CameraRig->Euler().y, 0});
+    const float heading = std::atan2(axes.x, axes.y) * engine::kRadToDeg + tmAdditionnalRotation + CameraRig->Euler().y;
+    if (!isFacingHeld) driven->SetEuler({0, heading, 0});
+    way = {std::sin(heading * engine::kDegToRad), 0, std::cos(heading * engine::kDegToRad)};
   }
   if (!controller) {
-    driven->SetPosition(driven->Position() + driven->Forward() * speed * engine::DeltaTime());
+    driven->SetPosition(driven->Position() + way * speed * engine::DeltaTime());
     return true;
   }
   if (!tmLockInJump || controller->IsGrounded()) {
     const Vec3 strafe{axes.x * kStrafeShare, 0, std::clamp(axes.y, -kStrafeShare, 1.0F)};
-    tmLastMove = isRotate ? driven->Forward() * speed : driven->Rotation() * strafe * tmSpeed;
+    tmLastMove = isRotate ? way * speed : driven->Rotation() * strafe * tmSpeed;
   }
   Push(engine::Flat(tmLastMove));
   return true;

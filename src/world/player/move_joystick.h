@@ -32,6 +32,9 @@ class MoveJoystick : public engine::ui::TouchStick {
   float dis = 0;
   bool isMove = true;
   bool isRotate = true;
+  /// While set, the stick moves the body its way but leaves it facing where it faces: a swing holds the player to the
+  /// creature that it turns to, while his legs go on where the stick leads.
+  bool isFacingHeld = false;
   /// While the player rolls the stick neither moves nor turns anything, and no damage is taken.
   bool isRoll = false;
   /// Metres per second at full deflection.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
@@ -84,6 +87,117 @@ TEST_F(HeadPanelTest, KeepsOffTheMarkersOfTheWay) {
     EXPECT_FALSE(Overlap(labelBox(), boxOf(trace)));
     EXPECT_FALSE(Overlap(labelBox(), boxOf(*trace.Find("distance"))));
   }
+}
+
+/// A label over a holder, shown as it shows over a creature or a follower.
+struct HeldLabel {
+  engine::Node* holder;
+  engine::Node* panel;
+};
+
+class HeadPanelPlaces : public HeadPanelTest {
+ protected:
+  HeldLabel MakeLabel(const char* tag) {
+    Node& holder = Make("{}", {0, 0, 0});
+    Node& panel = engine::Instantiate("UI/HeadPanel", &holder);
+    panel.SetTag(tag);
+    panel.SetActive(true);
+    return {&holder, &panel};
+  }
+  static Box2 BoxOf(const HeldLabel& label) {
+    return ScreenBoxOfWorldLabel(*label.panel, *engine::Camera::Main(), label.panel->Find("damagePoint")).value();
+  }
+  /// Puts the holder where its label, unmoved, would lie with its middle at the pixel.
+  void PutLabelAt(const HeldLabel& label, Vec2 pixel) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    label.holder->SetPosition(camera.ScreenPointToRay(engine::ScreenSize() / 2.0F).At(kDepth));
+    player.Step();
+    // In the middle of the screen nothing moves the label: that is its own place over the holder.
+    const Vec2 rise = BoxOf(label).Center() - engine::ScreenSize() / 2.0F;
+    label.holder->SetPosition(camera.ScreenPointToRay(pixel - rise).At(kDepth));
+  }
+
+  static constexpr float kDepth = 7;
+};
+
+// Two creatures side by side, such as a wild bat beside the pet bat, have their labels side by side too: neither is
+// drawn over the other, and the one that gives way moves no further than it must to clear it.
+TEST_F(HeadPanelPlaces, TwoLabelsAreNeverDrawnOverEachOther) {
+  const HeldLabel pet = MakeLabel("Mount");
+  const HeldLabel wild = MakeLabel("Enemy");
+  const Vec2 middle = engine::ScreenSize() * Vec2(0.5F, 0.6F);
+  const struct {
+    const char* where;
+    Vec2 apart;
+  } cases[] = {
+      {"at one place", {0, 0}},
+      {"a little aside", {30, 0}},
+      {"a little below", {0, -12}},
+      {"aside and below", {-60, -20}},
+  };
+  for (const auto& [where, apart] : cases) {
+    SCOPED_TRACE(where);
+    PutLabelAt(pet, middle);
+    PutLabelAt(wild, middle + apart);
+    player.Step();
+    const Box2 one = BoxOf(pet);
+    const Box2 other = BoxOf(wild);
+    EXPECT_FALSE(Overlap(one, other));
+    // One stays over its holder; the other, which gave way, is still beside its own: at most its own height and the
+    // room between them away.
+    const float movedOne = glm::length(one.Center() - middle);
+    const float movedOther = glm::length(other.Center() - (middle + apart));
+    EXPECT_LT(std::min(movedOne, movedOther), 0.5F);
+    EXPECT_LE(movedOne + movedOther, one.Size().y + 2 * kLabelRoom * engine::ui::ScreenScale() + 2);
+  }
+  pet.holder->Destroy();
+  wild.holder->Destroy();
+}
+
+// A label under the HUD moves out from under it the shortest way that is clear, found here by trying every place
+// around it: one that took the nearest way out of the first button it lay under could end far from its creature.
+TEST_F(HeadPanelPlaces, MovesTheLeastWayOutFromUnderTheHud) {
+  const HeldLabel label = MakeLabel("Enemy");
+  label.panel->Child(1).SetActive(true);  // the countdown of a fainted creature, the widest part
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Step();
+    const Vec2 screen = engine::ScreenSize();
+    const float gap = kLabelRoom * engine::ui::ScreenScale();
+    std::vector<std::pair<std::string, Vec2>> places;
+    for (const auto* button : Hud().GetNode().GetAllInChildren<engine::ui::Button>()) {
+      const Node& node = button->GetNode();
+      if (node.IsActiveInScene() && button->IsRunning()) places.emplace_back(node.Path(), playtest::CenterOf(node));
+    }
+    places.emplace_back("the stick", playtest::CenterOf(*player.Find("GamePanel/Joystick")));
+    ASSERT_GE(places.size(), 6U);
+    for (const auto& [where, pixel] : places) {
+      SCOPED_TRACE(fmt::format("at {}x{}, on {}", shape.x, shape.y, where));
+      PutLabelAt(label, pixel);
+      player.Step();
+      const Box2 natural = Moved(BoxOf(label), pixel - BoxOf(label).Center());
+      const std::vector<Box2> hud = HudKeepOut();
+      // The shortest clear move, tried in steps of a few pixels.
+      const float step = 4;
+      std::optional<float> shortest;
+      for (float x = -screen.x; x <= screen.x; x += step) {
+        for (float y = -screen.y; y <= screen.y; y += step) {
+          const float length = std::hypot(x, y);
+          if (shortest && length >= *shortest) continue;
+          const Box2 box = Moved(natural, {x, y});
+          if (box.min.x < gap || box.min.y < gap || box.max.x > screen.x - gap || box.max.y > screen.y - gap) continue;
+          if (std::ranges::any_of(hud, [&](const Box2& part) { return Overlap(box, part); })) continue;
+          shortest = length;
+        }
+      }
+      ASSERT_TRUE(shortest);
+      const Box2 placed = BoxOf(label);
+      for (const Box2& part : hud) EXPECT_FALSE(Overlap(placed, part));
+      EXPECT_LE(glm::length(placed.Center() - natural.Center()), *shortest + 2);
+    }
+  }
+  engine::Platform::Current().SetScreenSize({1280, 720});
+  label.holder->Destroy();
 }
 
 // A follower or a creature out of view would have its label brought to the edge of the screen, naming nothing that can

@@ -76,6 +76,37 @@ TEST_F(CombatTest, ASwingTurnsToTheNearestCreatureInReachAndToNoneBeyond) {
   }
 }
 
+// Running as he swings, as after a cub that flees, he turns to the nearest creature in reach all the same, and his
+// legs go on where the stick leads.
+TEST_F(CombatTest, ASwingTurnsToTheNearestCreatureInReachWhileHeRuns) {
+  Equip(W_Rock_Axe);
+  const struct {
+    std::string_view what;
+    Vec3 cub;
+  } cases[] = {
+      {"a cub at his back", {0, 0, -1.2F}},
+      {"a cub behind him on the right, as one under the buttons is", {1.1F, 0, -0.9F}},
+      {"a cub at his left", {-1.3F, 0, 0.4F}},
+  };
+  for (const auto& [what, at] : cases) {
+    SCOPED_TRACE(what);
+    ThePlayer().GetNode().SetEuler({0, 0, 0});
+    EnemyAI& cub = Dummy(at);
+    PullStick({0, 60});
+    const Vec3 from = PlayerPosition();
+    player.Tap("GamePanel/atk_bt");
+    player.Wait(0.15);
+    const Vec3 forward = engine::Flat(ThePlayer().GetNode().Forward());
+    EXPECT_GT(glm::dot(forward, engine::Normalized(engine::Flat(cub.GetNode().Position() - PlayerPosition()))), 0.99F);
+    EXPECT_GT(PlayerPosition().z - from.z, 0.3F) << "he stopped or turned off his way";
+    ASSERT_TRUE(player.WaitUntil([] { return !ThePlayer().isWaitAnimFinish; }, 3));
+    ReleaseStick();
+    cub.GetNode().Destroy();
+    player.Wait(1);
+    PutPlayerAt(yard);
+  }
+}
+
 // What comes by itself waits while the player fights: a blow that he strikes or takes counts, a swing at the air and
 // hunger do not.
 TEST_F(CombatTest, ABlowStruckOrTakenKeepsThePlayerInAFightForAMoment) {
