@@ -178,6 +178,15 @@ Vec2 RoomOnScreen(const Box2& label) {
 
   // The nearest place clear of every part has each of its sides where it was, at the screen's margin or against a
   // part's side: so the moves worth trying along each axis are those, and the shortest one that is clear is taken.
+  const auto isClear = [&](Vec2 move) {
+    const Box2 box = Moved(label, move);
+    return IsOnScreen(box) && std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(box, part); });
+  };
+  // Most labels stand clear where they are, and need no search.
+  if (isClear(Vec2(0))) {
+    placed.push_back(label);
+    return Vec2(0);
+  }
   const Vec2 onScreen = IntoScreen(label);
   const Vec2 screen = engine::ScreenSize();
   const float gap = kLabelRoom * engine::ui::ScreenScale();
@@ -195,10 +204,6 @@ Vec2 RoomOnScreen(const Box2& label) {
     for (const float y : steps[1]) moves.emplace_back(x, y);
   }
   std::ranges::sort(moves, {}, [](Vec2 move) { return glm::dot(move, move); });
-  const auto isClear = [&](Vec2 move) {
-    const Box2 box = Moved(label, move);
-    return IsOnScreen(box) && std::ranges::none_of(keepOut, [&](const Box2& part) { return Overlap(box, part); });
-  };
   const auto clear = std::ranges::find_if(moves, isClear);
   // Where no place is clear it stays on the screen, under the HUD if it must.
   const Vec2 by = clear != moves.end() ? *clear : onScreen;
