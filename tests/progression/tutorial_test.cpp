@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <span>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
+#include "engine/ui/pointer.h"
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/ui/widgets.h"
 #include "playtest/follower.h"
@@ -171,6 +173,33 @@ TEST(HandPoseTest, LeansInWhereItCoversNothingAndShrinksOnlyWhereItMust) {
       EXPECT_LT(HandCover(pose, around), HandCover(fullSized, around));
     }
   }
+}
+
+/// At the workbench and at the campfire the screen opens with the lesson's product chosen, as the first of its list, so
+/// the hand goes straight to the button that produces it rather than to the product's cell.
+TEST(WholeTutorialTest, AtTheWorkbenchAndTheFireTheHandGoesStraightToTheProduceButton) {
+  constexpr double kMostSeconds = 600;
+  // Long enough for the hand to have moved to the screen's first target.
+  constexpr int kLookAfterFrames = 30;
+  playtest::Player player(NewGame(2));
+  Enter(player, "newGameBt");
+  Follower follower(player);
+  std::map<int, std::string> pointedAtFirst;
+  int framesOpen = 0;
+  player.everyFrame = [&] {
+    framesOpen = player.IsActive("ForgePanel") ? framesOpen + 1 : 0;
+    const engine::Node* tip = player.Find("finger/tip");
+    if (framesOpen != kLookAfterFrames || !tip || !tip->IsActiveInScene()) return;
+    const engine::Node* pointed = engine::ui::NodeAt(engine::Vec2(tip->Position()));
+    pointedAtFirst.emplace(Progress().guideStep, pointed ? pointed->Name() : "");
+  };
+  while (GuidanceMananger::Running()) {
+    ASSERT_LT(engine::RealTime(), kMostSeconds) << "stuck at step " << Progress().guideStep;
+    follower.Act();
+  }
+  player.everyFrame = nullptr;
+  EXPECT_THAT(pointedAtFirst, testing::ElementsAre(testing::Pair(TutorialStep::kBuildCampfire, "okBtn"),
+                                                   testing::Pair(TutorialStep::kCook, "okBtn")));
 }
 
 /// The axe's step, with its materials in the pocket.

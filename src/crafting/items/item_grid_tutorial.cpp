@@ -35,6 +35,8 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
   const int current = guide->currentStep;
 
   if (IsNextTarget(*guide, propID)) {
+    // A product that is chosen already wants no tap on its cell; its screen's make button is shown instead.
+    if (List()->currentItemGrid == this && propID == TutorialStep::ProductOf(step)) return;
     guide->SetGuideTarget(item, false);
   } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand &&
              GetNode().GetInParents<KnapsackPanel>()) {
