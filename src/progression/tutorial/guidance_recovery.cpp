@@ -63,8 +63,8 @@ void GuidanceMananger::AnswerRefusedPresses() {
   }
 }
 
-// The commonest press that the mask holds back is one of a screen's make button while the lesson still asks for its
-// product to be chosen, and the hand alone does not tell him why nothing was made.
+// The commonest press that the mask holds back is one on a screen's make button while the lesson still asks for its
+// product to be chosen, and the hand alone does not tell the player why nothing was made.
 void GuidanceMananger::ExplainRefusedMaking(engine::Vec2 pixel) const {
   const PropID product = TutorialStep::ProductOf(Progress().guideStep);
   const engine::Node* pressed = NodeBelowMask(pixel);
@@ -74,7 +74,8 @@ void GuidanceMananger::ExplainRefusedMaking(engine::Vec2 pixel) const {
   if (const auto* screen = pressed->GetInParents<MakePanel>();
       screen && isOn(screen->GetNode().FindDescendant("make_bt"))) {
     button = "制作";
-  } else if (const auto* forge = pressed->GetInParents<ForgePanel>(); forge && isOn(&forge->okBtn->GetNode())) {
+  } else if (const auto* forge = pressed->GetInParents<ForgePanel>();
+             forge && forge->okBtn && isOn(&forge->okBtn->GetNode())) {
     button = "生产";
   } else {
     return;
