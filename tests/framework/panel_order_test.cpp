@@ -419,6 +419,67 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
   }
 }
 
+/// However the player stirs by his own hand, with a finger on the stick, with the keys, with clicks whose press and
+/// release come in one frame or with a finger turning the view, the timed bag opens a calm moment after his last stir,
+/// never sooner.
+TEST_F(PanelOrder, TheTimedBagOpensACalmMomentAfterTheLastStirOfTheHandNeverSooner) {
+  using engine::TouchPhase;
+  using engine::Vec2;
+  const Vec2 stick = playtest::CenterOf(playtest::PressedNodeOf(player.Find("Joystick")->Require<MoveJoystick>()));
+  const Vec2 sky = engine::ScreenSize() * Vec2(0.7F, 0.6F);
+  // To and fro, so that a walk ends where it began, away from what might call the player's attention.
+  const auto toAndFro = [](int beat) { return beat % 2 == 0 ? 1.0F : -1.0F; };
+  const auto click = [&] {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      engine::Platform::Current().GetInput().Push(engine::TouchEvent{phase, 0, sky});
+    }
+    player.Step();
+  };
+  struct Stir {
+    std::string_view what;
+    std::function<void(int beat)> keep;
+    std::function<void()> end;
+  };
+  const Stir stirs[] = {
+      {"a finger walking with the stick",
+       [&](int beat) {
+         if (beat == 0) player.Touch(TouchPhase::Began, 0, stick);
+         player.Touch(TouchPhase::Moved, 0, stick + Vec2(0, 60 * toAndFro(beat)));
+       },
+       [&] { player.Touch(TouchPhase::Ended, 0, stick + Vec2(0, -60)); }},
+      {"the keys walking",
+       [&](int beat) {
+         player.Key(engine::Key::W, toAndFro(beat) > 0);
+         player.Key(engine::Key::S, toAndFro(beat) < 0);
+       },
+       [&] { player.Key(engine::Key::S, false); }},
+      {"clicks whose press and release share a frame", [&](int /*beat*/) { click(); }, click},
+      {"a finger turning the view",
+       [&](int beat) {
+         if (beat == 0) player.Touch(TouchPhase::Began, 0, sky);
+         player.Touch(TouchPhase::Moved, 0, sky + Vec2(40 * toAndFro(beat), 0));
+       },
+       [&] { player.Touch(TouchPhase::Ended, 0, sky); }},
+  };
+  constexpr double kOneFrame = 1.0 / 60;
+  for (const Stir& stir : stirs) {
+    SCOPED_TRACE(stir.what);
+    for (int beat = 0; beat < 8; ++beat) {
+      // The bag falls due again and again meanwhile.
+      GameScene::instance->goldInsertTime = 1;
+      stir.keep(beat);
+      player.Wait(0.5);
+      ASSERT_TRUE(Modals().empty()) << "the bag comes during " << stir.what;
+    }
+    stir.end();
+    const double ended = engine::GameTime();
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("GiftBagPanel"); }, UIManager::kCalmSeconds + 2));
+    EXPECT_GE(engine::GameTime() - ended, UIManager::kCalmSeconds - kOneFrame);
+    UI().HidePnael("GiftBagPanel");
+    player.Wait(0.5);
+  }
+}
+
 TEST_F(PanelOrder, AnOfferOpensToTheFrameACalmMomentAfterTheLastCreatureLeftThePlayer) {
   const engine::Vec3 away = ThePlayer().GetNode().Position() + engine::Vec3(0, 0, 40);
   Node& creature = Assets().GetEnemy(PropName(PropID::Z_Bat), away, nullptr);

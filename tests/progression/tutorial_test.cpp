@@ -1,14 +1,19 @@
 #include <cmath>
+#include <map>
 #include <span>
 
 #include <fmt/format.h>
 
 #include "crafting/items/item_grid.h"
+#include "crafting/items/knapsack_list.h"
 #include "creatures/ai/enemy_ai.h"
 #include "engine/core/random.h"
 #include "engine/nav/navigation.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
+#include "engine/ui/pointer.h"
+#include "framework/inventory/knapsack_manager.h"
+#include "framework/ui/widgets.h"
 #include "playtest/follower.h"
 #include "progression/missions/misson_guide.h"
 #include "progression/progression_test.h"
@@ -170,6 +175,33 @@ TEST(HandPoseTest, LeansInWhereItCoversNothingAndShrinksOnlyWhereItMust) {
   }
 }
 
+/// At the workbench and at the campfire the screen opens with the lesson's product chosen, as the first of its list, so
+/// the hand goes straight to the button that produces it rather than to the product's cell.
+TEST(WholeTutorialTest, AtTheWorkbenchAndTheFireTheHandGoesStraightToTheProduceButton) {
+  constexpr double kMostSeconds = 600;
+  // Long enough for the hand to have moved to the screen's first target.
+  constexpr int kLookAfterFrames = 30;
+  playtest::Player player(NewGame(2));
+  Enter(player, "newGameBt");
+  Follower follower(player);
+  std::map<int, std::string> pointedAtFirst;
+  int framesOpen = 0;
+  player.everyFrame = [&] {
+    framesOpen = player.IsActive("ForgePanel") ? framesOpen + 1 : 0;
+    const engine::Node* tip = player.Find("finger/tip");
+    if (framesOpen != kLookAfterFrames || !tip || !tip->IsActiveInScene()) return;
+    const engine::Node* pointed = engine::ui::NodeAt(engine::Vec2(tip->Position()));
+    pointedAtFirst.emplace(Progress().guideStep, pointed ? pointed->Name() : "");
+  };
+  while (GuidanceMananger::Running()) {
+    ASSERT_LT(engine::RealTime(), kMostSeconds) << "stuck at step " << Progress().guideStep;
+    follower.Act();
+  }
+  player.everyFrame = nullptr;
+  EXPECT_THAT(pointedAtFirst, testing::ElementsAre(testing::Pair(TutorialStep::kBuildCampfire, "okBtn"),
+                                                   testing::Pair(TutorialStep::kCook, "okBtn")));
+}
+
 /// The axe's step, with its materials in the pocket.
 class AxeStepTest : public ProgressionTest {
  protected:
@@ -203,8 +235,9 @@ TEST_F(AxeStepTest, TheMaskLetsOnlyItsTargetBeTouched) {
   EXPECT_EQ(Director().currentStep, 1);
   EXPECT_EQ(Label("Guidance/tipsText"), "第一把石斧 0/1");
 
+  // The tab selects its first recipe, the axe, so the make button is next.
   player.Tap("tab_weapons");
-  EXPECT_EQ(Director().currentStep, 2);
+  EXPECT_EQ(Director().currentStep, TutorialStep::kAtMakeButton);
 }
 
 TEST_F(AxeStepTest, APressThatTheMaskHoldsBackIsAnswered) {
@@ -254,8 +287,9 @@ TEST_F(AxeStepTest, TheMaskComesBackOnItsTargetWhenAPanelOverItCloses) {
                   .ContainsScreenPoint(player.Find("finger/tip")->Position()));
   player.TapAt(playtest::CenterOf(*player.Find("CoreSystemPanel/close_bt")));
   EXPECT_TRUE(player.IsActive("CoreSystemPanel"));
+  // The tab selects its first recipe, the axe, so the make button is next.
   player.Tap("tab_weapons");
-  EXPECT_EQ(Director().currentStep, 2);
+  EXPECT_EQ(Director().currentStep, TutorialStep::kAtMakeButton);
 }
 
 /// A death takes the pocket's materials, so the lesson no longer asks for the same press: the mask stays away and the
@@ -282,8 +316,6 @@ TEST_F(AxeStepTest, TheMaskGoesWhenItsScreenIsClosedBeforeItHolds) {
 TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngredients) {
   OpenTheMask();
   player.Tap("tab_weapons");
-  player.Wait(1);
-  player.Tap("recipeList/content/#0");
   player.Wait(1.5);
   ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
   const engine::Box2 tip = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
@@ -299,8 +331,8 @@ TEST_F(AxeStepTest, TheTipBoxCoversNeitherTheMakeButtonNorTheProductNorItsIngred
 /// screen.
 TEST_F(AxeStepTest, TheHandLeavesTheTipBoxsWordsUncovered) {
   OpenTheMask();
-  // At the make button of the HUD, the recipe's tab, the recipe and the screen's make button.
-  for (const std::string_view next : {"tab_weapons", "recipeList/content/#0", ""}) {
+  // At the make button of the HUD, the recipe's tab and the screen's make button.
+  for (const std::string_view next : {"tab_weapons", ""}) {
     player.Wait(1.5);
     for (const engine::IVec2& shape : {engine::IVec2{1024, 768}, engine::IVec2{2520, 1080}, engine::IVec2{1280, 720}}) {
       SCOPED_TRACE(fmt::format("{}x{}, before {}", shape.x, shape.y, next));
@@ -422,10 +454,10 @@ TEST_F(AxeStepTest, TheTipBoxIsLaidOutAgainEverySecondAtAnyFrameRate) {
 }
 
 /// Neither the box nor its tail touches the screen's title ribbon, ends and all, nor the letters of a heading, at the
-/// steps that point at a tab, at a recipe and at the make button.
+/// steps that point at a tab and at the make button.
 TEST_F(AxeStepTest, TheTipBoxAndItsTailKeepOffTheTitleRibbonAndTheHeadings) {
   OpenTheMask();
-  for (const std::string_view tap : {"", "tab_weapons", "recipeList/content/#0"}) {
+  for (const std::string_view tap : {"", "tab_weapons"}) {
     SCOPED_TRACE(tap);
     if (!tap.empty()) player.Tap(tap);
     player.Wait(1.5);
@@ -444,14 +476,11 @@ TEST_F(AxeStepTest, TheTipBoxAndItsTailKeepOffTheTitleRibbonAndTheHeadings) {
 
 TEST_F(AxeStepTest, TheTipBoxLeavesTheCellsAndButtonsThatCanBeSeenUncovered) {
   const auto covers = [](const engine::Box2& a, const engine::Box2& b) { return a.OverlapArea(b) > 1; };
-  // On the HUD, pointing at the make button, and on the make screen, pointing at the recipe and at the make button.
+  // On the HUD, pointing at the make button, and on the make screen, pointing at the tab and at the make button.
   const struct {
     std::string_view tap;
     std::string_view seen;
-  } cases[] = {{"", "GamePanel"},
-               {"GamePanel/make_bt", "MakePanel"},
-               {"tab_weapons", "MakePanel"},
-               {"recipeList/content/#0", "MakePanel"}};
+  } cases[] = {{"", "GamePanel"}, {"GamePanel/make_bt", "MakePanel"}, {"tab_weapons", "MakePanel"}};
   for (const auto& [tap, seen] : cases) {
     SCOPED_TRACE(tap);
     if (!tap.empty()) player.Tap(tap);
@@ -509,6 +538,61 @@ TEST_F(AxeStepTest, TheHandTapsTheAxeAndThenTheButtonThatTakesItInHand) {
   EXPECT_EQ(Progress().saveWeapon->propID, W_Rock_Axe);
   EXPECT_TRUE(isPointedAt(*player.Find("CoreSystemPanel/close_bt")));
 }
+
+/// A step of the lesson that makes its product by hand, with all that any of them takes in the pocket.
+class HandMadeStepTest : public ProgressionTest, public testing::WithParamInterface<int> {
+ protected:
+  HandMadeStepTest() : ProgressionTest(GetParam()) {
+    for (const PropID id : {M_Wood, M_Rock, M_Branch}) Inventory().AddProp(Pocket(), id, 8, false, PropGetType::Null);
+  }
+
+  bool IsPointedAt(std::string_view path) {
+    const engine::Node* tip = player.Find("finger/tip");
+    return tip && tip->IsActiveInScene() &&
+           player.Find(path)->Require<engine::ui::Rect>().ContainsScreenPoint(tip->Position());
+  }
+};
+
+/// Once the product's tab is open, a press of the make button makes the product when it is the one selected, as the
+/// first of a tab is; while another is selected, the press makes nothing and is told what to choose, and a tap on the
+/// product's cell leads on to the make button.
+TEST_P(HandMadeStepTest, APressOfTheMakeButtonMakesTheSelectedProductOrSaysWhatToChoose) {
+  const int step = GetParam();
+  const PropID product = TutorialStep::ProductOf(step);
+  player.Tap("GamePanel/make_bt");
+  player.Wait(1);
+  player.Tap(step == TutorialStep::kMakeWorkbench ? "tab_buildings" : "tab_weapons");
+  player.Wait(1.5);
+  const KnapsackList& recipes = player.Find("MakePanel/recipeList")->Require<KnapsackList>();
+  ASSERT_TRUE(recipes.SelectedEntry());
+  const engine::Vec2 make = playtest::CenterOf(*player.Find("MakePanel/make_bt"));
+  // The pickaxe is the second of its tab.
+  if (recipes.SelectedEntry()->propID != product) {
+    EXPECT_EQ(step, TutorialStep::kMakePickaxe);
+    EXPECT_FALSE(IsPointedAt("MakePanel/make_bt"));
+    player.TapAt(make);
+    player.Wait(0.3);
+    EXPECT_THAT(Toasts(), testing::Contains(fmt::format("请先选中{}，再点击制作", PropDisplayName(product))));
+    EXPECT_FALSE(player.IsActive("PopUpPanel"));
+    for (const ItemGrid* cell : recipes.group->GetAllInChildren<ItemGrid>()) {
+      if (const auto entry = cell->GetPropData(); entry && entry->propID == product)
+        player.TapAt(cell->GetNode().Position());
+    }
+    player.Wait(1.5);
+  }
+  EXPECT_TRUE(IsPointedAt("MakePanel/make_bt"));
+  EXPECT_EQ(Director().currentStep, TutorialStep::kAtMakeButton);
+  player.TapAt(make);
+  player.Wait(1);
+  ASSERT_TRUE(player.IsActive("PopUpPanel")) << "nothing was made";
+  player.Tap("PopUpPanel/ok_bt");
+  player.Wait(0.5);
+  EXPECT_TRUE(KnapsackManager::IsContainProp(Pocket(), product));
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandMadeStepTest,
+                         testing::Values(TutorialStep::kMakeAxe, TutorialStep::kMakePickaxe,
+                                         TutorialStep::kMakeWorkbench));
 
 TEST_F(AxeStepTest, ClaimingTheNextMissionBeforeTheScreenIsClosedLeavesNoStepBehind) {
   player.Tap("GamePanel/make_bt");

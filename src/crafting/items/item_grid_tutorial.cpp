@@ -18,22 +18,12 @@ bool IsTaming() { return engine::FindNode(PathData::UIPanel_TameZooPanel) != nul
 /// Whether the item's cell is the next thing to tap in making or placing it.
 bool IsNextTarget(const GuidanceMananger& guide, PropID item) {
   const int current = guide.currentStep;
-  switch (const int step = Progress().guideStep) {
-    case TutorialStep::kMakeAxe:
-      return item == W_Rock_Axe && current == TutorialStep::kAtProductCell;
-    case TutorialStep::kMakePickaxe:
-      return item == W_Rock_PickAxe && current == TutorialStep::kAtProductCell;
-    case TutorialStep::kMakeWorkbench:
-      return item == B_WorkBench && current == TutorialStep::kAtProductCell;
-    case TutorialStep::kPlaceWorkbench:
-      return item == B_WorkBench && current == TutorialStep::kAtBuildingCell;
-    case TutorialStep::kBuildCampfire:
-      return item == B_CampingFrame && current == TutorialStep::kAtWorkbench && guide.CheckMakeData(step, item);
-    case TutorialStep::kCook:
-      return item == C_Barbecue && current == TutorialStep::kAtCampfire && guide.CheckMakeData(step, item);
-    default:
-      return false;
-  }
+  const int step = Progress().guideStep;
+  if (step == TutorialStep::kPlaceWorkbench) return item == B_WorkBench && current == TutorialStep::kAtBuildingCell;
+  if (item != TutorialStep::ProductOf(step)) return false;
+  if (TutorialStep::IsMadeByHand(step)) return current == TutorialStep::kAtProductCell;
+  const int atScreen = step == TutorialStep::kBuildCampfire ? TutorialStep::kAtWorkbench : TutorialStep::kAtCampfire;
+  return current == atScreen && guide.CheckMakeData(step, item);
 }
 
 }  // namespace
@@ -45,6 +35,8 @@ void ItemGrid::GuideOnRedraw(PropID propID) {
   const int current = guide->currentStep;
 
   if (IsNextTarget(*guide, propID)) {
+    // A product that is chosen already wants no tap on its cell; its screen's make button is shown instead.
+    if (List()->currentItemGrid == this && propID == TutorialStep::ProductOf(step)) return;
     guide->SetGuideTarget(item, false);
   } else if (step == TutorialStep::kMakeAxe && propID == W_Rock_Axe && current == TutorialStep::kAtTakingInHand &&
              GetNode().GetInParents<KnapsackPanel>()) {

@@ -6,6 +6,7 @@
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/prop_msg_panel.h"
 #include "crafting/production/forge_panel.h"
+#include "crafting/production/make_panel.h"
 #include "crafting/production/recipes.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/save/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "progression/tutorial/guidance_mananger.h"
@@ -81,14 +83,21 @@ void MaterialPanel::ShowIngredients() {
 
 void MaterialPanel::GuideToMakeButton(PropID product) {
   GuidanceMananger* guide = GuidanceMananger::Running();
-  const ForgePanel* screen = GetNode().GetInParents<ForgePanel>();
-  if (!guide || !screen) return;
+  const int step = Progress().guideStep;
+  if (!guide || product != TutorialStep::ProductOf(step)) return;
 
-  const bool isFrameDue = product == PropID::B_CampingFrame &&
-                          guide->CheckMakeData(TutorialStep::kBuildCampfire, product) &&
-                          guide->currentStep <= TutorialStep::kAtCampfireRecipe;
-  const bool isMealDue =
-      product == PropID::C_Barbecue && guide->CheckMakeData(TutorialStep::kCook, product) && lastProp != product;
+  if (TutorialStep::IsMadeByHand(step)) {
+    // A product that is selected already, as the first of a tab is once the tab opens, wants no tap on its cell: a
+    // press of the make button is what the player means, and what he is shown.
+    Node* button = GetNode().Find("make_bt");
+    if (guide->currentStep != TutorialStep::kAtProductCell || !button || !GetNode().GetInParents<MakePanel>()) return;
+    guide->currentStep = TutorialStep::kAtMakeButton;
+    return guide->SetGuideTarget(button->Get<engine::ui::Image>(), false);
+  }
+  const ForgePanel* screen = GetNode().GetInParents<ForgePanel>();
+  if (!screen || !guide->CheckMakeData(step, product)) return;
+  const bool isFrameDue = step == TutorialStep::kBuildCampfire && guide->currentStep <= TutorialStep::kAtCampfireRecipe;
+  const bool isMealDue = step == TutorialStep::kCook && lastProp != product;
   if (!isFrameDue && !isMealDue) return;
   lastProp = product;
   guide->SetGuideTarget(screen->okBtn, false);

@@ -142,6 +142,8 @@ class GuidanceMananger : public engine::Component {
   int StepOfCurrentMission() const;
   void CatchUpWithMissions();
   void AnswerRefusedPresses();
+  /// Where a held-back press was on a screen's make button, a toast says what to choose first.
+  void ExplainRefusedMaking(engine::Vec2 pixel) const;
   void WatchHighlight();
   bool IsHighlightLive();
   bool IsPointedTouchable();

@@ -3,11 +3,15 @@
 // whichever button the state of the game calls for.
 #include <algorithm>
 
+#include "crafting/production/forge_panel.h"
+#include "crafting/production/make_panel.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer.h"
 #include "framework/config/path_data.h"
 #include "framework/save/data_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/widgets.h"
 #include "progression/missions/mission_manager.h"
 #include "progression/tutorial/guidance_event_penetrate.h"
 #include "progression/tutorial/guidance_mananger.h"
@@ -54,8 +58,29 @@ void GuidanceMananger::AnswerRefusedPresses() {
   for (const engine::TouchEvent& event : engine::GetInput().TouchEvents()) {
     if (event.phase == engine::TouchPhase::Began && engine::ui::NodeAt(event.position) == &GetNode()) {
       NudgeFinger();
+      ExplainRefusedMaking(event.position);
     }
   }
+}
+
+// The commonest press that the mask holds back is one on a screen's make button while the lesson still asks for its
+// product to be chosen, and the hand alone does not tell the player why nothing was made.
+void GuidanceMananger::ExplainRefusedMaking(engine::Vec2 pixel) const {
+  const PropID product = TutorialStep::ProductOf(Progress().guideStep);
+  const engine::Node* pressed = NodeBelowMask(pixel);
+  if (product == PropID::Null || !pressed) return;
+  const auto isOn = [pressed](const engine::Node* button) { return button && pressed->IsUnder(*button); };
+  std::string_view button;
+  if (const auto* screen = pressed->GetInParents<MakePanel>();
+      screen && isOn(screen->GetNode().FindDescendant("make_bt"))) {
+    button = "制作";
+  } else if (const auto* forge = pressed->GetInParents<ForgePanel>();
+             forge && forge->okBtn && isOn(&forge->okBtn->GetNode())) {
+    button = "生产";
+  } else {
+    return;
+  }
+  UI().ShowToast(fmt::format("请先选中{}，再点击{}", PropDisplayName(product), button), true);
 }
 
 void GuidanceMananger::WatchHighlight() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/items/prop_id.h"
+
 namespace game {
 
 /// The steps of the tutorial, as `guideStep` and the first main missions number them, and the places within a step
@@ -20,9 +22,11 @@ struct TutorialStep {
   static constexpr int kCook = 12;
 
   // Making by hand (`kMakeAxe`, `kMakePickaxe`, `kMakeWorkbench`): the HUD's make button, the recipe tab, the
-  // product's cell, the make button, the result's confirmation; then, for the axe, the knapsack tab, the axe's cell
+  // product's cell, passed over where the tab has selected the product already, the make button, the result's
+  // confirmation; then, for the axe, the knapsack tab, the axe's cell
   // and the use button that takes it in hand.
   static constexpr int kAtProductCell = 2;
+  static constexpr int kAtMakeButton = 3;
   static constexpr int kAtMadeConfirmation = 4;
   static constexpr int kAtTakingInHand = 5;
 
@@ -45,6 +49,14 @@ struct TutorialStep {
 
   /// Within `kCook`: at the campfire, choosing the meal.
   static constexpr int kAtCampfire = 1;
+
+  /// What the step makes on a screen: by hand the axe, the pickaxe and the workbench, at the workbench the campfire,
+  /// at the campfire the meal. Null at the other steps.
+  static PropID ProductOf(int step);
+  /// Whether the step's product is made by hand, on the crafting screen.
+  static constexpr bool IsMadeByHand(int step) {
+    return step == kMakeAxe || step == kMakePickaxe || step == kMakeWorkbench;
+  }
 
   /// These steps go on after their mission is claimed, until the crafting screen is closed.
   static constexpr bool EndsWithItsScreen(int step) { return step == kMakeAxe || step == kMakeWorkbench; }
