@@ -45,6 +45,29 @@ TEST_F(MountsTest, FollowsFightsAndWalksHomeToRest) {
   EXPECT_TRUE(Progress().CurrentMounts.empty() && ThePlayer().followList.empty());
 }
 
+// A pet beside him offers 休息 and 骑乘, except while he carries a building: then only the building's own buttons stand
+// by the put-down button, however the pet moves about him, and its buttons come back when he leaves that view.
+TEST_F(MountsTest, ANearPetsButtonsWaitWhileHeCarriesABuilding) {
+  MountAI& wolf = Tame(Z_Wolf);
+  ASSERT_TRUE(player.WaitUntil([&] { return wolf.MountAIState == MountAIState::Idle; }, 20));
+  wolf.navMeshAgent->Warp(ThePlayer().GetNode().Position() + engine::kRight);
+  const auto petButtons = [&] {
+    return player.IsActive("GamePanel/exitFollow_bt") || player.IsActive("GamePanel/ride_bt");
+  };
+  ASSERT_TRUE(player.WaitUntil(petButtons, 2));
+  CameraControls& camera = *ThePlayer().cameraContrlos;
+  camera.SwitchCameraView(ViewState::BulidingHalf);
+  player.Wait(0.1);
+  EXPECT_FALSE(petButtons());
+  wolf.navMeshAgent->Warp(ThePlayer().GetNode().Position() + engine::kRight * 8.0F);
+  player.Wait(0.5);
+  wolf.navMeshAgent->Warp(ThePlayer().GetNode().Position() + engine::kRight);
+  player.Wait(0.5);
+  EXPECT_FALSE(petButtons());
+  camera.SwitchCameraView(ViewState::Overall);
+  EXPECT_TRUE(player.WaitUntil(petButtons, 1));
+}
+
 TEST_F(MountsTest, AFollowerComesToRestJustBeyondItsWholeReachWithoutFlitting) {
   for (const PropID kind : {Z_Wolf, Z_Bumble, Z_FaerieDragon}) {
     SCOPED_TRACE(PropName(kind));

@@ -222,7 +222,18 @@ void PlayerCtrl::LeaveCreature(EnemyAI& creature) {
 void PlayerCtrl::ReachMount(MountCtrl& mount) {
   if (IsRiding() || mount.mountAI->IsDead()) return;
   currentMount = &mount;
+  if (currentViewState == ViewState::BulidingHalf) return;
   ShowMountButtons(mount.canRide, !mount.mountAI->isFollow, mount.mountAI->isFollow);
+}
+
+void PlayerCtrl::KeepContactButtonsForView(bool wasBuilding, bool isBuilding) {
+  if (!wasBuilding && isBuilding) {
+    EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
+    if (currentMount) ShowMountButtons(false, false, false);
+  }
+  if (!wasBuilding || isBuilding) return;
+  if (currentProp3D) ReachProp(*currentProp3D);
+  if (currentMount) ReachMount(*currentMount);
 }
 
 }  // namespace game

@@ -177,11 +177,7 @@ void PlayerCtrl::SwitchView(ViewState view) {
   animator->CrossFade(isFree ? "ActionkitTree_1" : "ActionkitTree_2", kFade, AnimLayer::Anim_Move);
   joystick->isRotate = isFree;
   if (isFree) RenewHoldGunCall();
-  // The building view holds back the pick button, so that only the building's own buttons stand by the put-down
-  // button; what is in reach when he leaves it has its button again.
-  const bool isBuilding = view == ViewState::BulidingHalf;
-  if (!wasBuilding && isBuilding) EventListener::Dispatch(PathData::Event_UpdatePickButtonUpActive, false);
-  if (wasBuilding && !isBuilding && currentProp3D) ReachProp(*currentProp3D);
+  KeepContactButtonsForView(wasBuilding, view == ViewState::BulidingHalf);
 }
 
 void PlayerCtrl::SwitchWeapon(const std::shared_ptr<ItemGridData>& item, bool isSave) {

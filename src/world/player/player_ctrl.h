@@ -156,6 +156,9 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool IsLootOffered(const EnemyAI& body) const;
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
+  /// In the building view only the building's own buttons stand by the put-down button: the pick button and a near
+  /// pet's are held back from its start, and what is in reach when he leaves it has its buttons again.
+  void KeepContactButtonsForView(bool wasBuilding, bool isBuilding);
 
   // player_gathering.cpp
   void PlayGatherAnim();
