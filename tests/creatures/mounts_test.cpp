@@ -68,6 +68,27 @@ TEST_F(MountsTest, ANearPetsButtonsWaitWhileHeCarriesABuilding) {
   EXPECT_TRUE(player.WaitUntil(petButtons, 1));
 }
 
+// A steed beside him offers 骑乘 however a flying pet comes and goes about him, and once the steed is gone the flyer's
+// 休息 stays.
+TEST_F(MountsTest, ASteedInReachKeepsItsRideButtonWhileAFlyerComesAndGoes) {
+  MountAI& bat = Tame(Z_Bat);
+  MountAI& crab = Tame(Z_CrabMonster);
+  const engine::Vec3 here = ThePlayer().GetNode().Position();
+  const auto putAt = [&](MountAI& pet, float metres) {
+    pet.navMeshAgent->Warp(here + engine::kRight * metres);
+    player.Wait(0.3);
+  };
+  putAt(crab, 1);
+  putAt(bat, -1);
+  EXPECT_TRUE(player.IsActive("GamePanel/ride_bt"));
+  putAt(bat, -12);
+  putAt(bat, -1);
+  EXPECT_TRUE(player.IsActive("GamePanel/ride_bt"));
+  putAt(crab, 12);
+  EXPECT_FALSE(player.IsActive("GamePanel/ride_bt"));
+  EXPECT_TRUE(player.IsActive("GamePanel/exitFollow_bt"));
+}
+
 TEST_F(MountsTest, AFollowerComesToRestJustBeyondItsWholeReachWithoutFlitting) {
   for (const PropID kind : {Z_Wolf, Z_Bumble, Z_FaerieDragon}) {
     SCOPED_TRACE(PropName(kind));

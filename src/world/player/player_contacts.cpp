@@ -102,7 +102,11 @@ void PlayerCtrl::OnTriggerEnter(engine::Collider& other) {
     ChooseProp();
   }
   if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) ReachCreature(*creature);
-  if (auto* mount = Tagged<MountCtrl>(node, "Mount")) ReachMount(*mount);
+  if (auto* mount = Tagged<MountCtrl>(node, "Mount")) {
+    if (std::ranges::find(mountsInReach, mount, &engine::Handle<MountCtrl>::Get) == mountsInReach.end())
+      mountsInReach.emplace_back(mount);
+    ChooseMount();
+  }
   ReachBuilding(node);
   MarkSkillArea(node, true);
   if (HasParentNamed(node, GameScene::kPadParent)) node.Require<TeleportPad>().Offer();
@@ -136,8 +140,9 @@ void PlayerCtrl::OnTriggerExit(engine::Collider& other) {
     if (!currentProp3D) ChooseProp();
   }
   if (auto* creature = Tagged<EnemyAI>(node, "Enemy")) LeaveCreature(*creature);
-  if (const auto* mount = Tagged<MountCtrl>(node, "Mount"); mount && !IsRiding()) {
-    if (!currentMount || currentMount == mount) ShowMountButtons(false, false, false);
+  if (const auto* mount = Tagged<MountCtrl>(node, "Mount")) {
+    std::erase(mountsInReach, mount);
+    if (!IsRiding()) ChooseMount();
   }
   LeaveBuilding(node);
   MarkSkillArea(node, false);
@@ -224,6 +229,17 @@ void PlayerCtrl::ReachMount(MountCtrl& mount) {
   currentMount = &mount;
   if (currentViewState == ViewState::BulidingHalf) return;
   ShowMountButtons(mount.canRide, !mount.mountAI->isFollow, mount.mountAI->isFollow);
+}
+
+void PlayerCtrl::ChooseMount() {
+  std::erase_if(mountsInReach, [](const auto& mount) { return !mount || mount->mountAI->IsDead(); });
+  const engine::Vec3 here = GetNode().Position();
+  const auto rank = [&](const MountCtrl* mount) {
+    return std::pair(!mount->canRide, glm::distance(mount->GetNode().Position(), here));
+  };
+  const auto best = std::ranges::min_element(mountsInReach, {}, [&](const auto& mount) { return rank(mount.Get()); });
+  if (best != mountsInReach.end()) return ReachMount(**best);
+  ShowMountButtons(false, false, false);
 }
 
 void PlayerCtrl::KeepContactButtonsForView(bool wasBuilding, bool isBuilding) {

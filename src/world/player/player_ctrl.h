@@ -156,6 +156,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   bool IsLootOffered(const EnemyAI& body) const;
   void LeaveCreature(EnemyAI& creature);
   void ReachMount(MountCtrl& mount);
+  /// Gives the mount buttons to the pet in reach that he can ride, or else the nearest; none when none is in reach.
+  void ChooseMount();
   /// In the building view only the building's own buttons stand by the put-down button: the pick button and a near
   /// pet's are held back from its start, and what is in reach when he leaves it has its buttons again.
   void KeepContactButtonsForView(bool wasBuilding, bool isBuilding);
@@ -199,6 +201,8 @@ class PlayerCtrl : public engine::Component, public engine::FootPlacer {
   std::vector<engine::Handle<EnemyAI>> lootOffered;
   /// The world objects whose reach he stands in.
   std::vector<engine::Handle<Prop3D>> propsInReach;
+  /// The pets in reach: a flyer hovering about him passes in and out of it while a steed stands by.
+  std::vector<engine::Handle<MountCtrl>> mountsInReach;
 };
 
 }  // namespace game
