@@ -308,6 +308,31 @@ TEST_F(GoToTest, OpensTheRecipeOrThatOfTheMissingBuilding) {
   }
 }
 
+// With none of the creatures alive, the way leads to where they come back; there, with nothing to see, he is told once
+// that they are to be waited for, and again when he comes back to it.
+TEST_F(GoToTest, AtAnEmptyPlaceOfCreaturesHeIsToldToWaitOnce) {
+  for (engine::Node* node : GameScene::instance->enemyList->Children()) {
+    if (node->Require<EnemyAI>().prop == Z_CubsWolf) node->Destroy();
+  }
+  player.Wait(0.1);
+  Start(Z_CubsWolf, PropGetType::Hunting);
+  ASSERT_TRUE(Target());
+  ASSERT_TRUE(Target()->IsUnder(*GameScene::instance->enemyBornPointList));
+  const engine::Vec3 spawner = Target()->Position();
+  const auto toldToWait = [&] { return std::ranges::count(Toasts(), "这里的动物还没回来，再等等吧！"); };
+  EXPECT_EQ(toldToWait(), 0);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(fmt::format("visit {}", visit + 1));
+    ThePlayer().SetPlayerPosition(spawner + engine::kRight, engine::kZero);
+    player.Wait(0.5);
+    EXPECT_EQ(toldToWait(), 1);
+    player.Wait(6);
+    EXPECT_EQ(toldToWait(), 0);
+    ThePlayer().SetPlayerPosition(spawner + engine::kRight * 20.0F, engine::kZero);
+    player.Wait(0.5);
+  }
+}
+
 TEST_F(GoToTest, AGoalWithNoPlaceToBeHadRunsOnUnmarkedUntilItIsReached) {
   for (const auto& [item, way] : {std::pair{C_Berry, PropGetType::Null}, {C_Gold, PropGetType::Award}}) {
     SCOPED_TRACE(PropName(item));

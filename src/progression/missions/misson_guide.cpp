@@ -35,6 +35,9 @@ constexpr DebugKey kDebugKeys[] = {{engine::Key::Z, 2}, {engine::Key::X, 6}, {en
 /// How deep the search for a missing material looks into the recipes of materials that are made themselves; it
 /// also stops a recipe that, by a fault of the tables, needs itself.
 constexpr int kRecipeDepth = 2;
+/// Within so many metres of a place where creatures come back, he is there; beyond the second, he has left it.
+constexpr float kAtSpawnerMetres = 3;
+constexpr float kLeftSpawnerMetres = 8;
 
 bool Holds(const std::vector<PropID>& ids, PropID id) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -110,6 +113,7 @@ void MissonGuide::ExitGuide() {
   engine::Log("退出任务指引");
   currentMissonData = nullptr;
   guideTarget.Clear();
+  waitedAt = nullptr;
   makeProp = PropID::Null;
   makeItem = PropID::Null;
   fetchProp = PropID::Null;
@@ -169,7 +173,7 @@ void MissonGuide::FetchMaterial() {
       [&](const Prop3D& object) { return YieldOf(object, missing); });
   GetEnemyTargetList(missing);
   if (engine::Node* nearest = guideList.NearestToPlayer(guideTarget.Target())) {
-    guideTarget.MoveTo(nearest, TraceType::Door, PropName(missing));
+    MarkTarget(*nearest, missing);
   } else {
     ExitGuide();
     UI().ShowToast("资源还未刷新，再等等吧！", true);
@@ -235,8 +239,19 @@ void MissonGuide::GetNearObj() {
     ExitGuide();
     UI().ShowToast("资源还未刷新，再等等吧！", true);
   } else if (engine::Node* nearest = guideList.NearestToPlayer()) {
-    guideTarget.MoveTo(nearest, TraceType::Door, PropName(item));
+    MarkTarget(*nearest, item);
   }
+}
+
+void MissonGuide::MarkTarget(engine::Node& target, PropID item) {
+  guideTarget.MoveTo(&target, TraceType::Door, PropName(item));
+  const float metres = glm::distance(engine::Flat(target.Position()), engine::Flat(ThePlayer().GetNode().Position()));
+  if (waitedAt && (waitedAt != &target || metres > kLeftSpawnerMetres)) waitedAt = nullptr;
+  // The way leads to where they come back only when none is alive: he is there, and there is nothing to see.
+  const bool isSpawner = target.IsUnder(*GameScene::instance->enemyBornPointList);
+  if (!isSpawner || waitedAt || metres > kAtSpawnerMetres) return;
+  waitedAt = &target;
+  UI().ShowToast("这里的动物还没回来，再等等吧！", true);
 }
 
 void MissonGuide::UpdatePropList(PropID propID) {

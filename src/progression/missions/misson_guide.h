@@ -60,11 +60,16 @@ class MissonGuide : public engine::Component {
   void MakeAt(PropID product);
   bool HasSource(PropID material) const;
   void ReadDebugKeys();
+  /// Marks `target`; at a place where creatures come back and none is there now, says once that they are to be
+  /// waited for, since the marker at his feet shows nothing.
+  void MarkTarget(engine::Node& target, PropID item);
 
   /// The material that a making mission is still short of, while the player is led to it; `Null` when none.
   PropID fetchProp = PropID::Null;
   Candidates guideList;
   TargetMark guideTarget;
+  /// The empty place of creatures that he has been told to wait at, until he leaves it.
+  engine::Handle<engine::Node> waitedAt;
   std::vector<engine::Handle<Prop3D>> propArr;
 };
 
