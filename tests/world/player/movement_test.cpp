@@ -295,9 +295,9 @@ TEST_F(MovementTest, ARiderDoesNotRoll) {
   EXPECT_EQ(ThePlayer().rollValue, PlayerCtrl::kFullStamina);
 }
 
-// A tree, the camp's tent or a cave's crystals between the camera and the player fade rather than hiding him, and come
-// back once the way is clear. Neither the tent's cloth nor a crystal is a wall: the camera stays back rather than
-// closing in on the player.
+// A tree, the camp's tent, a building or a cave's crystals between the camera and the player fade rather than hiding
+// him, and come back once the way is clear. Neither the tent's cloth nor a crystal is a wall: the camera stays back
+// rather than closing in on the player.
 TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
   const Node& camera = Rig().GetNode();
   const struct {
@@ -312,6 +312,7 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
        "{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}",
        {0, 0, -2.6F},
        true},
+      {"a furnace behind him", "{extends: Building/B_Furnace}", {0, 0, -2.4F}, true},
       {"a crystal cluster behind him",
        "{extends: Scene/Crystals, MeshRenderer: {model: Models/Scenery/crystals}}",
        {0, 0, -2.2F},
