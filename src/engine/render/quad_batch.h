@@ -49,6 +49,9 @@ class QuadSource {
   virtual void CollectScreenQuads(std::vector<QuadBatch>& /*batches*/) {}
   /// Whether its quads in the world change from frame to frame by themselves.
   virtual bool IsMoving() const { return false; }
+  /// Whether its quads in the world come after those of the other sources, as words that must stay readable over the
+  /// sparks and stars about them do.
+  virtual bool IsDrawnLastInWorld() const { return false; }
 
  protected:
   ~QuadSource() = default;

@@ -213,7 +213,11 @@ void Renderer::DrawCamera(Painter& painter, const Camera& camera, bool overlay) 
   for (const Projector* projector : scene.projectors) {
     if (camera.layers.Has(projector->GetNode().GetLayer())) batches.push_back(projector->Cast());
   }
-  for (QuadSource* source : quadSources) source->CollectWorldQuads(camera, batches);
+  for (const bool last : {false, true}) {
+    for (QuadSource* source : quadSources) {
+      if (source->IsDrawnLastInWorld() == last) source->CollectWorldQuads(camera, batches);
+    }
+  }
   painter.quads.DrawInWorld(batches, list.view.matrix);
 }
 

@@ -43,6 +43,8 @@ class UiSystem final : public System, public QuadSource {
   void Run(Phase phase) override;
   void CollectWorldQuads(const Camera& camera, std::vector<QuadBatch>& batches) override;
   void CollectScreenQuads(std::vector<QuadBatch>& batches) override;
+  /// The world's labels and bars stay readable over the particles about them, as the stars over a fainted creature.
+  bool IsDrawnLastInWorld() const override { return true; }
 
   /// The control that the keys go to, until a finger presses anything else.
   Handle<Component> focus;

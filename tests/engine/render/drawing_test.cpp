@@ -233,6 +233,33 @@ TEST_F(Drawing, PaintOnTheGroundEndsAtItsOwnEdgeRatherThanAtAFacet) {
   }
 }
 
+// A label in the world stays readable over the particles about it, as the stars that circle a fainted creature's head,
+// whichever of the two came into the world first.
+TEST_F(Drawing, WordsInTheWorldStayOverTheParticlesAboutThem) {
+  const Vec3 spot(0, 0, 10);
+  for (const bool isLabelFirst : {true, false}) {
+    SCOPED_TRACE(isLabelFirst ? "the label first" : "the stars first");
+    const auto label = [&] {
+      return &Make("label",
+                   "{position: [0, 0, 10], scale: 0.01, Canvas: {space: World, depthTested: false}, "
+                   "Rect: {size: [200, 200]}, Image: {color: '#ff0000'}}");
+    };
+    const auto stars = [&] {
+      return &Make("stars",
+                   "{position: [0, 0, 9], ParticleEmitter: {loop: true, burst: 20, rate: 20, life: 5, "
+                   "speed: 0, spread: 0, size: 4, colors: ['#0000ff']}}");
+    };
+    Node* first = isLabelFirst ? label() : stars();
+    RunFrames(2);
+    Node* second = isLabelFirst ? stars() : label();
+    RunFrames(5);
+    EXPECT_EQ(ColorAt(spot), kRed);
+    first->DestroyNow();
+    second->DestroyNow();
+    RunFrames(1);
+  }
+}
+
 TEST_F(Drawing, ASavedPictureIsReadBackButNotADamagedOrOversizedOne) {
   Image picture = Image::Blank({20, 3});
   std::ranges::copy(std::array<std::uint8_t, 4>{10, 20, 30, 40}, picture.At(19, 0));
