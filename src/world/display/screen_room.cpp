@@ -198,15 +198,27 @@ Vec2 RoomOnScreen(const Box2& label) {
       steps[axis].push_back(part.min[axis] - label.max[axis] - kEdge);
     }
   }
-  std::vector<Vec2> moves;
-  moves.reserve(steps[0].size() * steps[1].size());
-  for (const float x : steps[0]) {
-    for (const float y : steps[1]) moves.emplace_back(x, y);
+  const auto lengthOf = [](Vec2 move) { return glm::dot(move, move); };
+  // Most labels clear the HUD along one axis: the shortest such move bounds the others worth sorting and trying.
+  std::optional<Vec2> straight;
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const float step : steps[axis]) {
+      Vec2 move(0);
+      move[axis] = step;
+      if ((!straight || lengthOf(move) < lengthOf(*straight)) && isClear(move)) straight = move;
+    }
   }
-  std::ranges::sort(moves, {}, [](Vec2 move) { return glm::dot(move, move); });
+  std::vector<Vec2> moves;
+  for (const float x : steps[0]) {
+    for (const float y : steps[1]) {
+      const Vec2 move(x, y);
+      if (x != 0 && y != 0 && (!straight || lengthOf(move) < lengthOf(*straight))) moves.push_back(move);
+    }
+  }
+  std::ranges::sort(moves, {}, lengthOf);
   const auto clear = std::ranges::find_if(moves, isClear);
   // Where no place is clear it stays on the screen, under the HUD if it must.
-  const Vec2 by = clear != moves.end() ? *clear : onScreen;
+  const Vec2 by = clear != moves.end() ? *clear : straight.value_or(onScreen);
   placed.push_back(Moved(label, by));
   return by;
 }
