@@ -422,6 +422,24 @@ TEST_F(PanelOrder, TheTimedBagWaitsUntilThePlayerHasBeenAtNothingForAWhileAndCom
 /// However the player stirs by his own hand, with a finger on the stick, with the keys, with clicks whose press and
 /// release come in one frame or with a finger turning the view, the timed bag opens a calm moment after his last stir,
 /// never sooner.
+// The bags come a whole period apart as the player sees them: one that waited long for a calm moment is not followed
+// by the next soon after.
+TEST_F(PanelOrder, TheNextTimedBagComesAWholePeriodAfterTheOneThatWaitedForCalm) {
+  const engine::Vec2 sky = engine::ScreenSize() * engine::Vec2(0.5F, 0.85F);
+  GameScene::instance->goldInsertTime = 1;
+  player.Touch(engine::TouchPhase::Began, 0, sky);
+  player.Wait(200);
+  ASSERT_TRUE(Modals().empty());
+  player.Touch(engine::TouchPhase::Ended, 0, sky);
+  player.Wait(UIManager::kCalmSeconds);
+  ASSERT_EQ(NextModal(), "GiftBagPanel");
+  UI().HidePnael("GiftBagPanel");
+  player.Wait(GameScene::kGiftBagSeconds - 30);
+  EXPECT_TRUE(Modals().empty()) << "the next bag comes less than a period after this one";
+  player.Wait(30 + UIManager::kCalmSeconds);
+  EXPECT_EQ(NextModal(), "GiftBagPanel");
+}
+
 TEST_F(PanelOrder, TheTimedBagOpensACalmMomentAfterTheLastStirOfTheHandNeverSooner) {
   using engine::TouchPhase;
   using engine::Vec2;

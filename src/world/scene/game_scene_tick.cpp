@@ -67,9 +67,14 @@ void GameScene::TickGiftBag() {
   autoGoldTime = 0;
   // The bag has to lie over the tutorial's mask to be closed.
   if (GuidanceMananger::instance) GuidanceMananger::instance->isUpper = false;
-  // A bag that still waits for a calm moment is not offered twice.
-  UI().OpenInTurn({this, [kind = static_cast<RewardType>(rewardTypeNum)] { UI().ShowGiftBag(kind); }}, "timed bag",
-                  UIManager::Turn::WhenCalm);
+  // A bag that still waits for a calm moment is not offered twice. The next one is counted from when this one shows, so
+  // that a bag that waited long for calm is not followed by another soon after.
+  UI().OpenInTurn({this,
+                   [this, kind = static_cast<RewardType>(rewardTypeNum)] {
+                     autoGoldTime = 0;
+                     UI().ShowGiftBag(kind);
+                   }},
+                  "timed bag", UIManager::Turn::WhenCalm);
   if (ADManager::_instance->isGuoNei) rewardTypeNum = (rewardTypeNum + 1) % kTimedBagKinds;
 }
 
