@@ -59,10 +59,13 @@ TEST_F(TamingTest, AFullPenRefusesOnlyTheFeedThatCouldTame) {
   EXPECT_EQ(Count(C_Berry), 4);
 }
 
+// The food slot empties with the stack that it was filled from, and 投喂 waits for the next.
 TEST_F(TamingTest, WhatLandsInTheEmptiedCellIsNotEaten) {
   Give(C_Berry, 1);
   StartTaming();
+  ASSERT_TRUE(player.IsActive("TameZooPanel/foodSlot/img"));
   Feed();
+  EXPECT_FALSE(player.IsActive("TameZooPanel/foodSlot/img"));
   Give(M_Wood, 3);
   Feed();
   EXPECT_EQ(Count(M_Wood), 3);

@@ -140,6 +140,11 @@ void TameZooPanel::TameEvent() {
   enemy->tamePercent += static_cast<float>(AddTamePercent(food->propID));
   ShowProgress();
   Inventory().ReductionSingleProp(*knapsackList->knapsackData, *food, 1);
+  // A stack eaten up leaves the slot empty, and the next food is put in as the first was.
+  if (food->IsEmpty()) {
+    currentItem = nullptr;
+    food_icon->GetNode().SetActive(false);
+  }
   knapsackList->UpdateItemGridDatas(false);
   UpdateFunctionButtonState();
   if (enemy->IsTamed()) CompleteTaming();
