@@ -10,6 +10,8 @@ void Transitions();
 void Camp();
 void Forest();
 void Boss();
+/// A full-screen window, bare and with a toast shown every few frames, which must find a place beside its content.
+void Toasts();
 
 /// Physics, navigation and animation alone, among few and many resting objects.
 void Simulation();

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    R"(Usage: bench [transitions] [camp] [forest] [boss] [simulation] [saving] [window]
+    R"(Usage: bench [transitions] [camp] [forest] [boss] [toasts] [simulation] [saving] [window]
 
 Measures the real game at 1280x720 with shadows, and prints a table. Without a name it runs them all.
 The window benchmark needs a display: it opens a real window on the one that DISPLAY names.
@@ -29,6 +29,7 @@ constexpr Benchmark kBenchmarks[] = {{"transitions", bench::Transitions},
                                      {"camp", bench::Camp},
                                      {"forest", bench::Forest},
                                      {"boss", bench::Boss},
+                                     {"toasts", bench::Toasts},
                                      {"simulation", bench::Simulation, false},
                                      {"saving", bench::Saving, false},
                                      {"window", bench::Window, false}};

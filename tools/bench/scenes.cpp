@@ -156,6 +156,24 @@ void Camp() {
   MeasureScene("camp", game.player);
 }
 
+void Toasts() {
+  constexpr int kFramesBetweenToasts = 40;
+  Game game(Veteran());
+  game.player.Wait(4);
+  game::UI().ShowCoreSystemPanel("KnapsackPanel", "");
+  game.player.Wait(1);
+  const auto measure = [&](bool withToasts) {
+    Frames frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (withToasts && frame % kFramesBetweenToasts == 0) game::UI().ShowToast("背包已满", true);
+      frames.Time([&] { game.player.Step(); });
+    }
+    return frames.Mean();
+  };
+  Report("knapsack open: frame without drawing, mean", Milliseconds(measure(false)), "1 ms");
+  Report("knapsack open under toasts: frame without drawing, mean", Milliseconds(measure(true)), "1 ms");
+}
+
 void Forest() {
   constexpr Vec3 kClearing{150, 6, 345};
   constexpr PropID kKinds[] = {PropID::Z_CubsWolf, PropID::Z_Egglet, PropID::Z_Mushroom, PropID::Z_Ghost,

@@ -183,6 +183,23 @@ class UIManager : public engine::Component {
   struct ToastColumn {
     engine::Vec2 base{0};
     int lines = 0;
+    friend bool operator==(const ToastColumn&, const ToastColumn&) = default;
+  };
+  /// What the last search for the toasts' place read, and what it found. The screen seldom changes while toasts show,
+  /// and over a window that fills it the search tries thousands of places, so it runs again only when what it reads
+  /// has changed.
+  struct ToastPlaceSearch {
+    engine::Vec2 canvasSize{0};
+    engine::Vec2 toastSize{0};
+    std::vector<ToastColumn> free;
+    std::vector<engine::Box2> parts;
+    std::vector<engine::Box2> content;
+    std::vector<engine::Box2> boards;
+    ToastColumn found;
+    friend bool operator==(const ToastPlaceSearch& a, const ToastPlaceSearch& b) {
+      return a.canvasSize == b.canvasSize && a.toastSize == b.toastSize && a.free == b.free && a.parts == b.parts && a.content == b.content &&
+             a.boards == b.boards;
+    }
   };
 
   void ForgetScene();
@@ -192,6 +209,7 @@ class UIManager : public engine::Component {
   /// and content and of the HUD's buttons and speech bubble; over a window that fills the screen, in its margin or on
   /// the bare part of a board.
   ToastColumn FindToastColumn(const Toast& toast);
+  ToastColumn SearchToastColumn(const ToastPlaceSearch& search);
   /// The places beside the modal panel's window, the roomier first, or the toasts' usual place.
   std::vector<ToastColumn> FindFreeColumns(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
@@ -234,6 +252,7 @@ class UIManager : public engine::Component {
   std::vector<std::string> toastCallList;
   /// The lowest line of the column that the toasts on the screen stand in.
   engine::Vec2 toastBase{0};
+  ToastPlaceSearch lastToastSearch;
   engine::TaskHandle dialogTimer;
 };
 

@@ -269,12 +269,25 @@ void UIManager::KeepToastsClear() {
 }
 
 UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
-  const std::vector<ToastColumn> free = FindFreeColumns(toast);
-  const std::vector<Box2> parts = PartsToKeepClear(Canvas());
-  const PanelShows panel = WhatThePanelShows(Canvas());
+  PanelShows panel = WhatThePanelShows(Canvas());
+  ToastPlaceSearch search{.canvasSize = Canvas().Require<engine::ui::Rect>().Size(),
+                          .toastSize = toast.GetNode().Require<engine::ui::Rect>().Size(),
+                          .free = FindFreeColumns(toast),
+                          .parts = PartsToKeepClear(Canvas()),
+                          .content = std::move(panel.content),
+                          .boards = std::move(panel.boards)};
+  if (search == lastToastSearch) return lastToastSearch.found;
+  search.found = SearchToastColumn(search);
+  lastToastSearch = std::move(search);
+  return lastToastSearch.found;
+}
+
+UIManager::ToastColumn UIManager::SearchToastColumn(const ToastPlaceSearch& search) {
+  const std::vector<ToastColumn>& free = search.free;
+  const std::vector<Box2>& parts = search.parts;
   std::vector<Box2> shown = parts;
-  std::ranges::copy(panel.content, std::back_inserter(shown));
-  const Vec2 size = toast.GetNode().Require<engine::ui::Rect>().Size();
+  std::ranges::copy(search.content, std::back_inserter(shown));
+  const Vec2 size = search.toastSize;
   // Of the places beside the window, the one where most lines are clear.
   ToastColumn best{free.front().base, 0};
   for (const ToastColumn& column : free) {
@@ -282,7 +295,7 @@ UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
     if (lines > best.lines) best = {column.base, lines};
   }
   if (best.lines > 0) return best;
-  const Vec2 canvas = Canvas().Require<engine::ui::Rect>().Size();
+  const Vec2 canvas = search.canvasSize;
   const float top = canvas.y / 2 - kToastMargin - size.y / 2;
   const auto linesAt = [&](Vec2 base, const std::vector<Box2>& clearOf) {
     return LinesClearOf(clearOf, base, size, LinesBetween(base.y - size.y / 2, top + size.y / 2, size.y));
@@ -310,7 +323,7 @@ UIManager::ToastColumn UIManager::FindToastColumn(const Toast& toast) {
     for (float x = -side; x <= side; x += kToastAcross) {
       const Vec2 base{x, y};
       const Box2 box{base - size / 2.0F, base + size / 2.0F};
-      Rank rank{0, std::ranges::count_if(panel.boards, [&](const Box2& board) { return Overlap(box, board); }),
+      Rank rank{0, std::ranges::count_if(search.boards, [&](const Box2& board) { return Overlap(box, board); }),
                 glm::distance(base, free.front().base)};
       // Once a clear place is had, only a better clear one can replace it.
       if (chosen && chosen->first.covered == 0 && !(rank < chosen->first)) continue;
