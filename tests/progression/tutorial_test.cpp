@@ -590,6 +590,28 @@ TEST_P(HandMadeStepTest, APressOfTheMakeButtonMakesTheSelectedProductOrSaysWhatT
   EXPECT_TRUE(KnapsackManager::IsContainProp(Pocket(), product));
 }
 
+/// The tip box points its tail only at what the finger shows: standing further off, beyond a row of tabs, its tail
+/// would point at those.
+TEST_P(HandMadeStepTest, TheTipBoxsTailPointsOnlyAtWhatTheFingerShows) {
+  const int step = GetParam();
+  player.Tap("GamePanel/make_bt");
+  player.Wait(1);
+  for (const std::string_view tab : {"", step == TutorialStep::kMakeWorkbench ? "tab_buildings" : "tab_weapons"}) {
+    SCOPED_TRACE(tab);
+    if (!tab.empty()) player.Tap(tab);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+    const engine::Node* shown = engine::ui::NodeAt(engine::Vec2(player.Find("finger/tip")->Position()));
+    ASSERT_TRUE(shown);
+    const engine::Box2 target = shown->Require<engine::ui::Rect>().ScreenBox();
+    const engine::Box2 box = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
+    const float gap = std::max({target.min.x - box.max.x, box.min.x - target.max.x, box.min.y - target.max.y,
+                                target.min.y - box.max.y});
+    const bool hasTail = player.IsActive("Guidance/tipBox/tail") || player.IsActive("Guidance/tipBox/sideTail");
+    if (hasTail) EXPECT_LE(gap, 48) << "the tail points across " << gap << " px at " << shown->Name();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, HandMadeStepTest,
                          testing::Values(TutorialStep::kMakeAxe, TutorialStep::kMakePickaxe,
                                          TutorialStep::kMakeWorkbench));

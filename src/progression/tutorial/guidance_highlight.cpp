@@ -70,6 +70,8 @@ constexpr float kTipBoxGap = 24;
 constexpr std::string_view kTitleTag = "Title";
 /// What darkens the screen behind a window, through which the HUD can still be read.
 constexpr std::string_view kVeilTag = "Veil";
+/// How far from its target the box may stand and still point at it with its tail, in canvas units.
+constexpr float kTailReach = 2 * kTipBoxGap;
 /// How far the tail at the box's bottom keeps from its corners, in canvas units.
 constexpr float kTailInset = 24;
 /// How far the box keeps from the screen's edges, in canvas units, so that it never reads as cut off.
@@ -275,12 +277,17 @@ void GuidanceMananger::PlaceTipBox(bool isAnew) {
   const bool isLeft = placed.max.x <= target.min.x, isRight = placed.min.x >= target.max.x;
   const bool isAbove = placed.min.y >= target.max.y, isBelow = placed.max.y <= target.min.y;
   const bool isBeside = isLeft || isRight;
-  box.Require("sideTail").SetActive(isBeside);
+  // A box that had to stand further off, beyond a row of tabs or a heading, would point its tail at those: it stands
+  // without one, as a caption of what the finger shows.
+  const float unitsPerPixel = box.Require<engine::ui::Rect>().Size().x / size.x;
+  const float gap = std::max({target.min.x - placed.max.x, placed.min.x - target.max.x, placed.min.y - target.max.y,
+                              target.min.y - placed.max.y});
+  const bool isNear = gap * unitsPerPixel <= kTailReach;
+  box.Require("sideTail").SetActive(isNear && isBeside);
   Node& tail = box.Require("tail");
-  tail.SetActive(!isBeside && (isAbove || isBelow));
+  tail.SetActive(isNear && !isBeside && (isAbove || isBelow));
   // The tail at the bottom slides along it to stand over the target's middle, as far as the box's corners allow.
   auto& tailRect = tail.Require<engine::ui::Rect>();
-  const float unitsPerPixel = box.Require<engine::ui::Rect>().Size().x / size.x;
   const float fromRight = std::clamp((target.Center().x - placed.max.x) * unitsPerPixel,
                                      -(size.x * unitsPerPixel - kTailInset), -kTailInset);
   tailRect.SetAnchoredPosition({fromRight, tailRect.AnchoredPosition().y});
