@@ -4,6 +4,7 @@
 #include "framework/config/table_rows.h"
 #include "progression/missions/candidates.h"
 #include "world/camera/see_through.h"
+#include "world/maps/trace_type.h"
 #include "world/props/prop3d.h"
 #include "world/world_test.h"
 
@@ -59,13 +60,13 @@ TEST_F(GatheringTest, AnObjectForTheFistOrAToolYieldsHitByHit) {
 }
 
 // From behind the player his body hides what lies at his feet, so he stops when the marker says he is there, and a
-// runner who lets go of the stick a stride late has not overshot it.
-TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
+// runner who lets go of the stick a stride late has not overshot it: two metres from it, it is in reach of his hand.
+TEST_F(GatheringTest, TwoMetresFromWhatIsTakenByHandTheMarkerSaysHeIsThere) {
   for (const PropID kind : {D_Bush, D_Rock_S, D_Grasscluster, D_Berry_Tree, D_HsGrass_Pile, D_Package}) {
     Prop3D& prop = Reach(kind, {}, 2.3F);
     Hud().CreateUITrace(prop.GetNode(), TraceType{});
     player.Wait(0.1);
-    EXPECT_EQ(Label("traceUI/distance"), "2m") << PropName(kind);
+    EXPECT_EQ(Label("traceUI/distance"), "0m") << PropName(kind);
     EXPECT_EQ(ThePlayer().currentProp3D, &prop) << PropName(kind);
     EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << PropName(kind);
     UI().RemoveUITrace(&prop.GetNode());
@@ -98,6 +99,51 @@ TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
     stone.GetNode().DestroyNow();
     PutPlayerAt(yard);
     player.Wait(0.1);
+  }
+}
+
+// The marker on a thing to gather counts the metres to where its button shows: "0m" comes with the button, never
+// before it, at every size. A rock two metres beyond the player looks near from behind him, and a count to its middle
+// would still say "3m" where the button is about to show.
+TEST_F(GatheringTest, TheMarkerOnAThingToGatherSaysZeroWhereItsButtonShows) {
+  const struct {
+    PropID kind;
+    float scale;
+  } cases[] = {{D_Rock_M, 1.2F}, {D_Rock_B, 1}, {D_Birch_Tree, 1.4F}, {D_Bush, 1}};
+  for (const auto& [kind, scale] : cases) {
+    const std::string what = fmt::format("{} at {}", PropName(kind), scale);
+    PutPlayerAt(yard);
+    player.Wait(0.1);
+    const auto made = engine::Template::FromYaml("node", fmt::format("{{extends: Prop/{}}}", PropName(kind)));
+    Node& node = made->Instantiate(nullptr, [&](Node& object) {
+      object.SetPosition(yard + Vec3(0, 0, 5));
+      object.SetLocalScale(Vec3(scale));
+    });
+    const Prop3D& prop = node.Require<Prop3D>();
+    UI().AddUITrace(node, TraceType::MainTask);
+    player.Step();
+    const auto shown = [&] {
+      return UI().traceUIList.back().image->Require<engine::ui::Text>("distance").GetText();
+    };
+    // A step off the button, the count is at one; it says nothing short of the truth on the way there.
+    int framesAtZeroWithoutButton = 0;
+    std::string before;
+    PullStick({0, 12});
+    for (int frame = 0; frame < 300 && ThePlayer().currentProp3D != &prop; ++frame) {
+      before = shown();
+      if (before == "0m") ++framesAtZeroWithoutButton, before = "1m";
+      player.Step();
+    }
+    ReleaseStick();
+    ASSERT_EQ(ThePlayer().currentProp3D, &prop) << what;
+    player.Step();
+    EXPECT_EQ(shown(), "0m") << what;
+    EXPECT_EQ(before, "1m") << what << " the frame before its button showed";
+    // The button follows the step that brought it within reach once the physics have met it, a frame or two later:
+    // too soon for an eye to see the count come first.
+    EXPECT_LE(framesAtZeroWithoutButton, 2) << what;
+    UI().RemoveUITrace(&node);
+    node.DestroyNow();
   }
 }
 
