@@ -1,9 +1,11 @@
 #include "world/camera/see_through.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/geometry.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "framework/rendering/material_modify.h"
@@ -13,8 +15,35 @@ namespace {
 
 using RenderingMode = MaterialModify::RenderingMode;
 
-/// Room round a model within which the line of sight counts as passing through it.
+/// Room round a model's box within which the line of sight may pass through the model.
 constexpr float kSightMargin = 0.1F;
+/// Besides his head, the camera looks at his middle, this far below it, and at its sides, this far out: a trunk that
+/// hides his body, or half of it, hides him.
+constexpr float kMiddleBelowPivot = 0.7F;
+constexpr float kHalfWidth = 0.3F;
+
+/// Whether the segment crosses a triangle of the mesh, from either side.
+bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
+  constexpr float kParallel = 1e-7F;
+  const engine::Vec3 way = to - from;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const engine::Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const engine::Vec3 ab = mesh.vertices[mesh.indices[i + 1]].position - a;
+    const engine::Vec3 ac = mesh.vertices[mesh.indices[i + 2]].position - a;
+    const engine::Vec3 p = glm::cross(way, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < kParallel) continue;
+    const engine::Vec3 fromA = from - a;
+    const float u = glm::dot(fromA, p) / det;
+    if (u < 0 || u > 1) continue;
+    const engine::Vec3 q = glm::cross(fromA, ab);
+    const float v = glm::dot(way, q) / det;
+    if (v < 0 || u + v > 1) continue;
+    const float t = glm::dot(ac, q) / det;
+    if (t >= 0 && t <= 1) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -24,9 +53,25 @@ bool SeeThrough::Hides(engine::Vec3 eye, engine::Vec3 player) const {
   const engine::Vec3 way = player - eye;
   const float distance = glm::length(way);
   if (distance <= 0) return false;
+  const engine::Vec3 middle = player - engine::kUp * kMiddleBelowPivot;
+  const engine::Vec3 across = engine::Flat(glm::cross(way, engine::kUp));
+  const engine::Vec3 side = glm::length(across) > 0 ? glm::normalize(across) * kHalfWidth : engine::kZero;
+  const engine::Vec3 sights[] = {player, middle, middle + side, middle - side};
   for (const auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>()) {
-    const engine::Bounds body = engine::physics::Grown(renderer->WorldBounds(), engine::Vec3(kSightMargin));
-    if (engine::physics::Clip({eye, way / distance}, distance, body)) return true;
+    const engine::Bounds box = engine::physics::Grown(renderer->WorldBounds(), engine::Vec3(kSightMargin));
+    const auto nearSight = [&](engine::Vec3 seen) {
+      const float length = glm::distance(eye, seen);
+      return length > 0 && engine::physics::Clip({eye, (seen - eye) / length}, length, box);
+    };
+    if (std::ranges::none_of(sights, nearSight)) continue;
+    // A box is far larger than a tree's trunk and crown, which stand beside him, or over him, without hiding him:
+    // the lines of sight are tried against the model itself. A body that bends its mesh is taken by its box.
+    const engine::Mesh* mesh = renderer->GetMesh().get();
+    if (!mesh || dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer)) return true;
+    const engine::Node& model = renderer->GetNode();
+    const engine::Vec3 from = model.ToLocal(eye);
+    if (std::ranges::any_of(sights, [&](engine::Vec3 seen) { return Crosses(*mesh, from, model.ToLocal(seen)); }))
+      return true;
   }
   return false;
 }

@@ -308,6 +308,9 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
   } cases[] = {
       {"a birch behind him", "{extends: Prop/D_Birch_Tree}", {0, 0, -2}, true},
       {"a birch beside him", "{extends: Prop/D_Birch_Tree}", {3, 0, -2}, false},
+      // Its crown's box spans the line of sight; its trunk and leaves do not.
+      {"a birch beside the camera's way", "{extends: Prop/D_Birch_Tree}", {1, 0, -1.5F}, false},
+      {"a birch whose crown spreads over him", "{extends: Prop/D_Birch_Tree}", {0.9F, 0, 0.6F}, false},
       {"the tent round the camera",
        "{extends: Island/Shelter, MeshRenderer: {model: Models/Scenery/shelter}}",
        {0, 0, -2.6F},
@@ -337,7 +340,7 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
 // rather than flickering as it leaves the line and crosses it again.
 TEST_F(MovementTest, ATreeFelledInTheCamerasWayFadesWithoutFlickering) {
   constexpr int kFrames = 600;
-  for (const Vec3& offset : {Vec3(0, 0, -2), Vec3(0.6F, 0, -1.6F), Vec3(-0.8F, 0, -2.5F)}) {
+  for (const Vec3& offset : {Vec3(0, 0, -2), Vec3(0.2F, 0, -1.6F), Vec3(-0.15F, 0, -2.5F)}) {
     SCOPED_TRACE(fmt::format("a birch at ({}, {})", offset.x, offset.z));
     auto& tree = Make("{extends: Prop/D_Birch_Tree}", offset, Scene().prop3D).Require<Prop3D>();
     player.Wait(1);
