@@ -605,8 +605,8 @@ TEST_P(HandMadeStepTest, TheTipBoxsTailPointsOnlyAtWhatTheFingerShows) {
     ASSERT_TRUE(shown);
     const engine::Box2 target = shown->Require<engine::ui::Rect>().ScreenBox();
     const engine::Box2 box = player.Find("Guidance/tipBox")->Require<engine::ui::Rect>().ScreenBox();
-    const float gap = std::max({target.min.x - box.max.x, box.min.x - target.max.x, box.min.y - target.max.y,
-                                target.min.y - box.max.y});
+    const float gap = std::max(
+        {target.min.x - box.max.x, box.min.x - target.max.x, box.min.y - target.max.y, target.min.y - box.max.y});
     const bool hasTail = player.IsActive("Guidance/tipBox/tail") || player.IsActive("Guidance/tipBox/sideTail");
     if (hasTail) {
       EXPECT_LE(gap, 48) << "the tail points across " << gap << " px at " << shown->Name();

@@ -25,14 +25,12 @@ struct Benchmark {
   bool isGame = true;
 };
 
-constexpr Benchmark kBenchmarks[] = {{"transitions", bench::Transitions},
-                                     {"camp", bench::Camp},
-                                     {"forest", bench::Forest},
-                                     {"boss", bench::Boss},
-                                     {"toasts", bench::Toasts},
-                                     {"simulation", bench::Simulation, false},
-                                     {"saving", bench::Saving, false},
-                                     {"window", bench::Window, false}};
+constexpr Benchmark kBenchmarks[] = {
+    {"transitions", bench::Transitions}, {"camp", bench::Camp},
+    {"forest", bench::Forest},           {"boss", bench::Boss},
+    {"toasts", bench::Toasts},           {"simulation", bench::Simulation, false},
+    {"saving", bench::Saving, false},    {"window", bench::Window, false},
+};
 
 int Run(engine::CommandLine& commandLine) {
   const auto names = commandLine.Finish(std::size(kBenchmarks));

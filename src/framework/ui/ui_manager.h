@@ -197,8 +197,8 @@ class UIManager : public engine::Component {
     std::vector<engine::Box2> boards;
     ToastColumn found;
     friend bool operator==(const ToastPlaceSearch& a, const ToastPlaceSearch& b) {
-      return a.canvasSize == b.canvasSize && a.toastSize == b.toastSize && a.free == b.free && a.parts == b.parts && a.content == b.content &&
-             a.boards == b.boards;
+      return a.canvasSize == b.canvasSize && a.toastSize == b.toastSize && a.free == b.free && a.parts == b.parts &&
+             a.content == b.content && a.boards == b.boards;
     }
   };
 

@@ -30,7 +30,8 @@ class SeeThrough : public engine::Component {
   /// Its own fade as it leaves the world, which may run while the camera looks through it: the fainter of the two
   /// shows, so that neither brings back what the other has faded. At 1 it is whole again.
   void SetOwnAlpha(float value);
-  /// Whether the line from the eye to the player's head, at `player`, or to his middle passes through one of its models.
+  /// Whether the line from the eye to the player's head, at `player`, or to his middle passes through one of its
+  /// models.
   bool Hides(engine::Vec3 eye, engine::Vec3 player) const;
 
   void OnDisable() override;

@@ -122,9 +122,7 @@ TEST_F(GatheringTest, TheMarkerOnAThingToGatherSaysZeroWhereItsButtonShows) {
     const Prop3D& prop = node.Require<Prop3D>();
     UI().AddUITrace(node, TraceType::MainTask);
     player.Step();
-    const auto shown = [&] {
-      return UI().traceUIList.back().image->Require<engine::ui::Text>("distance").GetText();
-    };
+    const auto shown = [&] { return UI().traceUIList.back().image->Require<engine::ui::Text>("distance").GetText(); };
     // A step off the button, the count is at one; it says nothing short of the truth on the way there.
     int framesAtZeroWithoutButton = 0;
     std::string before;
