@@ -6,6 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "framework/assets/assets_manager.h"
+#include "framework/config/prop_data.h"
 #include "framework/save/data_manager.h"
 #include "framework/scene_fixtures.h"
 #include "framework/ui/ui_ctrl.h"
@@ -707,6 +708,34 @@ TEST_F(PanelOrder, ATapInTheBeatOfTheStorysPagesReachesNothingOnceItsLastPageHas
     player.TapAt(pixel);
     EXPECT_EQ(clicked(), 1) << "the button is dead a while after a story paged every " << beat << " s";
   }
+}
+
+/// The next mission's lines, which follow a story in a window grown anew, are not closed unread by the tap that a quick
+/// player begins for the screen beneath as the story goes, and are closed by a tap once they can have been read.
+TEST_F(PanelOrder, TheLinesThatFollowAStoryAreNotClosedUnreadByTheTapAfterIt) {
+  // A mission that the story's window has not told of yet.
+  const int kNext = std::ranges::max(Progress().currentMissionList) + 3;
+  Progress().currentMissionList.push_back(kNext);
+  const std::vector<std::string>& lines = PropData::missionData.at(kNext).startDialog;
+  ASSERT_FALSE(lines.empty());
+  if (Node* advert = player.Find("ADManager/Canvas_AD")) advert->SetActive(false);
+  UI().ShowDialogPanel({"done"});
+  player.Wait(1);
+  const engine::Vec2 window = playtest::CenterOf(*player.Find("DialogPanel/window"));
+  player.TapAt(window);
+  player.Wait(0.1);
+  ASSERT_TRUE(player.IsActive("DialogPanel"));
+  EXPECT_EQ(player.Find("DialogPanel/window/msg")->Require<engine::ui::Text>().GetText(), lines.front());
+  player.Wait(1.2);
+  player.TapHastilyAt(window);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.IsActive("DialogPanel")) << "closed unread";
+  for (std::size_t page = 0; page < lines.size(); ++page) {
+    EXPECT_TRUE(player.IsActive("DialogPanel"));
+    player.TapAt(window);
+    player.Wait(1);
+  }
+  EXPECT_FALSE(player.IsActive("DialogPanel"));
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ constexpr engine::Color kFaintVeil = engine::Color::FromBytes(0, 0, 0, 20);
 /// who takes longer sees the window go, and his next tap is meant for what lies under it: held back, it would seem
 /// lost.
 constexpr double kLongestBeat = 0.9;
+/// The lines that follow in a window grown anew take no tap for this long. Nobody reads a new page so soon: such a tap
+/// was begun for what lay under the window that went, as a quick player taps on without looking. Taken, it would close
+/// them unread and seem lost; held back, it leaves them to be read.
+constexpr double kFollowingLinesHeld = 1.5;
 
 const MissionData* NewestMission() {
   const std::vector<int>& offered = Progress().currentMissionList;
@@ -55,9 +59,9 @@ void DialogPanel::OnNextStep() {
     ShowDialog(mission->startDialog);
     lastPageTurn = engine::RealTime();
     // The next mission's lines come in a window that grows anew, or they would pass for the last page of what went
-    // before, and the tap meant for what lies under it would go to them. A tap while it grows does not skip them.
+    // before.
     GrowWindow();
-    ui.HoldTouches(kAnimSeconds + UIManager::kTouchesHeldAfterPanel);
+    ui.HoldTouches(kFollowingLinesHeld);
     return;
   }
   PlayUICloseAnim();
