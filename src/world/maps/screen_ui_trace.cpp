@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/ai/enemy_ai.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -142,9 +143,11 @@ void ScreenUITrace::OnAfterFrame() {
 
   // A target within a step or two is marked on its own top, over its outline, even where that overlaps the player:
   // moved further off, the marker would seem to mark whatever lies there instead. It stands over the target's foot,
-  // the trunk of a tree whose crown spreads to one side.
+  // the trunk of a tree whose crown spreads to one side. A creature is marked over its head at any distance, as its
+  // name is, so that the marker never hides the face of what it shows.
   const bool isNear = !isBehind && metres <= kNearMetres;
-  const auto top = isNear ? ScreenBoxOfBody(*targetSprite3D, *playerCamera) : std::nullopt;
+  const bool isCreature = targetSprite3D->GetInParents<EnemyAI>() != nullptr;
+  const auto top = isNear || (isCreature && !isBehind) ? ScreenBoxOfBody(*targetSprite3D, *playerCamera) : std::nullopt;
   if (top) {
     placeAt({std::clamp(seen.x, top->min.x, top->max.x), top->max.y});
     placeAt(glm::clamp(place + Vec2(0, place.y - markerBox().min.y), frame.min, frame.max));
