@@ -174,18 +174,28 @@ void Survivor::Slay(PropID creature, int count) {
 
 EnemyAI& Survivor::Fell(const std::function<bool(PropID)>& isWanted) {
   const GameScene& scene = *GameScene::instance;
+  // One that has gone where no way leads, as a ghost over a cliff, is left for another of its kind.
+  std::vector<engine::Handle<EnemyAI>> outOfReach;
   const auto inSight = [&] {
     return Nearest<EnemyAI>(*scene.enemyList, [&](const EnemyAI& creature) {
       const bool isAlive = !creature.IsFallen() && creature.hp >= 0 && !creature.IsTamed();
-      return isAlive && isWanted(creature.prop) && GapTo(creature.GetNode()) < kSightMetres;
+      const bool isReachable =
+          std::ranges::none_of(outOfReach, [&](const auto& one) { return one.Get() == &creature; });
+      return isAlive && isReachable && isWanted(creature.prop) && GapTo(creature.GetNode()) < kSightMetres;
     });
   };
   for (int looks = 0; looks < kMostLooks; ++looks) {
     if (EnemyAI* prey = inSight()) {
-      if (scene.IsInOpenWorld()) {
-        GoTo(prey->GetNode(), [&] { return prey->IsFallen() || GapTo(prey->GetNode()) < kThreatMetres; });
+      try {
+        if (scene.IsInOpenWorld()) {
+          GoTo(prey->GetNode(), [&] { return prey->IsFallen() || GapTo(prey->GetNode()) < kThreatMetres; });
+        }
+        Fight(*prey);
+      } catch (const Stuck&) {
+        if (prey->IsFallen()) return *prey;
+        outOfReach.emplace_back(prey);
+        continue;
       }
-      Fight(*prey);
       return *prey;
     }
     const auto* home = Nearest<game::EnemyBorn>(*scene.enemyBornPointList, [&](const game::EnemyBorn& spawner) {
