@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "creatures/ai/enemy_ai.h"
-#include "engine/physics/character_controller.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -16,7 +15,6 @@
 #include "framework/util/calculate_utils.h"
 #include "world/display/screen_room.h"
 #include "world/player/player_ctrl.h"
-#include "world/props/prop3d.h"
 #include "world/scene/game_scene.h"
 
 namespace game {
@@ -40,20 +38,6 @@ constexpr float kNearMetres = 2.5F;
 constexpr int kClearingRounds = 3;
 
 Box2 Union(const Box2& a, const Box2& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
-/// The metres that the marker shows. For a thing to gather they are those left to where its button shows, so that
-/// the player who reads "1m" knows that he is not there yet and at "0m" has it in reach: a rock two metres beyond him
-/// looks near from behind, and its middle would still be metres off. For anything else, the metres to the target.
-int MetresToGo(const engine::Node& target, const engine::Node& player, float metres) {
-  const auto* prop = target.GetInParents<Prop3D>();
-  const auto* reach = prop ? prop->GetNode().Get<engine::CapsuleCollider>() : nullptr;
-  if (!reach || !reach->IsTrigger()) return static_cast<int>(metres);
-  const Vec3 scale = glm::abs(prop->GetNode().WorldScale());
-  const auto* body = player.Get<engine::CharacterController>();
-  const float beyond = glm::length(engine::Flat(player.Position() - prop->GetNode().Position())) -
-                       reach->Radius() * std::max(scale.x, scale.z) - (body ? body->Radius() : 0);
-  return static_cast<int>(std::ceil(std::max(beyond, 0.0F)));
-}
 
 /// Where a marker, whose box about its place is `shape`, stands nearest to `place` and clear of the parts of the HUD:
 /// there, or beside, above or below one of them, whole on the screen. A place on the height of `band`, where that is
@@ -139,7 +123,7 @@ void ScreenUITrace::OnAfterFrame() {
   placeAt(place);
 
   const float metres = glm::distance(ThePlayer().GetNode().Position(), targetSprite3D->Position());
-  disText->SetText(fmt::format("{}m", MetresToGo(*targetSprite3D, ThePlayer().GetNode(), metres)));
+  disText->SetText(fmt::format("{}m", static_cast<int>(metres)));
 
   // A target within a step or two is marked on its own top, over its outline, even where that overlaps the player:
   // moved further off, the marker would seem to mark whatever lies there instead. It stands over the target's foot,

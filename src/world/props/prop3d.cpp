@@ -54,8 +54,8 @@ constexpr PropID kSmashing[] = {PropID::D_Rock_M,      PropID::D_IronOrg_M, Prop
 
 /// A thing struck with a tool offers its button this far out from its solid part, from whatever side and at whatever
 /// size it stands: a reach drawn round the pivot would hardly clear the trunk of a sapling and stand far off a grown
-/// one.
-constexpr float kReachBeyondSolid = 1.0F;
+/// one. Two strides, so that the button shows by the time the marker, which counts to the thing's foot, says "1m".
+constexpr float kReachBeyondSolid = 1.5F;
 
 /// How far out from the object's upright axis a solid part of it stands, in metres.
 float Extent(const engine::Collider& solid, const Node& object) {

@@ -60,13 +60,13 @@ TEST_F(GatheringTest, AnObjectForTheFistOrAToolYieldsHitByHit) {
 }
 
 // From behind the player his body hides what lies at his feet, so he stops when the marker says he is there, and a
-// runner who lets go of the stick a stride late has not overshot it: two metres from it, it is in reach of his hand.
-TEST_F(GatheringTest, TwoMetresFromWhatIsTakenByHandTheMarkerSaysHeIsThere) {
+// runner who lets go of the stick a stride late has not overshot it.
+TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
   for (const PropID kind : {D_Bush, D_Rock_S, D_Grasscluster, D_Berry_Tree, D_HsGrass_Pile, D_Package}) {
     Prop3D& prop = Reach(kind, {}, 2.3F);
     Hud().CreateUITrace(prop.GetNode(), TraceType{});
     player.Wait(0.1);
-    EXPECT_EQ(Label("traceUI/distance"), "0m") << PropName(kind);
+    EXPECT_EQ(Label("traceUI/distance"), "2m") << PropName(kind);
     EXPECT_EQ(ThePlayer().currentProp3D, &prop) << PropName(kind);
     EXPECT_TRUE(Hud().pickUpButton->IsActiveSelf()) << PropName(kind);
     UI().RemoveUITrace(&prop.GetNode());
@@ -102,14 +102,15 @@ TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
   }
 }
 
-// The marker on a thing to gather counts the metres to where its button shows: "0m" comes with the button, never
-// before it, at every size. A rock two metres beyond the player looks near from behind him, and a count to its middle
-// would still say "3m" where the button is about to show.
-TEST_F(GatheringTest, TheMarkerOnAThingToGatherSaysZeroWhereItsButtonShows) {
+// Walked up to, a tree or a rock offers its button by the time the marker, which counts the metres to its foot, says
+// "1m", at every size: a rock two metres beyond the player looks near from behind him, and a player who reads "1m"
+// and finds no button thinks that he cannot take it.
+TEST_F(GatheringTest, AThingStruckWithAToolOffersItsButtonWhereTheMarkerSaysAMetre) {
   const struct {
     PropID kind;
     float scale;
-  } cases[] = {{D_Rock_M, 1.2F}, {D_Rock_B, 1}, {D_Birch_Tree, 1.4F}, {D_Bush, 1}};
+  } cases[] = {{D_Rock_M, 0.9F},     {D_Rock_M, 1.2F},     {D_Rock_B, 1},   {D_Birch_Tree, 0.9F},
+               {D_Birch_Tree, 1.4F}, {D_Pine_Tree, 0.65F}, {D_IronOrg_S, 1}};
   for (const auto& [kind, scale] : cases) {
     const std::string what = fmt::format("{} at {}", PropName(kind), scale);
     PutPlayerAt(yard);
@@ -123,34 +124,28 @@ TEST_F(GatheringTest, TheMarkerOnAThingToGatherSaysZeroWhereItsButtonShows) {
     UI().AddUITrace(node, TraceType::MainTask);
     player.Step();
     const auto shown = [&] { return UI().traceUIList.back().image->Require<engine::ui::Text>("distance").GetText(); };
-    // A step off the button, the count is at one; it says nothing short of the truth on the way there.
-    int framesAtZeroWithoutButton = 0;
-    std::string before;
+    // The button follows the step that brought it within reach once the physics have met it, a frame or two later:
+    // too soon for an eye to see the count come first.
+    int framesAtAMetreWithoutButton = 0;
     PullStick({0, 12});
     for (int frame = 0; frame < 300 && ThePlayer().currentProp3D != &prop; ++frame) {
-      before = shown();
-      if (before == "0m") ++framesAtZeroWithoutButton, before = "1m";
+      if (shown() == "1m" || shown() == "0m") ++framesAtAMetreWithoutButton;
       player.Step();
     }
     ReleaseStick();
-    ASSERT_EQ(ThePlayer().currentProp3D, &prop) << what;
-    player.Step();
-    EXPECT_EQ(shown(), "0m") << what;
-    EXPECT_EQ(before, "1m") << what << " the frame before its button showed";
-    // The button follows the step that brought it within reach once the physics have met it, a frame or two later:
-    // too soon for an eye to see the count come first.
-    EXPECT_LE(framesAtZeroWithoutButton, 2) << what;
+    EXPECT_EQ(ThePlayer().currentProp3D, &prop) << what;
+    EXPECT_LE(framesAtAMetreWithoutButton, 2) << what;
     UI().RemoveUITrace(&node);
     node.DestroyNow();
   }
 }
 
-// Walked up to from any side, a tree or a rock offers its button when he is about a stride from its solid part, and
+// Walked up to from any side, a tree or a rock offers its button when he is about two strides from its solid part, and
 // stopped against it he has it still; at the smallest and the largest that the island grows it, and turned any way.
 // What is taken by hand reaches further, for the marker's sake, but never less; a herb he may walk through.
-TEST_F(GatheringTest, AThingToGatherIsReachedFromEverySideAtAboutAStride) {
+TEST_F(GatheringTest, AThingToGatherIsReachedFromEverySideAtAboutTwoStrides) {
   constexpr float kNear = 0.6F;
-  constexpr float kFar = 1.2F;
+  constexpr float kFar = 1.7F;
   constexpr float kByHand = 3.0F;
   const struct {
     PropID kind;
