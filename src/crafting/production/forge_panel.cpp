@@ -181,7 +181,11 @@ void ForgePanel::AskToSpeedUp(int index) {
 
 void ForgePanel::Take(AutoYieldData& slot) {
   if (!ProductDelivery::CheckRoomFor(slot.propID)) return;
-  ProductDelivery::Current().Offer(std::exchange(slot.propID, PropID::Null));
+  // What the product goes into shows how many the pocket holds once it is there.
+  ProductDelivery::Current().Offer(std::exchange(slot.propID, PropID::Null), {this, [this] {
+                                                                                forgeList->UpdateItemGridDatas(false);
+                                                                                UpdateFunctionButtonState();
+                                                                              }});
   UpdateYieldData();
   UpdateCrops();
   if (GuidanceMananger* guide = GuidanceMananger::instance) {

@@ -56,7 +56,8 @@ void MakePanel::OnMakeButtonClick() {
   if (!ProductDelivery::CheckRoomFor(recipe->makePropID)) return;
 
   Inventory().DeductKnapsackProp(recipe->propArr, recipe->countArr);
-  ProductDelivery::Current().Offer(recipe->makePropID);
+  ProductDelivery::Current().Offer(recipe->makePropID,
+                                   {this, [this] { knapsackList->UpdateItemGridDatas(currentPropTypeArr, false); }});
   knapsackList->UpdateItemGridDatas(currentPropTypeArr, false);
 }
 

@@ -1,5 +1,7 @@
 #include "crafting/production/product_delivery.h"
 
+#include <utility>
+
 #include "framework/inventory/knapsack_manager.h"
 #include "framework/items/prop_table.h"
 #include "framework/save/data_manager.h"
@@ -19,12 +21,13 @@ bool ProductDelivery::CheckRoomFor(PropID product) {
   return false;
 }
 
-void ProductDelivery::Offer(PropID product) {
+void ProductDelivery::Offer(PropID product, engine::Callback<> delivered) {
   Deliver();
   const auto prop = KnapsackManager::GetPropData(product);
   if (!prop) return;
 
   pending = product;
+  onDelivered = std::move(delivered);
   const auto issued = std::make_shared<const PropID>(product);
   ticket = issued;
   UI().ShowPopUpPanel(PopUpType::IMG, prop->skin, 1, {}, engine::Callback<>::Unowned([this, issued] {
@@ -47,6 +50,7 @@ void ProductDelivery::Deliver() {
     RewardManager::Instance().RewardSingle(Pocket(), {product, 1}, false);
   }
   SaveProgress();
+  if (const engine::Callback<> delivered = std::exchange(onDelivered, {})) delivered();
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class ProductDelivery : public engine::System {
   /// Whether the pocket can take one product. When it cannot, the player is offered another row.
   static bool CheckRoomFor(PropID product);
 
-  void Offer(PropID product);
+  /// `delivered` runs once the product is in the pocket, for a screen that shows what the pocket holds.
+  void Offer(PropID product, engine::Callback<> delivered = {});
   /// What has been paid for and not yet handed over, or `Null`.
   PropID Pending() const { return pending; }
 
@@ -27,6 +28,7 @@ class ProductDelivery : public engine::System {
   void Deliver();
 
   PropID pending = PropID::Null;
+  engine::Callback<> onDelivered;
   /// Owned by the popup's OK callback, so it expires when the popup lets go of that.
   std::weak_ptr<const PropID> ticket;
 };

@@ -1,4 +1,5 @@
 #include "crafting/camp_test.h"
+#include "crafting/items/item_grid.h"
 #include "crafting/items/knapsack_list.h"
 #include "crafting/items/material_panel.h"
 #include "crafting/production/forge_panel.h"
@@ -320,6 +321,39 @@ TEST_F(ForgeTest, TheRecipeShownIsTheOneMadeAfterTheGuidanceChoseItAfterAMakingA
   EXPECT_EQ(recipes.SelectedEntry()->propID, B_CampingFrame);
   player.Tap("okBtn");
   EXPECT_EQ(slots[1].propID, B_CampingFrame);
+}
+
+/// A product taken from a slot counts in the recipe shown, and in the others that need it, once it is in the pocket,
+/// without the screen being closed and opened again: the bed, chosen while its last plank was made, can then be made.
+TEST_F(ForgeTest, AProductTakenCountsInTheRecipesThatNeedIt) {
+  Place(B_WorkBench);
+  Put(0, M_Wood, 2);
+  Put(1, M_Fiber, 12);
+  Put(2, M_WoodPlank, 2);
+  Open();
+  const KnapsackList& recipes = *player.WaitFor("ForgePanel", 2).Require<ForgePanel>().forgeList;
+  player.Wait(0.5);
+  const auto choose = [&](PropID product) {
+    for (const ItemGrid* cell : recipes.group->GetAllInChildren<ItemGrid>()) {
+      if (const auto entry = cell->GetPropData(); entry && entry->propID == product) {
+        player.TapAt(cell->GetNode().Position());
+        return;
+      }
+    }
+    FAIL() << PropName(product) << " is not made here";
+  };
+  choose(M_WoodPlank);
+  ASSERT_EQ(recipes.SelectedEntry()->propID, M_WoodPlank);
+  player.Tap("okBtn");
+  // The bed is chosen while the plank is made, and shows two of three.
+  choose(B_Bed);
+  player.Wait(5);
+  player.Tap("slot0/done_bt");
+  player.Tap("PopUpPanel/ok_bt");
+  player.Wait(0.5);
+  ASSERT_EQ(Count(M_WoodPlank), 3);
+  EXPECT_THAT(Label("ingredients/materials/#0/progress"), testing::StartsWith("<color=#56910D>3/3<"));
+  EXPECT_TRUE(player.Find("okBtn")->Require<engine::ui::Button>().interactable);
 }
 
 TEST_F(ForgeTest, WithoutABuildingTheScreensStayShut) {
