@@ -188,7 +188,7 @@ void GamePanel::HintAtNeeds(int foodWas, int waterWas) {
   }
   isNeedsHinted = true;
   // Said over a story dialog it would go unread: it waits for the panels that are up or due.
-  UI().OpenInTurn({this, [this] { UI().ShowDialog(needsHint); }}, "needs hint");
+  UI().OpenInTurn({this, [this] { TellNeeds(); }}, "needs hint");
 }
 
 void GamePanel::UpdatePropertyImgsPos(bool isRide) {

@@ -107,6 +107,8 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   // game_panel_missions.cpp
   void OfferMissionReward(int id);
   void ClaimMission(int id);
+  /// Says the needs hint, or, while a claimed mission's lines are still to come, waits for them.
+  void TellNeeds();
   void FoldMissionList();
   void UpdateRedPointState();
 
@@ -114,6 +116,8 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   engine::Handle<engine::Node> stats;
   StatBar hpProgress, foodProgress, moistrueProgress;
   bool isNeedsHinted = false;
+  /// The claimed missions whose lines are yet to be shown.
+  int missionDialogsDue = 0;
   /// The hunger and the thirst icon over the player's head.
   engine::Handle<engine::Node> propertyImgs;
   engine::Handle<engine::Node> mountProgress;

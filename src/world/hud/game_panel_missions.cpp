@@ -70,8 +70,23 @@ void GamePanel::ClaimMission(int id) {
   if (IsClaimed(id)) return;
   MissionManager::instance->ClaimFromHud(id);
   UpdateMissionLines();
-  TimeManager::instance->StartTimer(kDialogDelay,
-                                    {this, [id] { UI().ShowDialogPanel(PropData::missionData[id].dialog); }});
+  ++missionDialogsDue;
+  TimeManager::instance->StartTimer(kDialogDelay, {this, [this, id] {
+                                                     --missionDialogsDue;
+                                                     UI().ShowDialogPanel(PropData::missionData[id].dialog);
+                                                   }});
+}
+
+void GamePanel::TellNeeds() {
+  // Between a claim and its lines no panel is up, yet the lines are coming: said now, the hint would stand beside
+  // them, two voices at once. It asks for its turn again once they have taken theirs.
+  if (missionDialogsDue > 0) {
+    TimeManager::instance->StartTimer(kDialogDelay, {this, [this] {
+                                                       UI().OpenInTurn({this, [this] { TellNeeds(); }}, "needs hint");
+                                                     }});
+    return;
+  }
+  UI().ShowDialog(needsHint);
 }
 
 void GamePanel::FoldMissionList() {

@@ -11,6 +11,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "framework/config/prop_data.h"
+#include "framework/config/table_rows.h"
 #include "world/display/screen_room.h"
 #include "world/hud/stat_bar.h"
 #include "world/player/building_contacts.h"
@@ -62,6 +64,38 @@ TEST_F(GamePanelTest, TheFirstFallOfANeedToHalfSaysWhyAndWhatToDo) {
   DataManager::instance->UpdateMoisture(-1);
   player.Wait(1);
   EXPECT_FALSE(said()) << "a second time";
+}
+
+// A claimed mission's lines come 0.7 s after its reward panel goes, and the needs hint that waited for the panel does
+// not take that moment: it would be said beside them. It is said once they have been read.
+TEST_F(GamePanelTest, TheNeedsHintWaitsForTheLinesOfAMissionJustClaimed) {
+  const auto said = [&] {
+    return player.IsActive("GamePanel/dialog") && Label("GamePanel/dialog/Text") == Hud().needsHint;
+  };
+  // Making the shirt, whose claim tells the player to put it on.
+  constexpr int kShirt = 14;
+  Progress().currentMissionList = {kShirt};
+  const MissionData& mission = PropData::missionData.at(kShirt);
+  ASSERT_FALSE(mission.dialog.empty());
+  Inventory().AddProp(Pocket(), mission.missionPropID, mission.count, false, mission.propGetType);
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("RewardPanel/bg/buttons/single_bt"); }, 5));
+  player.Wait(0.5);
+  Progress().moistureValue = Progress().maxMoistureValue / 2 + 1;
+  DataManager::instance->UpdateMoisture(-2);
+  player.Tap("RewardPanel/bg/buttons/single_bt");
+  for (int frame = 0; frame < 90 && !player.IsActive("DialogPanel"); ++frame) {
+    player.Step();
+    ASSERT_FALSE(said()) << "before the lines, at frame " << frame;
+  }
+  ASSERT_TRUE(player.IsActive("DialogPanel"));
+  for (int page = 0; page < 10; ++page) {
+    player.Wait(1.6);
+    if (!player.IsActive("DialogPanel")) break;
+    EXPECT_FALSE(said()) << "beside the lines";
+    player.Tap("DialogPanel");
+  }
+  player.Wait(1.5);
+  EXPECT_TRUE(said());
 }
 
 TEST_F(GamePanelTest, EachButtonClicksOnceButTheAttackAndPickButtonsAreSilent) {
