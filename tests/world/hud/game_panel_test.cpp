@@ -303,20 +303,32 @@ TEST_F(GamePanelTest, ATraceItsArrowAndItsDistanceKeepOffTheHudAndThePlayer) {
 // A target within a step or two stands outlined by the player, wherever round him it lies: its marker, with its arrow
 // and distance, sits on its top, even where that is over the player or the target is between him and the camera, and
 // not off above it over whatever lies beyond.
-TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
-  const auto boxOf = [](const Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
-  // Where its model's own points show, which is what the player sees of it.
-  const auto outlineOf = [](const Node& body) {
-    engine::Box2 box{engine::Vec2(1e9F), engine::Vec2(-1e9F)};
-    for (const auto* renderer : body.GetAllInChildren<engine::MeshRenderer>()) {
-      for (const engine::Vertex& vertex : renderer->GetMesh()->vertices) {
-        const Vec3 at = renderer->GetNode().WorldMatrix() * engine::Vec4(vertex.position, 1);
-        const engine::Vec2 seen(engine::Camera::Main()->WorldToScreen(at));
-        box = {glm::min(box.min, seen), glm::max(box.max, seen)};
-      }
+/// Where a model's own points show, which is what the player sees of it.
+engine::Box2 OutlineOf(const engine::Node& body) {
+  engine::Box2 box{engine::Vec2(1e9F), engine::Vec2(-1e9F)};
+  for (const auto* renderer : body.GetAllInChildren<engine::MeshRenderer>()) {
+    for (const engine::Vertex& vertex : renderer->GetMesh()->vertices) {
+      const engine::Vec3 at = renderer->GetNode().WorldMatrix() * engine::Vec4(vertex.position, 1);
+      const engine::Vec2 seen(engine::Camera::Main()->WorldToScreen(at));
+      box = {glm::min(box.min, seen), glm::max(box.max, seen)};
     }
-    return box;
-  };
+  }
+  return box;
+}
+
+/// A marker with its arrow and distance, on the screen.
+engine::Box2 MarkerBoxOf(const engine::Node& trace) {
+  const auto boxOf = [](const engine::Node& node) { return node.Require<engine::ui::Rect>().ScreenBox(); };
+  engine::Box2 marker = boxOf(trace);
+  for (const char* part : {"distance", "tip"}) {
+    if (const engine::Node* shown = trace.FindDescendant(part); shown->IsActiveInScene()) {
+      marker = {glm::min(marker.min, boxOf(*shown).min), glm::max(marker.max, boxOf(*shown).max)};
+    }
+  }
+  return marker;
+}
+
+TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
   const auto cub = [&](Vec3 offset) -> Node& { return Dummy(offset).GetNode(); };
   const auto bush = [&](Vec3 offset) -> Node& {
     return Make(fmt::format("{{extends: Prop/{}}}", PropName(D_Bush)), offset, Scene().prop3D);
@@ -335,17 +347,30 @@ TEST_F(GamePanelTest, ANearTargetsMarkerSitsOnItsTop) {
     Node& target = make(offset);
     const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
     player.Wait(0.1);
-    const engine::Box2 seen = outlineOf(target);
-    engine::Box2 marker = boxOf(trace);
-    for (const char* part : {"distance", "tip"}) {
-      if (const Node* shown = trace.FindDescendant(part); shown->IsActiveInScene()) {
-        marker = {glm::min(marker.min, boxOf(*shown).min), glm::max(marker.max, boxOf(*shown).max)};
-      }
-    }
+    const engine::Box2 seen = OutlineOf(target);
+    const engine::Box2 marker = MarkerBoxOf(trace);
     EXPECT_GT(trace.Position().x, seen.min.x);
     EXPECT_LT(trace.Position().x, seen.max.x);
     EXPECT_NEAR(marker.min.y, seen.max.y, 1);
     EXPECT_THAT(Label("traceUI/distance"), testing::MatchesRegex("[01]m"));
+    UI().RemoveUITrace(&target);
+    target.Destroy();
+    player.Step();
+  }
+}
+
+// A creature is marked over its head at any distance, as its name is, so that the marker never hides its face.
+TEST_F(GamePanelTest, AFarCreaturesMarkerStandsOverItsHead) {
+  for (const Vec3& offset : {Vec3(-1.5F, 0, 6), Vec3(2, 0, 11)}) {
+    SCOPED_TRACE(fmt::format("at {}, {}", offset.x, offset.z));
+    Node& target = Dummy(offset).GetNode();
+    const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+    player.Wait(0.1);
+    const engine::Box2 seen = OutlineOf(target);
+    EXPECT_GT(trace.Position().x, seen.min.x);
+    EXPECT_LT(trace.Position().x, seen.max.x);
+    // The box of its body, by which the marker stands, is that of its clip's poses: a few pixels of ears at most.
+    EXPECT_GE(MarkerBoxOf(trace).min.y, seen.max.y - 5);
     UI().RemoveUITrace(&target);
     target.Destroy();
     player.Step();
