@@ -158,6 +158,15 @@ TEST_F(PanelOrder, ToastsKeepOffTheTitleAndButtonsOfTheModalPanel) {
   }
 }
 
+TEST_F(PanelOrder, AToastStaysOverAPanelThatOpensWhileItIsRead) {
+  UI().ShowToast("成功获得奖励", true);
+  player.Step();
+  UI().ShowUIPanel("TaskPanel");
+  player.Step();
+  const Node* toast = ShownToasts().front();
+  EXPECT_GT(toast->SiblingIndex(), player.Find("TaskPanel")->SiblingIndex());
+}
+
 TEST_F(PanelOrder, ToastsStepAsideAtOnceFromAModalPanelThatOpensUnderThem) {
   for (int i = 0; i < 3; ++i) UI().ShowToast(fmt::format("toast {}", i), false);
   player.Wait(0.7);

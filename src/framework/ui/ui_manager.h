@@ -213,6 +213,8 @@ class UIManager : public engine::Component {
   /// The places beside the modal panel's window, the roomier first, or the toasts' usual place.
   std::vector<ToastColumn> FindFreeColumns(const Toast& toast);
   std::vector<Toast*> ShownToasts() const;
+  /// Toasts are drawn over every panel, one that opened after them too.
+  void KeepToastsOnTop();
   void KeepToastsClear();
 
   struct Waiting {

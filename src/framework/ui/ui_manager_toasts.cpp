@@ -247,9 +247,26 @@ std::vector<Toast*> UIManager::ShownToasts() const {
   return shown;
 }
 
+void UIManager::KeepToastsOnTop() {
+  const auto& panels = Canvas().Children();
+  // The lesson's mask keeps itself on top of all, and is left there.
+  const auto isPanel = [](const Node* node) { return node->IsActiveSelf() && node->Get<UI_Ctrl>(); };
+  const auto last = std::find_if(panels.rbegin(), panels.rend(), isPanel);
+  if (last == panels.rend()) return;
+  const int lastPanel = (*last)->SiblingIndex();
+  std::vector<Node*> under;
+  for (Node* node : panels) {
+    if (node->IsActiveSelf() && node->Get<Toast>() && node->SiblingIndex() < lastPanel) under.push_back(node);
+  }
+  // In their own order, so that the newest stays the nearest.
+  for (Node* toast : under) toast->MoveToLast();
+}
+
 void UIManager::KeepToastsClear() {
   const std::vector<Toast*> shown = ShownToasts();
   if (shown.empty()) return;
+  // A panel that opens while a toast is read would darken it with its veil.
+  KeepToastsOnTop();
   // A modal panel that opens or closes under the toasts moves their column, which must hold the widest of them.
   const auto width = [](const Toast* toast) { return toast->GetNode().Require<engine::ui::Rect>().Size().x; };
   const ToastColumn column = FindToastColumn(*std::ranges::max(shown, {}, width));
