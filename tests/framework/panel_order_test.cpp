@@ -735,7 +735,7 @@ TEST_F(PanelOrder, TheLinesThatFollowAStoryAreNotClosedUnreadByTheTapAfterIt) {
   player.Wait(0.1);
   ASSERT_TRUE(player.IsActive("DialogPanel"));
   EXPECT_EQ(player.Find("DialogPanel/window/msg")->Require<engine::ui::Text>().GetText(), lines.front());
-  player.Wait(1.2);
+  player.Wait(2);
   player.TapHastilyAt(window);
   player.Wait(0.5);
   EXPECT_TRUE(player.IsActive("DialogPanel")) << "closed unread";

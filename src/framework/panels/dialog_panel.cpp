@@ -16,10 +16,11 @@ constexpr engine::Color kFaintVeil = engine::Color::FromBytes(0, 0, 0, 20);
 /// who takes longer sees the window go, and his next tap is meant for what lies under it: held back, it would seem
 /// lost.
 constexpr double kLongestBeat = 0.9;
-/// The lines that follow in a window grown anew take no tap for this long. Nobody reads a new page so soon: such a tap
-/// was begun for what lay under the window that went, as a quick player taps on without looking. Taken, it would close
-/// them unread and seem lost; held back, it leaves them to be read.
-constexpr double kFollowingLinesHeld = 1.5;
+/// The lines that follow in a window grown anew take no tap for this long. A tap so soon was begun for what lay under
+/// the window that went, as a quick player taps on without looking up: new players' taps came 1.7 to 2.1 s after such
+/// lines grew, on the mission list or a cell. Taken, it would close them unread and seem lost; held back, it leaves
+/// them to be read, and a reader who was faster taps once more.
+constexpr double kFollowingLinesHeld = 2.2;
 
 const MissionData* NewestMission() {
   const std::vector<int>& offered = Progress().currentMissionList;
