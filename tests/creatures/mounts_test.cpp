@@ -15,6 +15,7 @@ namespace {
 
 using MountsTest = CreatureTest;
 using RidingTest = CreatureTest;
+using engine::TouchPhase;
 
 const MountManager kMounts = MountManager::Instance();
 
@@ -264,6 +265,38 @@ TEST_F(MountsTest, AFlyingFollowerHoversInViewBesideThePlayerAfterARestartToo) {
   ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
   player.Wait(2);
   EXPECT_LT(nearerTheCamera(), 0.5F);
+}
+
+// Wherever the player walks and stops, a flying follower settles ahead of him and to his right as the camera sees
+// him: whole in the view and not faded. Left where it had stopped, it hung half out of the view on the side that he
+// walked away from.
+TEST_F(MountsTest, AFlyingFollowerSettlesInViewWhereverThePlayerWalks) {
+  MountAI& bat = Tame(Z_Bat);
+  ASSERT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 20));
+  const engine::Vec2 stick = playtest::CenterOf(*player.Find("GamePanel/Joystick"));
+  const engine::Vec2 screen = engine::ScreenSize();
+  struct Case {
+    std::string_view way;
+    engine::Vec2 push;
+  };
+  for (const Case& c : {Case{"to the right", {90, 0}}, Case{"to the left", {-90, 0}},
+                        Case{"toward the camera", {0, -90}}, Case{"away", {0, 90}}}) {
+    SCOPED_TRACE(c.way);
+    const Vec3 start = PlayerPosition();
+    player.Touch(TouchPhase::Began, 1, stick);
+    player.Touch(TouchPhase::Moved, 1, stick + c.push);
+    player.Wait(2.5);
+    player.Touch(TouchPhase::Ended, 1, stick + c.push);
+    ASSERT_GT(glm::length(engine::Flat(PlayerPosition() - start)), 4);
+    EXPECT_TRUE(player.WaitUntil([&] { return bat.MountAIState == MountAIState::Idle; }, 10));
+    player.Wait(1);
+    EXPECT_FALSE(bat.IsInTheCamerasWay());
+    const auto seen = ScreenBoxOfBody(bat.GetNode(), *engine::Camera::Main());
+    ASSERT_TRUE(seen);
+    EXPECT_GT(seen->min.x, screen.x / 2);
+    EXPECT_LT(seen->max.x, screen.x);
+    EXPECT_LT(seen->max.y, screen.y);
+  }
 }
 
 // A flying follower that comes to the player's fight from his left, or from far behind him, or while he has turned

@@ -90,8 +90,13 @@ class MountAI : public BaseAI {
 
   /// The player, or the mount that he rides.
   engine::Node& FollowTarget() const;
-  /// Whether it is a flyer more than `metres` nearer the camera than the player.
-  bool IsBehindThePlayer(float metres) const;
+  /// The camera's forward, level: the way into the view.
+  engine::Vec3 AheadInTheView() const;
+  /// Where a flyer that follows the player hovers while he stands: ahead of him and to his right as the camera sees
+  /// him.
+  engine::Vec3 RestingPlace() const;
+  /// How far a flyer is from its resting place, on the ground.
+  float MetresFromRest() const;
   /// The camera's right, level: the way across the view.
   engine::Vec3 AcrossTheView() const;
   /// Where a flyer strikes `foe` from: within its reach, toward a point beside the player across the camera's view.

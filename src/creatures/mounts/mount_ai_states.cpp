@@ -21,10 +21,14 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
-/// A flyer that comes up from behind the player goes on to his side, out from between him and the camera, where it
-/// would hover over the edge of the view or fade before him; one left there as the view turns moves out again.
-constexpr float kBehindStopMetres = 0.25F;
-constexpr float kBehindStartMetres = 0.75F;
+/// A flyer rests ahead of the player and to his right as the camera sees him, half way between the two, where it is
+/// seen beside him at the height of his head: level with him it would hover by the edge of the view, over the HUD's
+/// buttons, and a step nearer the camera it would fill a third of the view or fade before him.
+constexpr float kRestBearingAhead = 1;
+/// It sets off again only once the player, or the view turning round him, has left it so far from its place, and
+/// stops within the second distance of it: from wherever it had stopped it would otherwise be left at the side of
+/// the view he walks away from, or flit between hovering and flying.
+constexpr float kOffPlaceMetres = 1.5F;
 /// So near the place it heads for, a flyer is there.
 constexpr float kInPlaceMetres = 0.5F;
 /// A flying follower hovers a little above the player's hat, beside him, where the camera behind him shows it: any
@@ -160,23 +164,20 @@ void MountAI::UpdateStateInfo() {
 void MountAI::StepIdle() {
   if (currentOrder == Order::Stay) return;
   PlayIdleClip();
-  if (GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm ||
-      IsBehindThePlayer(kBehindStartMetres)) {
-    SetMountState(MountAIState::Follow);
-  }
+  const bool isAway =
+      canFly ? MetresFromRest() > kOffPlaceMetres
+             : GetDistanceWithTarget(DisUnit::CM, FollowTarget(), true) > KeepingDistance() + kStartSlackCm;
+  if (isAway) SetMountState(MountAIState::Follow);
   if (PlayersFoe(kJoinMetres)) SetMountState(MountAIState::Chase);
 }
 
 void MountAI::StepFollow() {
   const Node& leader = FollowTarget();
-  // A flyer keeps to his right as the camera sees him: to his own right, when he faces the camera, it would hover
-  // between the two.
-  navMeshAgent->SetDestination(leader.Position() + (canFly ? AcrossTheView() : leader.Right()) * kSideMetres);
+  navMeshAgent->SetDestination(canFly ? RestingPlace() : leader.Position() + leader.Right() * kSideMetres);
   if (canFly && navMeshAgent->baseOffset < kFollowHover) navMeshAgent->baseOffset += kHoverStep;
-  if (!target && GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm &&
-      !IsBehindThePlayer(kBehindStopMetres)) {
-    SetMountState(MountAIState::Idle);
-  }
+  const bool isThere = canFly ? MetresFromRest() <= kInPlaceMetres
+                              : GetDistanceWithTarget(DisUnit::CM, leader, true) <= KeepingDistance() + kStopSlackCm;
+  if (!target && isThere) SetMountState(MountAIState::Idle);
   if (PlayersFoe(kLeashMetres)) SetMountState(MountAIState::Chase);
 }
 
@@ -231,13 +232,19 @@ void MountAI::ClearTarget() {
 
 Node& MountAI::FollowTarget() const { return playerCtrl->MovingBody(); }
 
-bool MountAI::IsBehindThePlayer(float metres) const {
+engine::Vec3 MountAI::AheadInTheView() const {
   const engine::Camera* camera = engine::Camera::Main();
-  if (!canFly || !camera) return false;
-  const engine::Vec3 ahead = engine::Flat(camera->GetNode().Forward());
-  if (glm::length(ahead) == 0) return false;
-  return glm::dot(engine::Flat(GetNode().Position() - FollowTarget().Position()), glm::normalize(ahead)) < -metres;
+  const engine::Vec3 ahead = engine::Flat(camera ? camera->GetNode().Forward() : FollowTarget().Forward());
+  return glm::length(ahead) > 0 ? glm::normalize(ahead) : engine::kForward;
 }
+
+engine::Vec3 MountAI::RestingPlace() const {
+  // As far out as a walker rests: just beyond its reach, so that a flyer of long reach still rests well off.
+  const float metres = (KeepingDistance() + kStopSlackCm) / kCentimetresPerMetre;
+  return FollowTarget().Position() + glm::normalize(AcrossTheView() + AheadInTheView() * kRestBearingAhead) * metres;
+}
+
+float MountAI::MetresFromRest() const { return glm::length(engine::Flat(RestingPlace() - GetNode().Position())); }
 
 engine::Vec3 MountAI::AcrossTheView() const {
   const engine::Camera* camera = engine::Camera::Main();

@@ -318,6 +318,7 @@ void UIManager::ShowDialog(std::string text) {
   SetLabel(bubble, "Text", std::move(text));
   bubble.SetActive(true);
   engine::ui::RebuildLayout(bubble);
+  hud->PlaceSpeechBubble();
 
   dialogTimer.Stop();
   dialogTimer = TimeManager::instance->StartTimer(seconds, {&bubble, [&bubble] { bubble.SetActive(false); }});

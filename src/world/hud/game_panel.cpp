@@ -19,6 +19,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/widgets.h"
 #include "world/camera/camera_controls.h"
+#include "world/display/screen_room.h"
 #include "world/maps/screen_ui_trace.h"
 #include "world/maps/small_map.h"
 #include "world/player/player_ctrl.h"
@@ -34,6 +35,9 @@ constexpr float kMountBarWidth = 134;
 /// Where the hunger and thirst icons hang: over the player's feet, or over a rider's head.
 constexpr float kHeadIconHeight = 2;
 constexpr float kRiderIconLift = 0.15F;
+/// The player's speech bubble stands beside those icons, its lower left corner this far right of the point over his
+/// head, in units of the canvas: said at a fixed place on the screen, it read as if someone else spoke.
+constexpr engine::Vec2 kBubbleBesideHead{50, 0};
 
 /// Shows a weapon and what is left of it on its button.
 void ShowWeapon(const Node& button, const ItemGridData& slot) {
@@ -123,7 +127,10 @@ void GamePanel::OnFirstFrame() {
 
 void GamePanel::OnFrame() { UpdateRedPointState(); }
 
-void GamePanel::OnAfterFrame() { UpdatePropertyImgsPos(ThePlayer().IsRiding()); }
+void GamePanel::OnAfterFrame() {
+  UpdatePropertyImgsPos(ThePlayer().IsRiding());
+  PlaceSpeechBubble();
+}
 
 void GamePanel::OnDrag(const engine::ui::PointerEvent& event) { cameraControls->RotateCamera(event.fingerId); }
 
@@ -191,11 +198,25 @@ void GamePanel::HintAtNeeds(int foodWas, int waterWas) {
   UI().OpenInTurn({this, [this] { TellNeeds(); }}, "needs hint");
 }
 
-void GamePanel::UpdatePropertyImgsPos(bool isRide) {
+engine::Vec3 GamePanel::OverHeadOnScreen(bool isRide) const {
   const Node& player = ThePlayer().GetNode();
   const engine::Vec3 overHead = isRide ? player.Child(0).Position() + engine::kUp * kRiderIconLift
                                        : player.Position() + engine::kUp * kHeadIconHeight;
-  propertyImgs->SetPosition({engine::Vec2(PlayerCamera().WorldToScreen(overHead)), 0});
+  return PlayerCamera().WorldToScreen(overHead);
+}
+
+void GamePanel::UpdatePropertyImgsPos(bool isRide) {
+  propertyImgs->SetPosition({engine::Vec2(OverHeadOnScreen(isRide)), 0});
+}
+
+void GamePanel::PlaceSpeechBubble() {
+  if (!dialog->IsActiveInScene()) return;
+  const engine::Vec3 head = OverHeadOnScreen(ThePlayer().IsRiding());
+  // Over his head while he is seen, and where it was once he is behind the camera.
+  if (head.z <= 0) return;
+  dialog->SetPosition({engine::Vec2(head) + kBubbleBesideHead * engine::ui::ScreenScale(), 0});
+  const engine::Box2 box = dialog->Require<engine::ui::Rect>().ScreenBox();
+  dialog->SetPosition(dialog->Position() + engine::Vec3(RoomOnScreen(box), 0));
 }
 
 void GamePanel::UpdateGoldText() { goldText->SetText(std::to_string(Progress().gold)); }

@@ -79,12 +79,18 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   /// time goes, whatever he is doing, and where food and drink are to be had.
   std::string needsHint;
 
+  /// Puts the speech bubble beside the point over the player's head, on the screen and off the HUD's controls: in
+  /// every frame, and as it is shown, so that what is laid out with it in that frame keeps clear of where it is.
+  void PlaceSpeechBubble();
+
  private:
   // game_panel.cpp
   void Subscribe();
   void UpdatePlayerProperty();
   void HintAtNeeds(int foodWas, int waterWas);
   void UpdatePropertyImgsPos(bool isRide);
+  /// The point over the player's head, or a rider's, on the screen, with its depth.
+  engine::Vec3 OverHeadOnScreen(bool isRide) const;
   void UpdateGoldText();
   void UpdateGameCtrlMainButton();
   void ShowHintImageAnim();
