@@ -80,6 +80,32 @@ TEST_F(EnemyAITest, CreaturesAndThePlayerNeverWalkIntoEachOther) {
   EXPECT_LT(wolf.GetDistanceWithTarget(DisUnit::M, ThePlayer().GetNode(), true), 4);
 }
 
+// A creature sent past a building walks round it with its whole body clear of the building's solid part, the crab
+// too, which is wider than the mesh keeps walkers off what it is baked round.
+TEST_F(EnemyAITest, ACreatureWalksRoundABuildingClearOfIt) {
+  const Vec3 bench = yard + Vec3(0, 0, 5);
+  engine::Load<engine::Template>("Building/B_WorkBench")->Instantiate(bench, engine::kNoRotation);
+  // Half the bench's solid part, across and deep.
+  const engine::Vec2 half(0.95F, 0.45F);
+  for (const PropID kind : {Z_CrabMonster, Z_CubsWolf}) {
+    SCOPED_TRACE(PropName(kind));
+    EnemyAI& creature = Place(kind, {-5, 0, 5});
+    player.Wait(0.5);
+    creature.navMeshAgent->SetDestination(yard + Vec3(5, 0, 5));
+    float closest = 1;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      player.Step();
+      const Vec3 off = creature.GetNode().Position() - bench;
+      const engine::Vec2 out = glm::max(glm::abs(engine::Vec2(off.x, off.z)) - half, engine::Vec2(0));
+      closest = std::min(closest, glm::length(out) - creature.navMeshAgent->radius);
+    }
+    EXPECT_GT(closest, 0);
+    // It went past.
+    EXPECT_GT(creature.GetNode().Position().x - yard.x, 2);
+    creature.GetNode().DestroyNow();
+  }
+}
+
 TEST_F(EnemyAITest, APeacefulCreatureIgnoresThePlayerUntilItIsHit) {
   EnemyAI& cub = Place(Z_CubsWolf, {2, 0, 0});
   EXPECT_FALSE(PlayerIsHurtWithin(6));

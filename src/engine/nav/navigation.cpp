@@ -33,12 +33,13 @@ void NavSurface::OnCreate() { NavSystem::Current().Add(*this); }
 void NavSurface::OnDestroy() { NavSystem::Current().Remove(*this); }
 
 void NavObstacle::Describe(Fields<NavObstacle>& fields) {
-  fields.Add("size", &NavObstacle::size).Add("center", &NavObstacle::center);
+  fields.Add("size", &NavObstacle::size).Add("center", &NavObstacle::center).Add("margin", &NavObstacle::margin);
 }
 
 physics::Box NavObstacle::Cut() const {
   const Node& own = GetNode();
-  return {own.ToWorld(center), LookRotation(Flat(own.Forward())), glm::abs(size * own.WorldScale()) / 2.0F};
+  const Vec3 halfSize = glm::abs(size * own.WorldScale()) / 2.0F + Vec3(margin, 0, margin);
+  return {own.ToWorld(center), LookRotation(Flat(own.Forward())), halfSize};
 }
 
 void NavObstacle::OnEnable() {

@@ -56,6 +56,9 @@ class NavObstacle : public Component {
  private:
   Vec3 size = kOne;
   Vec3 center = kZero;
+  /// How far beyond the box the cut reaches on every side, in metres. The mesh keeps walkers' middles one agent's
+  /// radius off what it was baked round; a wider walker would still reach into the box by the difference.
+  float margin = 0;
   std::uint64_t id = 0;
 };
 
