@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "framework/config/path_data.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/util/calculate_utils.h"
 #include "world/display/screen_room.h"
 #include "world/player/player_ctrl.h"
@@ -97,6 +99,17 @@ void ScreenUITrace::PointAt(Vec3 seen, bool isBehind) {
   arrow->SetEuler(CalculateUtils::Look2DTargetAngle(GetNode(), seen) + Vec3(0, 0, isBehind ? 180 : 0));
 }
 
+std::vector<Box2> ScreenUITrace::StoryWindow() {
+  std::vector<Box2> parts;
+  const engine::Node* story = UIManager::instance ? UI().GetExistUIPanel(PathData::DialogPanel) : nullptr;
+  if (!story || !story->IsActiveInScene()) return parts;
+  for (const std::string_view part : {"window", "window/narrator"}) {
+    const engine::Node* node = story->Find(part);
+    if (const auto* rect = node ? node->Get<Rect>() : nullptr) parts.push_back(rect->ScreenBox());
+  }
+  return parts;
+}
+
 void ScreenUITrace::OnAfterFrame() {
   if (!targetSprite3D || !playerCamera) return;
   const Vec2 screen = engine::ScreenSize();
@@ -144,6 +157,8 @@ void ScreenUITrace::OnAfterFrame() {
   if (const auto body = isNear ? std::nullopt : ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) {
     keepOut.push_back(Grown(*body));
   }
+  // A story's lines are read over the world, often telling where to go: the marker of that place stands clear of them.
+  for (const Box2& part : StoryWindow()) keepOut.push_back(Grown(part, kLabelRoom));
   for (int round = 0; round < kClearingRounds; ++round) {
     const Vec2 cleared = ClearOf(keepOut, place, Moved(markerBox(), -place), frame, band);
     if (cleared == place) break;

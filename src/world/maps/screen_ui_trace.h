@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -25,6 +28,8 @@ class ScreenUITrace : public engine::Component {
  private:
   /// Shows the arrow unless the marker stands on its target's point `seen`, and turns it that way.
   void PointAt(engine::Vec3 seen, bool isBehind);
+  /// Where the story dialog's window and its narrator stand while one is read, in pixels.
+  static std::vector<engine::Box2> StoryWindow();
 
   /// Turns about the marker's middle; its tip is what shows.
   engine::Handle<engine::Node> arrow;

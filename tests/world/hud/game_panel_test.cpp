@@ -380,6 +380,24 @@ TEST_F(GamePanelTest, AFarCreaturesMarkerStandsOverItsHead) {
   }
 }
 
+// A story's lines are read over the world, and often tell where to go: the marker of a place that lies under their
+// window, or under the narrator beside it, stands clear of them while they are read.
+TEST_F(GamePanelTest, AMarkerStandsClearOfAStorysWindow) {
+  Node& target = Make("{}", {0, 0, 0});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  UI().ShowDialogPanel({"story"});
+  const Node& story = *UI().GetExistUIPanel("DialogPanel");
+  const engine::Box2 hidden = story.Require("window").Require<engine::ui::Rect>().ScreenBox();
+  for (const char* part : {"window/narrator", "window"}) {
+    SCOPED_TRACE(part);
+    const engine::Box2 under = story.Require(part).Require<engine::ui::Rect>().ScreenBox();
+    target.SetPosition(engine::Camera::Main()->ScreenPointToRay(under.Center()).At(8));
+    player.Step();
+    EXPECT_FALSE(Overlap(MarkerBoxOf(trace), hidden));
+    EXPECT_FALSE(Overlap(MarkerBoxOf(trace), under));
+  }
+}
+
 // A thing that the player is led to but that lies under a button is shown from beside the button, with the arrow
 // pointing at it in full view.
 TEST_F(GamePanelTest, AThingUnderAButtonIsPointedAtFromBesideIt) {
