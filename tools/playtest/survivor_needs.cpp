@@ -20,7 +20,9 @@ using game::PropID;
 using game::SaveModuleData;
 
 constexpr int kFreeSlots = 5;
-constexpr double kRewardSeconds = 3;
+/// How long a done mission's reward may keep him waiting. It waits for a calm moment, and beside a creature that he
+/// has just felled, with its button offered, the moment comes only once that creature's bar has gone.
+constexpr double kRewardSeconds = 10;
 
 /// When the stat is below `low` he takes what restores it until it is above `enough`.
 struct Need {
