@@ -364,34 +364,40 @@ void ExpectTipBoxWithinMargin(playtest::Player& player) {
       << tip.min.x << "," << tip.min.y << " to " << tip.max.x << "," << tip.max.y;
 }
 
-/// At the fire the finger points at the meal's recipe, beside the frames to be unlocked and under the purse, which
-/// leave no free place near it: the box still leaves every word of those frames and the coins to be read, on every
-/// shape of screen, and stays clear of the screen's edges.
-TEST(WholeTutorialTest, AtTheFireTheTipBoxLeavesTheFramesAndTheCoinsToBeRead) {
-  playtest::Player player(NewGame(2));
-  Enter(player, "newGameBt");
-  Follower follower(player);
-  follower.ReachStep(TutorialStep::kCook);
-  for (int turn = 0; !player.IsActive("ForgePanel/okBtn") || !player.IsActive("Guidance/tipBox"); ++turn) {
-    ASSERT_LT(turn, 400);
-    follower.Act();
-  }
-  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}, engine::IVec2{1024, 768}}) {
-    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-    engine::Platform::Current().SetScreenSize(shape);
-    player.Wait(1.5);
-    ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
-    const engine::Box2 tip = TipBoxOn(player);
-    for (const char* words : {"GamePanel/gold", "ForgePanel/slot1", "ForgePanel/slot2", "ForgePanel/slot3"}) {
-      for (const auto* label : player.Find(words)->GetAllInChildren<engine::ui::Text>()) {
-        const auto ink = label->ScreenInk();
-        if (!label->GetNode().IsActiveInScene() || label->GetText().empty() || !ink) continue;
-        EXPECT_EQ(tip.OverlapArea(*ink), 0) << label->GetText();
-      }
+/// At the workbench the finger points at the campfire's button to finish it at once, and at the fire at the meal's
+/// recipe: beside the frames to be unlocked and under the purse, which leave no free place near either. The box still
+/// leaves every word of those frames and the coins to be read, on every shape of screen, and stays clear of the
+/// screen's edges. A frame's name lies beside its button, under a clear part of that button which takes touches for
+/// the whole row: the box, once laid over it, took it for hidden, and stayed there.
+TEST(WholeTutorialTest, AtAFrameTheTipBoxLeavesTheFramesAndTheCoinsToBeRead) {
+  for (const auto& [step, pointed] : {std::pair(TutorialStep::kBuildCampfire, "ForgePanel/slot0/done_bt"),
+                                      std::pair(TutorialStep::kCook, "ForgePanel/okBtn")}) {
+    SCOPED_TRACE(pointed);
+    playtest::Player player(NewGame(2));
+    Enter(player, "newGameBt");
+    Follower follower(player);
+    follower.ReachStep(step);
+    for (int turn = 0; !player.IsActive(pointed) || !player.IsActive("Guidance/tipBox"); ++turn) {
+      ASSERT_LT(turn, 400);
+      follower.Act();
     }
-    ExpectTipBoxWithinMargin(player);
+    for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}, engine::IVec2{1024, 768}}) {
+      SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+      engine::Platform::Current().SetScreenSize(shape);
+      player.Wait(1.5);
+      ASSERT_TRUE(player.IsActive("Guidance/tipBox"));
+      const engine::Box2 tip = TipBoxOn(player);
+      for (const char* words : {"GamePanel/gold", "ForgePanel/slot1", "ForgePanel/slot2", "ForgePanel/slot3"}) {
+        for (const auto* label : player.Find(words)->GetAllInChildren<engine::ui::Text>()) {
+          const auto ink = label->ScreenInk();
+          if (!label->GetNode().IsActiveInScene() || label->GetText().empty() || !ink) continue;
+          EXPECT_EQ(tip.OverlapArea(*ink), 0) << label->GetText();
+        }
+      }
+      ExpectTipBoxWithinMargin(player);
+    }
+    engine::Platform::Current().SetScreenSize({1280, 720});
   }
-  engine::Platform::Current().SetScreenSize({1280, 720});
 }
 
 /// The axe's step on a screen of that size.

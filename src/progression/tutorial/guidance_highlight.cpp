@@ -66,6 +66,9 @@ constexpr double kTimeRounding = 1e-5;
 /// Between the tip box and the side of its target, where its tail points at it, and round the letters of a label that
 /// it keeps clear of: as deep as the tail reaches out of the box, so that the tail crosses no heading either.
 constexpr float kTipBoxGap = 24;
+/// Round a button or a cell that it keeps clear of: flush against one, as against the close button in a corner, it
+/// reads as stuck to it.
+constexpr float kTipBoxButtonGap = kTipBoxGap / 2;
 /// The tag of a title's ribbon, which the tip box leaves whole to be seen, ends and all, and not only its letters.
 constexpr std::string_view kTitleTag = "Title";
 /// What darkens the screen behind a window, through which the HUD can still be read.
@@ -76,6 +79,14 @@ constexpr float kTailReach = 2 * kTipBoxGap;
 constexpr float kTailInset = 24;
 /// How far the box keeps from the screen's edges, in canvas units, so that it never reads as cut off.
 constexpr float kTipBoxScreenMargin = 16;
+
+/// The button that the node is, or lies within, or null.
+const Node* ControlOf(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at->Get<engine::ui::Button>()) return at;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -172,9 +183,15 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
 Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const { return NodesBelowMask({&pixel, 1}).front(); }
 
 std::vector<Node*> GuidanceMananger::NodesBelowMask(std::span<const Vec2> pixels) const {
-  const bool blocked = std::exchange(_image->blocksTouches, false);
+  // The mask and all that it carries: the tip box, laid over a button where it stood a moment ago, would otherwise
+  // hide that button from the next search for the box's place, which would then find that place free.
+  std::vector<engine::ui::Graphic*> own;
+  for (auto* graphic : GetNode().GetAllInChildren<engine::ui::Graphic>()) {
+    if (graphic->blocksTouches) own.push_back(graphic);
+  }
+  for (auto* graphic : own) graphic->blocksTouches = false;
   std::vector<Node*> nodes = engine::ui::NodesAt(pixels);
-  _image->blocksTouches = blocked;
+  for (auto* graphic : own) graphic->blocksTouches = true;
   return nodes;
 }
 
@@ -202,13 +219,17 @@ std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
       shown.push_back({&node, box, isReadThroughVeil});
     }
   };
-  const auto keepWhole = [&](const Node& node, bool isReadThroughVeil = false) {
-    if (const auto* rect = node.Get<engine::ui::Rect>()) keep(node, rect->ScreenBox(), isReadThroughVeil);
+  const auto keepWhole = [&](const Node& node, bool isReadThroughVeil = false, float gap = 0) {
+    if (const auto* rect = node.Get<engine::ui::Rect>()) {
+      const engine::Box2 box = rect->ScreenBox();
+      keep(node, {box.min - gap, box.max + gap}, isReadThroughVeil);
+    }
   };
-  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) keepWhole(button->GetNode());
-  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) keepWhole(toggle->GetNode());
-  for (const auto* cell : root.GetAllInChildren<ItemGrid>()) keepWhole(cell->GetNode());
-  for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepWhole(cell->GetNode());
+  const auto keepControl = [&](const Node& node) { keepWhole(node, false, kTipBoxButtonGap); };
+  for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) keepControl(button->GetNode());
+  for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) keepControl(toggle->GetNode());
+  for (const auto* cell : root.GetAllInChildren<ItemGrid>()) keepControl(cell->GetNode());
+  for (const auto* cell : root.GetAllInChildren<IngredientCell>()) keepControl(cell->GetNode());
   // The HUD's bars and purse are read whole, the coin with the frame round the number, and still through the veil of a
   // window, as at the fire, where the coins pay for the frames that are to be unlocked.
   const auto isOnHudBars = [&](const Node& node) {
@@ -233,7 +254,11 @@ std::vector<engine::Box2> GuidanceMananger::TipBoxKeepsClear() const {
   std::vector<engine::Box2> boxes;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto& [node, box, isReadThroughVeil] = shown[i];
-    const bool isUncovered = !seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node);
+    // A control's name and icons may lie beside it under a clear part of its own that takes touches for the whole
+    // row: they are seen all the same.
+    const Node* control = ControlOf(*node);
+    const bool isOwnPart = seen[i] && control && seen[i]->IsUnder(*control);
+    const bool isUncovered = !seen[i] || node->IsUnder(*seen[i]) || seen[i]->IsUnder(*node) || isOwnPart;
     if (isUncovered || (isReadThroughVeil && seen[i]->Tag() == kVeilTag)) boxes.push_back(box);
   }
   for (const UIManager::Trace& trace : UI().traceUIList) {
