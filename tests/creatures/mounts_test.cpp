@@ -209,6 +209,11 @@ TEST_F(MountsTest, AFollowerThatWouldFillTheViewFades) {
     const Vec3 at = rig.Position() + rig.Right() * c.at.x + rig.Up() * c.at.y + rig.Forward() * c.at.z;
     bat.GetNode().SetPosition(at - Vec3(0, middle.y, 0));
     EXPECT_EQ(bat.IsInTheCamerasWay(), c.fades);
+    // Faded as far as a tree in the way, it would still darken all the view.
+    player.Wait(0.5);
+    const auto& skin = *bat.GetNode().GetAllInChildren<engine::SkinnedMeshRenderer>().front()->Materials().front();
+    EXPECT_LT(skin.color.a, c.fades ? 0.2F : 1.01F);
+    EXPECT_GT(skin.color.a, c.fades ? 0.05F : 0.99F);
     // Whole, it leaves most of the picture to be seen.
     const auto seen = ScreenBoxOfBody(bat.GetNode(), camera);
     if (c.fades || !seen) continue;

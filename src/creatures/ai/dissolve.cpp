@@ -25,8 +25,7 @@ constexpr float kFlashSeconds = 0.25F;
 constexpr Color kFlash{1, 0.9F, 0.75F, 1};
 constexpr float kFlashWash = 0.6F;
 
-/// What is left of a body that stands in the camera's way, and how fast it fades to that: as of anything else there.
-constexpr Color kSeenThrough = engine::kWhite.WithAlpha(SeeThrough::kFadedAlpha);
+/// How fast a body that stands in the camera's way fades: as anything else there does.
 constexpr float kSeeThroughSeconds = SeeThrough::kFadeSeconds;
 
 constexpr float kFreezeSeconds = 5;
@@ -84,7 +83,7 @@ void Dissolve::HurtFade() {
   if (enemyAI && IsHolding(PropID::W_Ice_Gun)) return SpecialEffect();
   tint.Stop();
   // A body that the camera looks through stays as faint as it was.
-  const float alpha = seeThrough ? kSeenThrough.a : 1;
+  const float alpha = seeThrough ? seenAlpha : 1;
   const auto light = [this, alpha](float share) {
     SetWash(kFlashWash * share);
     SetColor((engine::kWhite + (kFlash - engine::kWhite) * share).WithAlpha(alpha));
@@ -126,13 +125,15 @@ void Dissolve::CancelFreeze() {
   RestoreLook();
 }
 
-void Dissolve::SetSeeThrough(bool on) {
-  if (on == std::exchange(seeThrough, on)) return;
+void Dissolve::SetSeeThrough(bool on, float alpha) {
+  const float wasAlpha = std::exchange(seenAlpha, on ? alpha : seenAlpha);
+  const bool was = std::exchange(seeThrough, on);
+  if (on == was && (!on || alpha == wasAlpha)) return;
   // A flash or a freeze ends on the look that this leaves.
   if (tint.IsRunning() || IsFrozen()) return;
   MakeTransparent();
-  const Color from = on ? engine::kWhite : kSeenThrough;
-  tint = engine::TweenValue(*this, from, on ? kSeenThrough : engine::kWhite, kSeeThroughSeconds,
+  const Color from = engine::kWhite.WithAlpha(was ? wasAlpha : 1);
+  tint = engine::TweenValue(*this, from, engine::kWhite.WithAlpha(on ? alpha : 1), kSeeThroughSeconds,
                             [this](Color color) { SetColor(color); });
   tint.Then({this, &Dissolve::RestoreLook});
 }
@@ -159,7 +160,7 @@ void Dissolve::MakeTransparent() {
 
 void Dissolve::RestoreLook() {
   SetWash(0);
-  SetColor(seeThrough ? kSeenThrough : engine::kWhite);
+  SetColor(engine::kWhite.WithAlpha(seeThrough ? seenAlpha : 1));
   const RenderingMode mode = seeThrough ? RenderingMode::Fade : oriMode;
   for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, mode);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 #include "framework/rendering/material_modify.h"
+#include "world/camera/see_through.h"
 
 namespace engine {
 class Material;
@@ -27,8 +28,8 @@ class Dissolve : public engine::Component {
   void SpecialEffect();
   /// Ends a freeze without giving back the speed that it took: a new life brings speeds of its own.
   void CancelFreeze();
-  /// Fades the body to a ghost of itself while the camera looks through it, and back again.
-  void SetSeeThrough(bool on);
+  /// Fades the body to a ghost of itself, with so much of it left, while the camera looks through it, and back again.
+  void SetSeeThrough(bool on, float alpha = SeeThrough::kFadedAlpha);
 
   bool IsFrozen() const { return freeze.IsRunning(); }
   bool IsSeeThrough() const { return seeThrough; }
@@ -48,6 +49,7 @@ class Dissolve : public engine::Component {
   engine::Tween tint;
   engine::Tween freeze;
   bool seeThrough = false;
+  float seenAlpha = SeeThrough::kFadedAlpha;
 };
 
 }  // namespace game

@@ -43,6 +43,9 @@ class MountAI : public BaseAI {
   bool IsFollower() const;
   /// Whether it is a follower that the camera looks through, at the crosshair or at the player.
   bool IsInTheCamerasWay() const;
+  enum class InSight { Clear, InTheWay, FillingTheView };
+  /// How it stands to the camera: clear of what it shows, in its way, or so near it that it fills the view.
+  InSight Sight() const;
 
   // Animation events
   void AttackEvent();

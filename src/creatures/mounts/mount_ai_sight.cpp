@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/camera/camera_controls.h"
+#include "world/camera/see_through.h"
 #include "world/player/player_ctrl.h"
 
 namespace game {
@@ -29,6 +30,8 @@ constexpr float kTouchingMetres = 0.5F;
 /// Further out it is a big creature seen whole.
 constexpr float kFillsViewMetres = 1.5F;
 constexpr float kFillsViewShare = 0.2F;
+/// What is left to be seen of one that fills the view: a hint that it is there.
+constexpr float kFillingAlpha = 0.12F;
 
 /// Whether the body, as the camera sees it, covers so much of the picture that nothing else can be made out. One that
 /// reaches round to the camera's back covers all that it is in.
@@ -57,8 +60,10 @@ bool FillsTheView(const engine::Bounds& body) {
 
 }  // namespace
 
-bool MountAI::IsInTheCamerasWay() const {
-  if (isRide || !IsFollower()) return false;
+bool MountAI::IsInTheCamerasWay() const { return Sight() != InSight::Clear; }
+
+MountAI::InSight MountAI::Sight() const {
+  if (isRide || !IsFollower()) return InSight::Clear;
   const CameraControls& rig = *playerCtrl->cameraContrlos;
   const engine::Vec3 eye = rig.GetNode().Position();
   const engine::Node& model = ModelOf(GetNode());
@@ -66,32 +71,35 @@ bool MountAI::IsInTheCamerasWay() const {
   const engine::Bounds body = engine::physics::Grown(own, engine::Vec3(kSightMargin));
   const engine::Vec3 outside = glm::max(glm::max(body.min - eye, eye - body.max), engine::Vec3(0));
   const float fromEye = glm::length(outside);
-  if (fromEye < kNearEyeMetres) return true;
+  if (fromEye < kNearEyeMetres) return InSight::FillingTheView;
   // While aiming the camera looks along the crosshair, over the player's shoulder, and only what is on that line is in
   // the way; otherwise it looks at the player.
   if (playerCtrl->currentViewState != ViewState::Overall) {
-    return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body).has_value();
+    return engine::physics::Clip({eye, rig.GetNode().Forward()}, kAimMetres, body) ? InSight::InTheWay : InSight::Clear;
   }
-  if (fromEye < kFillsViewMetres && FillsTheView(own)) return true;
+  if (fromEye < kFillsViewMetres && FillsTheView(own)) return InSight::FillingTheView;
   // A pet no taller than the player that touches him is at his side, as it is in a fight: faded there it would show
   // as a ghost within him, and whole it hides no more of him than a foe beside him does.
   const engine::Bounds his = playerCtrl->GetNode().Require<engine::CharacterController>().WorldBounds();
   const bool touches = engine::physics::Intersect(body, engine::physics::Grown(his, engine::Vec3(kTouchingMetres)));
-  if (touches && own.Size().y <= his.Size().y) return false;
+  if (touches && own.Size().y <= his.Size().y) return InSight::Clear;
   const engine::Vec3 toPlayer = rig.CameraPivot->Position() - eye;
   const float distance = glm::length(toPlayer);
-  if (distance <= 0) return false;
+  if (distance <= 0) return InSight::Clear;
   // A flyer hovering at the player's shoulder may reach into the line of sight with a wing, but it hides nothing
   // that the player needs to see: only one that is nearer the camera than he is stands between.
   const engine::Vec3 way = toPlayer / distance;
-  if (glm::dot(body.Center() - eye, way) > distance - kBesideMetres) return false;
-  return engine::physics::Clip({eye, way}, distance, body).has_value();
+  if (glm::dot(body.Center() - eye, way) > distance - kBesideMetres) return InSight::Clear;
+  return engine::physics::Clip({eye, way}, distance, body) ? InSight::InTheWay : InSight::Clear;
 }
 
 void MountAI::KeepOutOfSight() const {
-  const bool inTheWay = IsInTheCamerasWay();
-  if (inTheWay == dissolve->IsSeeThrough()) return;
-  dissolve->SetSeeThrough(inTheWay);
+  const InSight sight = Sight();
+  const bool inTheWay = sight != InSight::Clear;
+  const bool wasInTheWay = dissolve->IsSeeThrough();
+  // One that fills the view would darken all of it at the faintness of a tree in the way.
+  dissolve->SetSeeThrough(inTheWay, sight == InSight::FillingTheView ? kFillingAlpha : SeeThrough::kFadedAlpha);
+  if (inTheWay == wasInTheWay) return;
   // Its label would float over the player's head. A ridden mount's label is its rider's business.
   if (!isRide && hpPanel) hpPanel->SetActive(!inTheWay);
 }
