@@ -168,7 +168,9 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_EQ(Kills(Z_CubsWolf), 1);
 
   const Vec3 grave = cub.GetNode().Position();
-  // The card of a creature seen for the first time holds up its getting up while the player beside it reads.
+  // The card of a creature seen for the first time waits until the player has left its loot; read, it holds up the
+  // getting up.
+  PutPlayerAt(grave + Vec3(12, 0, 0));
   player.WaitFor("ZooMsgPanel", 3.1);
   UI().HidePnael("ZooMsgPanel");
   ASSERT_TRUE(Becomes(cub.AIState, AIState::Patrol, 5.1));
@@ -178,6 +180,26 @@ TEST_F(EnemyAITest, FaintsIsFinishedAndComesBackWhereItLay) {
   EXPECT_TRUE(cub.AICollider->IsEnabled());
   EXPECT_FALSE(cub.AITrigger->IsEnabled());
   EXPECT_EQ(Progress().zooItemBookList[0], 1);
+}
+
+// The card of a creature seen for the first time does not come while the player stands at its loot, where it would
+// take the press of the pick-up button that he makes for: that press opens the loot, and the card comes once he has
+// left it.
+TEST_F(EnemyAITest, TheNewsOfANewCreatureWaitsUntilThePlayerHasLeftItsLoot) {
+  EnemyAI& cub = Spawn(Z_CubsWolf);
+  cub.resetTime = 60;
+  const Vec3 body = cub.GetNode().Position();
+  cub.SetHp(-cub.hp);
+  PutPlayerAt(body + Vec3(1.2F, 0, 0));
+  ASSERT_TRUE(player.WaitUntil([&] { return player.IsActive("GamePanel/pickup_bt"); }, 1));
+  player.Wait(4);
+  EXPECT_FALSE(player.IsActive("ZooMsgPanel"));
+  player.Tap("GamePanel/pickup_bt");
+  EXPECT_TRUE(player.WaitUntil([&] { return player.IsActive("PickupAssetsPanel"); }, 1));
+  EXPECT_FALSE(player.IsActive("ZooMsgPanel"));
+  UI().HidePnael("PickupAssetsPanel");
+  PutPlayerAt(body + Vec3(6, 0, -6));
+  EXPECT_TRUE(player.WaitUntil([&] { return player.IsActive("ZooMsgPanel"); }, 2));
 }
 
 // A panel over the world holds the player at the creature that he felled, be it the loot window that he opened himself
@@ -191,7 +213,8 @@ TEST_F(EnemyAITest, TheFaintCountdownWaitsWhileAPanelHoldsThePlayerNearTheCreatu
   EnemyAI& other = Place(Z_Mushroom, body - yard + Vec3(12, 0, 0));
   cub.SetHp(-cub.hp);
   other.SetHp(-other.hp);
-  // The cards of the two kinds, seen for the first time, come one after the other.
+  // The cards of the two kinds, seen for the first time, come one after the other, once he is at neither's loot.
+  PutPlayerAt(body + Vec3(6, 0, -6));
   for (int card = 0; card < 2; ++card) {
     player.WaitFor("ZooMsgPanel", 3.1);
     UI().HidePnael("ZooMsgPanel");

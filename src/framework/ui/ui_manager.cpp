@@ -39,6 +39,17 @@ bool OffersAnAction(const GamePanel* hud) {
                              [](const auto& button) { return button && button->IsActiveInScene(); });
 }
 
+/// Whether the player stands at the body of a creature that he has felled, with its loot or its taming offered: the
+/// press that he makes for is his.
+bool IsAtAFelledCreature() {
+  const GameScene* scene = GameScene::instance;
+  const PlayerCtrl* player = scene ? scene->player.Get() : nullptr;
+  const GamePanel* hud = FindHud();
+  if (!player || !hud || !player->currentEnemy || !player->currentEnemy->IsFallen()) return false;
+  return std::ranges::any_of(std::array{hud->pickUpButton, hud->tame_bt},
+                             [](const auto& button) { return button && button->IsActiveInScene(); });
+}
+
 /// Whether the creature fights: it makes for its foe or strikes at him.
 bool IsFighting(const EnemyAI& creature) {
   switch (creature.AIState) {
@@ -196,7 +207,8 @@ bool UIManager::IsPanelOpening() const {
 
 void UIManager::OpenInTurn(EventCallBack open, std::string key, Turn turn) {
   if (!key.empty() && IsWaitingTurn(key)) return;
-  const bool held = turn == Turn::First ? IsModalOpen() : (HoldsTurns() || IsPlayerInAFight());
+  const bool isAtAction = turn == Turn::AfterTheAction && IsAtAFelledCreature();
+  const bool held = turn == Turn::First ? IsModalOpen() : (HoldsTurns() || IsPlayerInAFight() || isAtAction);
   if (turn != Turn::WhenCalm && turns.empty() && !held) return TakeTurn({std::move(open), std::move(key), turn});
   if (turn == Turn::First) {
     turns.push_front({std::move(open), std::move(key), turn});
@@ -242,10 +254,15 @@ bool UIManager::IsWaitingTurn(std::string_view key) const {
 }
 
 bool UIManager::HoldsThePlayer() const {
-  // What waits for a fight to end does not keep the player from fighting it.
-  const bool waits =
-      std::ranges::any_of(turns, [](const Waiting& waiting) { return waiting.turn != Turn::WhenCalm; }) &&
-      !IsPlayerInAFight();
+  // What waits for a fight to end does not keep the player from fighting it, nor what waits for him to leave off
+  // the action at hand from going on with it.
+  const bool isAtAction = IsAtAFelledCreature();
+  const bool waits = std::ranges::any_of(turns,
+                                         [&](const Waiting& waiting) {
+                                           return waiting.turn != Turn::WhenCalm &&
+                                                  !(waiting.turn == Turn::AfterTheAction && isAtAction);
+                                         }) &&
+                     !IsPlayerInAFight();
   return waits ||
          std::ranges::any_of(unbidden, [](const auto& panel) { return panel && panel->GetNode().IsActiveSelf(); });
 }
@@ -293,8 +310,10 @@ void UIManager::OnFrame() {
   const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
   const bool windowUp = HoldsTurns();
   const bool fights = !turns.empty() && IsPlayerInAFight();
+  const bool isAtAction = IsAtAFelledCreature();
   const auto next = std::ranges::find_if(turns, [&](const Waiting& waiting) {
     if (windowUp || fights) return waiting.turn == Turn::First;
+    if (waiting.turn == Turn::AfterTheAction) return !isAtAction;
     return waiting.turn != Turn::WhenCalm || calmLongEnough;
   });
   if (next == turns.end()) return;

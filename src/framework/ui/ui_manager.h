@@ -92,6 +92,9 @@ class UIManager : public engine::Component {
     /// What the player did not ask for and need not see now, such as an offer: it lets every other go first and
     /// waits for a calm moment besides, so that it neither follows hard on a dialog nor stops him in his stride.
     WhenCalm,
+    /// After those asked before it, once the player no longer stands at the body of a creature that he has felled
+    /// with its loot or taming offered: news that came as he pressed for the loot would take his press.
+    AfterTheAction,
   };
   /// A moment is calm when nothing else has come for this long and the player has been at nothing: he has not
   /// touched the screen, walked, acted or fought, carried no building to put down, no screen of his has been open, no

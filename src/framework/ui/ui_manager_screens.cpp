@@ -103,7 +103,8 @@ void UIManager::ShowJackpotPanel(const std::vector<LotteryData>& lotterData) {
 
 void UIManager::ShowZooMsgPanel(PropID propID, bool isNew) {
   OpenInTurn(
-      {&Canvas(), [this, propID, isNew] { ShowUIPanel<ZooMsgPanel>(PathData::ZooMsgPanel).InitView(propID, isNew); }});
+      {&Canvas(), [this, propID, isNew] { ShowUIPanel<ZooMsgPanel>(PathData::ZooMsgPanel).InitView(propID, isNew); }},
+      {}, Turn::AfterTheAction);
 }
 
 }  // namespace game

@@ -101,10 +101,10 @@ TEST_F(GameSceneTest, ACreatureLeftDownedStillComesBack) {
   GoTo("Crystal_Caves");
   GoTo(GameScene::kOpenWorld);
   PutPlayerAt(lay + Vec3(2, 0.5F, 0));
-  // The card of a creature seen for the first time holds up its getting up while the player beside it reads.
-  player.WaitFor("ZooMsgPanel", 3.1);
-  UI().HidePnael("ZooMsgPanel");
+  // Beside it he is at its loot, which the card of a creature seen for the first time waits for him to leave: the
+  // waiting card does not hold up its getting up.
   EXPECT_TRUE(player.WaitUntil([&] { return !wolf.IsFallen(); }, 15));
+  EXPECT_TRUE(player.WaitUntil([&] { return player.IsActive("ZooMsgPanel"); }, 3));
 }
 
 TEST_F(GameSceneTest, TheFourthPieceOfTheIslandRevealsTheLogo) {
