@@ -18,9 +18,11 @@ using RenderingMode = MaterialModify::RenderingMode;
 /// Room round a model's box within which the line of sight may pass through the model.
 constexpr float kSightMargin = 0.1F;
 /// Besides his head, the camera looks at his middle, this far below it, and at its sides, this far out: a trunk that
-/// hides his body, or half of it, hides him.
+/// hides his body, or half of it, hides him. It looks at his knees too, this far below his head, since a bench or a
+/// bed beside the camera stands over all of him but his head and shoulders.
 constexpr float kMiddleBelowPivot = 0.7F;
 constexpr float kHalfWidth = 0.3F;
+constexpr float kKneesBelowPivot = 1.1F;
 
 /// Whether the segment crosses a triangle of the mesh, from either side.
 bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
@@ -56,7 +58,8 @@ bool SeeThrough::Hides(engine::Vec3 eye, engine::Vec3 player) const {
   const engine::Vec3 middle = player - engine::kUp * kMiddleBelowPivot;
   const engine::Vec3 across = engine::Flat(glm::cross(way, engine::kUp));
   const engine::Vec3 side = glm::length(across) > 0 ? glm::normalize(across) * kHalfWidth : engine::kZero;
-  const engine::Vec3 sights[] = {player, middle, middle + side, middle - side};
+  const engine::Vec3 knees = player - engine::kUp * kKneesBelowPivot;
+  const engine::Vec3 sights[] = {player, middle, middle + side, middle - side, knees};
   for (const auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>()) {
     const engine::Bounds box = engine::physics::Grown(renderer->WorldBounds(), engine::Vec3(kSightMargin));
     const auto nearSight = [&](engine::Vec3 seen) {

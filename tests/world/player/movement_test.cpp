@@ -316,6 +316,8 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
        {0, 0, -2.6F},
        true},
       {"a furnace behind him", "{extends: Building/B_Furnace}", {0, 0, -2.4F}, true},
+      // Lower than the lines to his head and middle, it stands over all of him but his shoulders.
+      {"a workbench just behind him", "{extends: Building/B_WorkBench}", {0, 0, -1.4F}, true},
       {"a crystal cluster behind him",
        "{extends: Scene/Crystals, MeshRenderer: {model: Models/Scenery/crystals}}",
        {0, 0, -2.2F},
