@@ -30,8 +30,6 @@ constexpr float kTouchingMetres = 0.5F;
 /// Further out it is a big creature seen whole.
 constexpr float kFillsViewMetres = 1.5F;
 constexpr float kFillsViewShare = 0.2F;
-/// What is left to be seen of one that fills the view: a hint that it is there.
-constexpr float kFillingAlpha = 0.12F;
 
 /// Whether the body, as the camera sees it, covers so much of the picture that nothing else can be made out. One that
 /// reaches round to the camera's back covers all that it is in.
@@ -98,7 +96,8 @@ void MountAI::KeepOutOfSight() const {
   const bool inTheWay = sight != InSight::Clear;
   const bool wasInTheWay = dissolve->IsSeeThrough();
   // One that fills the view would darken all of it at the faintness of a tree in the way.
-  dissolve->SetSeeThrough(inTheWay, sight == InSight::FillingTheView ? kFillingAlpha : SeeThrough::kFadedAlpha);
+  dissolve->SetSeeThrough(inTheWay,
+                          sight == InSight::FillingTheView ? SeeThrough::kFaintAlpha : SeeThrough::kFadedAlpha);
   if (inTheWay == wasInTheWay) return;
   // Its label would float over the player's head. A ridden mount's label is its rider's business.
   if (!isRide && hpPanel) hpPanel->SetActive(!inTheWay);

@@ -129,8 +129,10 @@ void CameraControls::FadeWhatHides(Vec3 pivot) {
   for (engine::Collider* collider :
        engine::OverlapSphere(engine::Lerp(eye, pivot, 0.5F), reach, kSolids, engine::Triggers::Ignore)) {
     SeeThrough* owner = collider->GetNode().GetInParents<SeeThrough>();
-    if (!owner || isListed(owner) || !owner->Hides(eye, pivot)) continue;
-    owner->SetFaded(true);
+    if (!owner || isListed(owner)) continue;
+    const auto metres = owner->MetresToWhatHides(eye, pivot);
+    if (!metres) continue;
+    owner->SetFaded(true, *metres < SeeThrough::kAtEyeMetres ? SeeThrough::kFaintAlpha : SeeThrough::kFadedAlpha);
     hiding.push_back({owner});
   }
   // What moves across the line of sight, as a falling crown does, may leave it and cross it again within a few frames:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/geometry.h"
 #include "engine/render/material.h"
@@ -24,10 +25,12 @@ constexpr float kMiddleBelowPivot = 0.7F;
 constexpr float kHalfWidth = 0.3F;
 constexpr float kKneesBelowPivot = 1.1F;
 
-/// Whether the segment crosses a triangle of the mesh, from either side.
-bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
+/// Where along the segment, as a share of it, it first crosses a triangle of the mesh, from either side; nothing when
+/// it crosses none.
+std::optional<float> FirstCrossing(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
   constexpr float kParallel = 1e-7F;
   const engine::Vec3 way = to - from;
+  std::optional<float> first;
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const engine::Vec3 a = mesh.vertices[mesh.indices[i]].position;
     const engine::Vec3 ab = mesh.vertices[mesh.indices[i + 1]].position - a;
@@ -42,9 +45,9 @@ bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
     const float v = glm::dot(way, q) / det;
     if (v < 0 || u + v > 1) continue;
     const float t = glm::dot(ac, q) / det;
-    if (t >= 0 && t <= 1) return true;
+    if (t >= 0 && t <= 1 && (!first || t < *first)) first = t;
   }
-  return false;
+  return first;
 }
 
 }  // namespace
@@ -52,40 +55,54 @@ bool Crosses(const engine::Mesh& mesh, engine::Vec3 from, engine::Vec3 to) {
 void SeeThrough::Describe(engine::Fields<SeeThrough>& /*fields*/) {}
 
 bool SeeThrough::Hides(engine::Vec3 eye, engine::Vec3 player) const {
+  return MetresToWhatHides(eye, player).has_value();
+}
+
+std::optional<float> SeeThrough::MetresToWhatHides(engine::Vec3 eye, engine::Vec3 player) const {
   const engine::Vec3 way = player - eye;
   const float distance = glm::length(way);
-  if (distance <= 0) return false;
+  if (distance <= 0) return std::nullopt;
   const engine::Vec3 middle = player - engine::kUp * kMiddleBelowPivot;
   const engine::Vec3 across = engine::Flat(glm::cross(way, engine::kUp));
   const engine::Vec3 side = glm::length(across) > 0 ? glm::normalize(across) * kHalfWidth : engine::kZero;
   const engine::Vec3 knees = player - engine::kUp * kKneesBelowPivot;
   const engine::Vec3 sights[] = {player, middle, middle + side, middle - side, knees};
+  std::optional<float> nearest;
+  const auto take = [&](float metres) { nearest = nearest ? std::min(*nearest, metres) : metres; };
   for (const auto* renderer : GetNode().GetAllInChildren<engine::MeshRenderer>()) {
     const engine::Bounds box = engine::physics::Grown(renderer->WorldBounds(), engine::Vec3(kSightMargin));
-    const auto nearSight = [&](engine::Vec3 seen) {
+    const auto inBox = [&](engine::Vec3 seen) -> std::optional<engine::physics::Stretch> {
       const float length = glm::distance(eye, seen);
-      return length > 0 && engine::physics::Clip({eye, (seen - eye) / length}, length, box);
+      if (length <= 0) return std::nullopt;
+      return engine::physics::Clip({eye, (seen - eye) / length}, length, box);
     };
-    if (std::ranges::none_of(sights, nearSight)) continue;
     // A box is far larger than a tree's trunk and crown, which stand beside him, or over him, without hiding him:
     // the lines of sight are tried against the model itself. A body that bends its mesh is taken by its box.
     const engine::Mesh* mesh = renderer->GetMesh().get();
-    if (!mesh || dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer)) return true;
+    const bool byBox = !mesh || dynamic_cast<const engine::SkinnedMeshRenderer*>(renderer);
     const engine::Node& model = renderer->GetNode();
     const engine::Vec3 from = model.ToLocal(eye);
-    if (std::ranges::any_of(sights, [&](engine::Vec3 seen) { return Crosses(*mesh, from, model.ToLocal(seen)); }))
-      return true;
+    for (const engine::Vec3& seen : sights) {
+      const auto stretch = inBox(seen);
+      if (!stretch) continue;
+      if (byBox) {
+        take(stretch->from);
+      } else if (const auto share = FirstCrossing(*mesh, from, model.ToLocal(seen))) {
+        take(*share * glm::distance(eye, seen));
+      }
+    }
   }
-  return false;
+  return nearest;
 }
 
-void SeeThrough::SetFaded(bool on) {
-  if (on == std::exchange(faded, on)) return;
+void SeeThrough::SetFaded(bool on, float to) {
+  const float wasAlpha = std::exchange(fadedAlpha, on ? to : fadedAlpha);
+  if (on == std::exchange(faded, on) && (!on || to == wasAlpha)) return;
   CollectMaterials();
   // Faded, a model shows only its outside faces, so the trunk within a crown stays hidden.
   for (const auto& material : materials) MaterialModify::SetMaterialRenderingMode(*material, RenderingMode::Fade);
   fade.Stop();
-  fade = engine::TweenValue(*this, alpha, on ? kFadedAlpha : 1.0F, kFadeSeconds, [this](float a) { SetAlpha(a); });
+  fade = engine::TweenValue(*this, alpha, on ? to : 1.0F, kFadeSeconds, [this](float a) { SetAlpha(a); });
   if (!on) fade.Then({this, &SeeThrough::Restore});
 }
 

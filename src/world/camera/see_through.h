@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -21,11 +22,16 @@ class SeeThrough : public engine::Component {
   /// What is left of it while it is in the way, and how fast it fades to that; a follower in the way fades alike.
   static constexpr float kFadedAlpha = 0.45F;
   static constexpr float kFadeSeconds = 0.2F;
+  /// What is left of one so near the camera that it fills the view: at a tree's faintness a trunk there would tint
+  /// half of the picture.
+  static constexpr float kFaintAlpha = 0.12F;
+  /// How near the camera what hides the player is for that.
+  static constexpr float kAtEyeMetres = 0.8F;
 
   static void Describe(engine::Fields<SeeThrough>& fields);
 
   /// Fades or returns every model at and below the node, over a fifth of a second.
-  void SetFaded(bool on);
+  void SetFaded(bool on, float to = kFadedAlpha);
   bool IsFaded() const { return faded; }
   /// Its own fade as it leaves the world, which may run while the camera looks through it: the fainter of the two
   /// shows, so that neither brings back what the other has faded. At 1 it is whole again.
@@ -33,6 +39,9 @@ class SeeThrough : public engine::Component {
   /// Whether the line from the eye to the player's head, at `player`, or to his middle passes through one of its
   /// models.
   bool Hides(engine::Vec3 eye, engine::Vec3 player) const;
+  /// How far from the camera at `eye` it first crosses a line of sight to the player, or nothing when it hides him
+  /// nowhere.
+  std::optional<float> MetresToWhatHides(engine::Vec3 eye, engine::Vec3 player) const;
 
   void OnDisable() override;
 
@@ -50,6 +59,7 @@ class SeeThrough : public engine::Component {
   float alpha = 1;
   float ownAlpha = 1;
   bool faded = false;
+  float fadedAlpha = kFadedAlpha;
 };
 
 }  // namespace game

@@ -305,8 +305,11 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
     const char* yaml;
     Vec3 offset;
     bool fades;
+    /// So near the camera that it would fill the view at a tree's faintness.
+    bool isAtTheCamera = false;
   } cases[] = {
       {"a birch behind him", "{extends: Prop/D_Birch_Tree}", {0, 0, -2}, true},
+      {"a birch just before the camera", "{extends: Prop/D_Birch_Tree}", {0, 0, -3}, true, true},
       {"a birch beside him", "{extends: Prop/D_Birch_Tree}", {3, 0, -2}, false},
       // Its crown's box spans the line of sight; its trunk and leaves do not.
       {"a birch beside the camera's way", "{extends: Prop/D_Birch_Tree}", {1, 0, -1.5F}, false},
@@ -323,12 +326,13 @@ TEST_F(MovementTest, WhatStandsBetweenTheCameraAndThePlayerFades) {
        {0, 0, -2.2F},
        true},
   };
-  for (const auto& [what, yaml, offset, fades] : cases) {
+  for (const auto& [what, yaml, offset, fades, isAtTheCamera] : cases) {
     SCOPED_TRACE(what);
     Node& thing = Make(yaml, offset);
     player.Wait(1);
     const auto& look = *thing.Require<engine::MeshRenderer>().Materials().front();
     EXPECT_EQ(look.color.a < 1, fades);
+    EXPECT_EQ(look.color.a < 0.2F, isAtTheCamera);
     EXPECT_EQ(thing.Require<SeeThrough>().IsFaded(), fades);
     EXPECT_NEAR(glm::distance(camera.LocalPosition(), CameraControls::kFreeOffset), 0, 0.1F);
     thing.SetPosition(thing.Position() + Vec3(12, 0, 0));
