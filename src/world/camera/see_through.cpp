@@ -54,10 +54,6 @@ std::optional<float> FirstCrossing(const engine::Mesh& mesh, engine::Vec3 from, 
 
 void SeeThrough::Describe(engine::Fields<SeeThrough>& /*fields*/) {}
 
-bool SeeThrough::Hides(engine::Vec3 eye, engine::Vec3 player) const {
-  return MetresToWhatHides(eye, player).has_value();
-}
-
 std::optional<float> SeeThrough::MetresToWhatHides(engine::Vec3 eye, engine::Vec3 player) const {
   const engine::Vec3 way = player - eye;
   const float distance = glm::length(way);

@@ -36,11 +36,8 @@ class SeeThrough : public engine::Component {
   /// Its own fade as it leaves the world, which may run while the camera looks through it: the fainter of the two
   /// shows, so that neither brings back what the other has faded. At 1 it is whole again.
   void SetOwnAlpha(float value);
-  /// Whether the line from the eye to the player's head, at `player`, or to his middle passes through one of its
-  /// models.
-  bool Hides(engine::Vec3 eye, engine::Vec3 player) const;
-  /// How far from the camera at `eye` it first crosses a line of sight to the player, or nothing when it hides him
-  /// nowhere.
+  /// How far from the camera at `eye` it first crosses a line of sight to the player, whose head is at `player`: to
+  /// his head, his middle and its sides, or his knees. Nothing when it hides him nowhere.
   std::optional<float> MetresToWhatHides(engine::Vec3 eye, engine::Vec3 player) const;
 
   void OnDisable() override;

@@ -158,7 +158,7 @@ void ScreenUITrace::OnAfterFrame() {
     keepOut.push_back(Grown(*body));
   }
   // A story's lines are read over the world, often telling where to go: the marker of that place stands clear of them.
-  for (const Box2& part : StoryWindow()) keepOut.push_back(Grown(part, kLabelRoom));
+  for (const Box2& part : StoryWindow()) keepOut.push_back(Grown(part));
   for (int round = 0; round < kClearingRounds; ++round) {
     const Vec2 cleared = ClearOf(keepOut, place, Moved(markerBox(), -place), frame, band);
     if (cleared == place) break;
