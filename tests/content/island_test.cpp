@@ -1,4 +1,5 @@
 // Walks the real island: all that is placed must be reachable, and must be enough for every recipe and mission.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -368,9 +369,12 @@ TEST_P(NearTheCamp, EveryThingToGatherOffersItsButtonFromEverySide) {
       const Vec3 way(-std::sin(angle), 0, -std::cos(angle));
       const auto ground = engine::NearestNavPoint(node.Position() - way * kStartMetres, 1);
       if (!ground) continue;
-      // Only a side from which the way is open up to the thing itself.
+      // Only a side from which the way is open up to the thing itself, and which does not begin inside a solid
+      // neighbour, which a ray from within would not meet.
       const auto first = engine::Raycast({*ground + kChest, way}, kStartMetres, solids);
       if (first && !first->collider->GetNode().IsUnder(node)) continue;
+      const auto around = engine::OverlapSphere(*ground + kChest, body.Radius(), solids, engine::Triggers::Ignore);
+      if (std::ranges::any_of(around, [&](const auto* solid) { return !solid->GetNode().IsUnder(node); })) continue;
       ++sidesTried;
       walker.SetPosition(*ground + engine::kUp * 0.3F);
       // Facing the way he walks, as the stick turns him.

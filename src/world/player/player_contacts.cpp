@@ -79,10 +79,14 @@ T* Tagged(const Node& node, std::string_view tag) {
 /// Within this angle of his facing, and this far from his body, a thing counts as before him and in reach.
 constexpr float kFrontDegrees = 60;
 constexpr float kFrontReach = 2.5F;
+/// What lies under his body counts as before him whichever way he faces: a herb that he has walked onto, a stride
+/// past its middle, is still the one at hand, not the bush ahead.
+constexpr float kUnderfootMetres = 0.5F;
 
 bool IsWithinFront(const Node& player, engine::Vec3 point) {
   const engine::Vec3 toPoint = engine::Flat(point - player.Position());
-  return glm::length(toPoint) < 1e-3F || engine::AngleBetween(engine::Flat(player.Forward()), toPoint) <= kFrontDegrees;
+  return glm::length(toPoint) < kUnderfootMetres ||
+         engine::AngleBetween(engine::Flat(player.Forward()), toPoint) <= kFrontDegrees;
 }
 
 void MarkSkillArea(const Node& node, bool isInside) {

@@ -75,6 +75,14 @@ TEST_F(GatheringTest, WhatTheMarkerCountsAsTwoMetresIsInReachOfTheHand) {
   }
 }
 
+// A runner who lets go of the stick a moment late stands a little past the herb that he ran to: it is under him,
+// and the bush ahead must not take the button from it.
+TEST_F(GatheringTest, AHerbJustRunPastIsAtHandBeforeTheBushAhead) {
+  Make("{extends: Prop/D_Bush}", {0, 0, 2}, Scene().prop3D);
+  const Prop3D& herb = Reach(D_HsGrass_Pile, {}, -0.3F);
+  EXPECT_EQ(ThePlayer().currentProp3D, &herb);
+}
+
 // A stone, a rock, a bush, a hive's stump or a stack of logs is solid to the edge of what it shows: walked into, it
 // stops him at its side or lets him slide round it, and on the way his hand reaches it.
 TEST_F(GatheringTest, AWalkerNeverStandsInAStoneOrABushAndReachesIt) {
