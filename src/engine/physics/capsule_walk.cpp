@@ -18,17 +18,35 @@ constexpr float kToleratedOverlap = 0.004F;
 constexpr float kCaughtOverlap = 0.1F;
 constexpr float kNegligible = 1e-5F;
 constexpr int kMaxSlides = 4;
+/// Walked into a solid that is gone round nearly at its middle, a walker goes round it at no less than this share of
+/// its pace rather than standing against it: the slide along a curve that would carry him round grows from nothing at
+/// a dead-centre meeting.
+constexpr float kLeastShareRound = 0.35F;
+
 constexpr int kMaxPushes = 8;
 constexpr float kEscapeStep = 0.25F;
 constexpr int kEscapeDirections = 8;
 
+/// Whether `along`, the slide along a solid's touching plane, falls short of `kLeastShareRound` of `step`.
+bool IsNearlyHeadOn(Vec3 step, Vec3 along) { return glm::length(along) < kLeastShareRound * glm::length(step); }
+
+/// The way round a round solid met nearly head-on, at `kLeastShareRound` of `step`, to the side that `along` leans
+/// to. Along the curve's tangent it leaves the solid at once.
+Vec3 RoundAbout(Vec3 step, Vec3 wall, Vec3 along) {
+  const Vec3 side = glm::cross(kUp, wall);
+  const float lean = glm::dot(along, side) < 0 ? -1.0F : 1.0F;
+  return side * (lean * kLeastShareRound * glm::length(step));
+}
+
 }  // namespace
 
-CapsuleWalk::CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids)
+CapsuleWalk::CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids,
+                         std::vector<const Shape*> goneRound)
     : start(capsule),
       stepHeight(std::max(limits.stepHeight, 0.0F)),
       minGroundNormalY(std::cos(limits.slopeDegrees * kDegToRad)),
-      solids(std::move(solids)) {}
+      solids(std::move(solids)),
+      goneRound(std::move(goneRound)) {}
 
 void CapsuleWalk::Move(Vec3 displacement) {
   RiseFromGround();
@@ -52,17 +70,23 @@ void CapsuleWalk::Move(Vec3 displacement) {
 
 void CapsuleWalk::Focus(const Bounds& area) {
   pieces.clear();
-  for (const Shape* solid : solids) solid->CollectPieces(area, pieces);
+  for (const Shape* solid : goneRound) solid->CollectPieces(area, pieces);
+  piecesGoneRound = pieces.size();
+  for (const Shape* solid : solids) {
+    if (std::ranges::find(goneRound, solid) == goneRound.end()) solid->CollectPieces(area, pieces);
+  }
 }
 
-std::optional<Touch> CapsuleWalk::Probe(Vec3 direction, float length) const {
+std::optional<Touch> CapsuleWalk::Probe(Vec3 direction, float length, const Convex** touched) const {
   std::optional<Touch> nearest;
-  for (const Convex& piece : pieces) KeepNearer(nearest, Sweep(piece, Body(), direction, length));
+  for (const Convex& piece : pieces) {
+    if (KeepNearer(nearest, Sweep(piece, Body(), direction, length)) && touched) *touched = &piece;
+  }
   return nearest;
 }
 
-std::optional<Touch> CapsuleWalk::Advance(Vec3 direction, float length) {
-  const auto touch = Probe(direction, length);
+std::optional<Touch> CapsuleWalk::Advance(Vec3 direction, float length, const Convex** touched) {
+  const auto touch = Probe(direction, length, touched);
   offset += direction * (touch ? touch->distance : length);
   return touch;
 }
@@ -159,18 +183,24 @@ bool CapsuleWalk::TryStepping(Vec3 step) {
 
 void CapsuleWalk::Slide(Vec3 step) {
   const Vec3 wanted = step;
+  bool isRoundingAbout = false;
   for (int i = 0; i < kMaxSlides; ++i) {
     const float length = glm::length(step);
-    // Turning back against the wanted way is what makes a character shake in a corner.
-    if (length < kNegligible || glm::dot(step, wanted) <= 0) return;
-    const auto touch = Advance(step / length, length);
+    // Turning back against the wanted way is what makes a character shake in a corner. The way round a round solid
+    // is square to it.
+    if (length < kNegligible || (glm::dot(step, wanted) <= 0 && !isRoundingAbout)) return;
+    const Convex* touched = nullptr;
+    const auto touch = Advance(step / length, length, &touched);
     if (!touch) return;
     step *= 1 - touch->distance / length;
     if (touch->normal.y >= minGroundNormalY) {
       step.y -= glm::dot(step, touch->normal) / touch->normal.y;
     } else {
       const Vec3 wall = Normalized(Flat(touch->normal));
-      step = Flat(step) - wall * glm::dot(step, wall);
+      const Vec3 along = Flat(step) - wall * glm::dot(step, wall);
+      const bool isGoneRound = touched && touched < pieces.data() + piecesGoneRound;
+      isRoundingAbout = isGoneRound && !isRoundingAbout && IsNearlyHeadOn(Flat(step), along);
+      step = isRoundingAbout ? RoundAbout(Flat(step), wall, along) : along;
     }
   }
 }

@@ -18,7 +18,10 @@ class CapsuleWalk {
   /// How far beyond its path a move may look for solids.
   static constexpr float kLookAround = 4;
 
-  CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids);
+  /// Of `solids`, those in `goneRound` are round ones that it goes round when it meets them head-on, rather than
+  /// standing against them.
+  CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids,
+              std::vector<const Shape*> goneRound = {});
 
   void Move(Vec3 displacement);
   /// How far the capsule has come.
@@ -29,9 +32,10 @@ class CapsuleWalk {
   Capsule Body() const { return start.Moved(offset); }
   /// Picks the pieces that the following tests look at.
   void Focus(const Bounds& area);
-  std::optional<Touch> Probe(Vec3 direction, float length) const;
+  /// `touched`, if given, is set to the piece that it meets first.
+  std::optional<Touch> Probe(Vec3 direction, float length, const Convex** touched = nullptr) const;
   /// Goes as far as it can, and answers what stopped it.
-  std::optional<Touch> Advance(Vec3 direction, float length);
+  std::optional<Touch> Advance(Vec3 direction, float length, const Convex** touched = nullptr);
   bool CanStandOn(const Touch& touch) const;
 
   void RiseFromGround();
@@ -49,7 +53,10 @@ class CapsuleWalk {
   float stepHeight;
   float minGroundNormalY;
   std::vector<const Shape*> solids;
+  std::vector<const Shape*> goneRound;
   std::vector<Convex> pieces;
+  /// How many of `pieces`, from the first, belong to the solids that it goes round.
+  std::size_t piecesGoneRound = 0;
   Vec3 offset = kZero;
   /// The point that it stands on.
   std::optional<Vec3> support;

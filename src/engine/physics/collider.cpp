@@ -71,7 +71,10 @@ Shape SphereCollider::MakeShape() const {
 }
 
 void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields) {
-  fields.Extends<Collider>().Add("radius", &CapsuleCollider::radius).Add("height", &CapsuleCollider::height);
+  fields.Extends<Collider>()
+      .Add("radius", &CapsuleCollider::radius)
+      .Add("height", &CapsuleCollider::height)
+      .Add("goneRound", &CapsuleCollider::goneRound);
 }
 
 void CapsuleCollider::SetRadius(float newRadius) {

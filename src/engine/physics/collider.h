@@ -86,6 +86,9 @@ class CapsuleCollider : public Collider {
   void SetRadius(float newRadius);
   float Height() const { return height; }
   void SetHeight(float newHeight);
+  /// Whether a walker that meets it head-on is turned round it rather than stopped (`goneRound`): for scenery such
+  /// as a shrub, which nobody walks into but to pass it. A thing that he walks up to, to take it, stops him.
+  bool IsGoneRound() const { return goneRound; }
 
   physics::Shape MakeShape() const override;
 
@@ -96,6 +99,7 @@ class CapsuleCollider : public Collider {
  private:
   Positive radius{0.5F};
   Positive height{2};
+  bool goneRound = false;
 };
 
 /// The triangles of a model, or of the `MeshRenderer` on its node. Not for moving bodies.

@@ -88,6 +88,28 @@ TEST_F(CharacterControllerTest, SlidesAlongWallsAndRestsInCorners) {
   EXPECT_LT(walker.GetNode().Position().x, 10);
 }
 
+// Met at its very middle, a round solid that is gone round, such as a shrub, turns him aside round it; any other
+// stops him, as a rock that he walks up to, to mine it, must.
+TEST_F(CharacterControllerTest, GoesRoundWhatIsGoneRoundWhenMetHeadOn) {
+  const Ground ground(20, Level);
+  for (const bool goneRound : {true, false}) {
+    SCOPED_TRACE(goneRound);
+    Node& post = Make("post", fmt::format("CapsuleCollider: {{radius: 0.6, height: 2.4, center: [0, 1.2, 0], "
+                                          "goneRound: {}}}",
+                                          goneRound));
+    post.SetPosition({5, 0, 10});
+    CharacterController& walker = MakeWalker({5, 0, 6});
+    const Vec3 end = Walk(walker, {0, 0, 4}, 3).back();
+    if (goneRound) {
+      EXPECT_GT(end.z, 11.5F);
+    } else {
+      EXPECT_THAT(end, IsNear(Vec3(5, 0, 9.1F), 0.05F));
+    }
+    post.DestroyNow();
+    walker.GetNode().DestroyNow();
+  }
+}
+
 TEST_F(CharacterControllerTest, CannotClimbACliffAndSlidesDownOne) {
   const Ground ground(30, [](float x, float) { return std::max(0.0F, (x - 10) * 2); });
   CharacterController& walker = MakeWalker({8, 0, 2});
