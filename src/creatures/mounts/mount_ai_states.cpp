@@ -21,13 +21,9 @@ namespace {
 
 constexpr float kFollowSpeed = 4;
 constexpr float kSideMetres = 2;
-/// A flyer rests ahead of the player and to his right as the camera sees him, half way between the two, where it is
-/// seen beside him at the height of his head: level with him it would hover by the edge of the view, over the HUD's
-/// buttons, and a step nearer the camera it would fill a third of the view or fade before him.
-constexpr float kRestBearingAhead = 1;
-/// It sets off again only once the player, or the view turning round him, has left it so far from its place, and
-/// stops within the second distance of it: from wherever it had stopped it would otherwise be left at the side of
-/// the view he walks away from, or flit between hovering and flying.
+/// A flying follower sets off again only once the player, or the view turning round him, has left it so far from its
+/// resting place, and stops within the second distance of it: from wherever it had stopped it would otherwise be left
+/// at the side of the view he walks away from, or flit between hovering and flying.
 constexpr float kOffPlaceMetres = 1.5F;
 /// So near the place it heads for, a flyer is there.
 constexpr float kInPlaceMetres = 0.5F;
@@ -239,9 +235,12 @@ engine::Vec3 MountAI::AheadInTheView() const {
 }
 
 engine::Vec3 MountAI::RestingPlace() const {
-  // As far out as a walker rests: just beyond its reach, so that a flyer of long reach still rests well off.
+  // Half way between ahead and his right, where it is seen beside him at the height of his head: level with him it
+  // would hover by the edge of the view, over the HUD's buttons, and a step nearer the camera it would fill a third of
+  // the view or fade before him. As far out as a walker rests: just beyond its reach, so that a flyer of long reach
+  // still rests well off.
   const float metres = (KeepingDistance() + kStopSlackCm) / kCentimetresPerMetre;
-  return FollowTarget().Position() + glm::normalize(AcrossTheView() + AheadInTheView() * kRestBearingAhead) * metres;
+  return FollowTarget().Position() + glm::normalize(AcrossTheView() + AheadInTheView()) * metres;
 }
 
 float MountAI::MetresFromRest() const { return glm::length(engine::Flat(RestingPlace() - GetNode().Position())); }

@@ -40,13 +40,12 @@ Vec3 RoundAbout(Vec3 step, Vec3 wall, Vec3 along) {
 
 }  // namespace
 
-CapsuleWalk::CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids,
-                         std::vector<const Shape*> goneRound)
+CapsuleWalk::CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids, std::size_t goneRound)
     : start(capsule),
       stepHeight(std::max(limits.stepHeight, 0.0F)),
       minGroundNormalY(std::cos(limits.slopeDegrees * kDegToRad)),
       solids(std::move(solids)),
-      goneRound(std::move(goneRound)) {}
+      goneRound(goneRound) {}
 
 void CapsuleWalk::Move(Vec3 displacement) {
   RiseFromGround();
@@ -70,10 +69,10 @@ void CapsuleWalk::Move(Vec3 displacement) {
 
 void CapsuleWalk::Focus(const Bounds& area) {
   pieces.clear();
-  for (const Shape* solid : goneRound) solid->CollectPieces(area, pieces);
-  piecesGoneRound = pieces.size();
-  for (const Shape* solid : solids) {
-    if (std::ranges::find(goneRound, solid) == goneRound.end()) solid->CollectPieces(area, pieces);
+  piecesGoneRound = 0;
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    solids[i]->CollectPieces(area, pieces);
+    if (i < goneRound) piecesGoneRound = pieces.size();
   }
 }
 

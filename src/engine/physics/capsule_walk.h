@@ -18,10 +18,9 @@ class CapsuleWalk {
   /// How far beyond its path a move may look for solids.
   static constexpr float kLookAround = 4;
 
-  /// Of `solids`, those in `goneRound` are round ones that it goes round when it meets them head-on, rather than
+  /// The first `goneRound` of `solids` are round ones that it goes round when it meets them head-on, rather than
   /// standing against them.
-  CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids,
-              std::vector<const Shape*> goneRound = {});
+  CapsuleWalk(const Capsule& capsule, Limits limits, std::vector<const Shape*> solids, std::size_t goneRound = 0);
 
   void Move(Vec3 displacement);
   /// How far the capsule has come.
@@ -53,7 +52,7 @@ class CapsuleWalk {
   float stepHeight;
   float minGroundNormalY;
   std::vector<const Shape*> solids;
-  std::vector<const Shape*> goneRound;
+  std::size_t goneRound;
   std::vector<Convex> pieces;
   /// How many of `pieces`, from the first, belong to the solids that it goes round.
   std::size_t piecesGoneRound = 0;

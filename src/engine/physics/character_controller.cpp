@@ -44,20 +44,22 @@ void CharacterController::Move(Vec3 displacement) {
   Node& walker = GetNode();
   Bounds area = physics::Grown(physics::Swept(own->shape.GetBounds(), displacement), Vec3(CapsuleWalk::kLookAround));
   area.max.y += kBuriedDepth;
+  // Those that it goes round come first.
   std::vector<const physics::Shape*> solids;
-  std::vector<const physics::Shape*> goneRound;
+  std::vector<const physics::Shape*> others;
   for (const physics::Proxy* other : colliders.Within(area, own->collidesWith)) {
     // Neither what it carries nor what carries it is in its way.
     const bool attached =
         other->collider->GetNode().IsUnder(walker) || (other->mover && walker.IsUnder(other->mover->GetNode()));
     if (other->trigger || attached) continue;
-    solids.push_back(&other->shape);
     const auto* capsule = dynamic_cast<const CapsuleCollider*>(other->collider);
-    if (capsule && capsule->IsGoneRound()) goneRound.push_back(&other->shape);
+    (capsule && capsule->IsGoneRound() ? solids : others).push_back(&other->shape);
   }
+  const std::size_t goneRound = solids.size();
+  solids.insert(solids.end(), others.begin(), others.end());
 
   CapsuleWalk walk(std::get<physics::Capsule>(*own->shape.Solid()), {slopeLimitDegrees, stepHeight}, std::move(solids),
-                   std::move(goneRound));
+                   goneRound);
   walk.Move(displacement);
   grounded = walk.IsGrounded();
   if (grounded) fallSpeed = 0;

@@ -256,7 +256,7 @@ bool UIManager::IsWaitingTurn(std::string_view key) const {
 bool UIManager::HoldsThePlayer() const {
   // What waits for a fight to end does not keep the player from fighting it, nor what waits for him to leave off
   // the action at hand from going on with it.
-  const bool isAtAction = IsAtAFelledCreature();
+  const bool isAtAction = !turns.empty() && IsAtAFelledCreature();
   const bool waits = std::ranges::any_of(turns,
                                          [&](const Waiting& waiting) {
                                            return waiting.turn != Turn::WhenCalm &&
@@ -310,7 +310,7 @@ void UIManager::OnFrame() {
   const bool calmLongEnough = engine::GameTime() - lastStir >= kCalmSeconds;
   const bool windowUp = HoldsTurns();
   const bool fights = !turns.empty() && IsPlayerInAFight();
-  const bool isAtAction = IsAtAFelledCreature();
+  const bool isAtAction = !turns.empty() && IsAtAFelledCreature();
   const auto next = std::ranges::find_if(turns, [&](const Waiting& waiting) {
     if (windowUp || fights) return waiting.turn == Turn::First;
     if (waiting.turn == Turn::AfterTheAction) return !isAtAction;
