@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/config/prop_data.h"
 #include "framework/inventory/knapsack_manager.h"
+#include "framework/save/data_manager.h"
 #include "playtest/hunter.h"
 #include "playtest/survivor.h"
 #include "progression/missions/candidates.h"
@@ -27,6 +28,10 @@ using game::ThePlayer;
 constexpr float kThreatMetres = 9;
 constexpr float kSightMetres = 70;
 constexpr float kBesideMetres = 1.5F;
+/// The hit points with which he goes to face a boss.
+constexpr int kWholeEnough = 70;
+/// Sides from which he tries to step onto a teleport pad.
+constexpr int kMostWaysOntoAPad = 6;
 /// He looks after himself between legs of a walk.
 constexpr double kLegSeconds = 30;
 constexpr double kLookSeconds = 5;
@@ -93,11 +98,25 @@ void Survivor::Travel(std::string_view pad) {
   Node& place = player.WaitFor(fmt::format("{}/{}", GameScene::kPadParent, pad));
   Node& doorstep = place.Require("startPoint");
   const auto isAsked = [&] { return screens.IsShown("PopUpPanel"); };
-  // A pad asks only when it is stepped on, so he comes at it from outside.
+  // A pad asks only when it is stepped on, so he comes at it from outside. What lies on the ground round it, as a
+  // felled creature, may keep him off it: then he tries again from another side.
   GoTo(doorstep, [&] { return GapTo(doorstep) < kBesideMetres; });
-  FightBack();
-  screens.Dismiss();
-  player.WalkTowards(place, isAsked);
+  for (int tries = 0;; ++tries) {
+    if (tries == kMostWaysOntoAPad) throw PlayError("cannot step onto the pad");
+    FightBack();
+    screens.Dismiss();
+    // What waits beyond a pad from the island is a boss, so he goes through it whole, on the medicine at hand.
+    for (int sips = 0; wasOnIsland && game::Progress().hpValue < kWholeEnough && sips < kMostTries &&
+                       player.IsActive("GamePanel/consumable_bt");
+         ++sips) {
+      screens.Tap("GamePanel/consumable_bt");
+      player.Wait(1);
+    }
+    player.WalkTowards(place, isAsked);
+    if (isAsked()) break;
+    StepAside(tries);
+    if (isAsked()) break;
+  }
   screens.Agree();
   const auto hasLanded = [&] {
     return GameScene::instance->IsInOpenWorld() != wasOnIsland && !screens.IsShown("LoadPanel");
