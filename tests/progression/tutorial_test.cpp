@@ -818,6 +818,37 @@ TEST_F(TameStepTest, TheMarkerStaysOnTheFelledBat) {
   EXPECT_TRUE(UI().HasUITrace(bat.GetNode()));
 }
 
+// With the berries in the pocket's top right cell, beside the taming screen's close button, a hand that ended against
+// that button would read as pointing at it: the hand keeps a berth from it, at any shape of the screen.
+TEST_F(TameStepTest, TheHandOnTheFoodKeepsWellOffTheCloseButton) {
+  for (const PropID item : {M_Wood, M_Rock, M_Fiber, M_Branch})
+    Inventory().AddProp(Pocket(), item, 1, false, PropGetType::Null);
+  std::swap(Pocket().propDataList[0], Pocket().propDataList[4]);
+  EnemyAI& bat = BatBeside();
+  bat.navMeshAgent->Warp(ThePlayer().GetNode().Position() + Vec3(1.5F, 0, 0));
+  bat.SetHp(-bat.hp);
+  ASSERT_TRUE(bat.isDying);
+  player.Wait(0.5);
+  player.Tap("GamePanel/tame_bt");
+  for (const engine::IVec2& shape : {engine::IVec2{1280, 720}, engine::IVec2{1920, 1080}, engine::IVec2{2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    engine::Platform::Current().SetScreenSize(shape);
+    player.Wait(1);
+    const engine::Node* berries = nullptr;
+    for (const auto* cell : player.Find("TameZooPanel")->GetAllInChildren<ItemGrid>()) {
+      if (const auto entry = cell->GetItemGridData(); entry && entry->propID == C_Berry) berries = &cell->GetNode();
+    }
+    ASSERT_NE(berries, nullptr);
+    EXPECT_TRUE(berries->Require<engine::ui::Rect>().ContainsScreenPoint(player.Find("finger/tip")->Position()));
+    const engine::Box2 close = player.Find("TameZooPanel/close_bt")->Require<engine::ui::Rect>().ScreenBox();
+    // Twelve units of a screen 720 high, in pixels.
+    const engine::Vec2 berth{12.0F * static_cast<float>(shape.y) / 720};
+    for (const engine::Vec2& point : PointsOnHand(player)) {
+      EXPECT_FALSE((engine::Box2{close.min - berth, close.max + berth}.Contains(point))) << point.x << "," << point.y;
+    }
+  }
+}
+
 // The story before the fight names the state in which the bat can be tamed and the one in which it no longer can,
 // in the words over its head; the taming step names the first again.
 TEST_F(TameStepTest, TheStorySpeaksOfTheBatInTheWordsOverItsHead) {

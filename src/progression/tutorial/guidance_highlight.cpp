@@ -55,6 +55,10 @@ constexpr float kHandReach = 110;
 constexpr int kOwnButtonWeight = 1;
 constexpr int kOtherButtonWeight = 6;
 constexpr int kLabelWeight = 10;
+/// A hand that ends against a screen's close button reads as telling the player to close the screen: it keeps this far
+/// off one, in canvas units, unless that is its target.
+constexpr float kCloseButtonBerth = 18;
+constexpr std::string_view kCloseButton = "close_bt";
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
 /// The tip box looks over every button, cell and label of the screen, so while its target and the screen stay as they
@@ -141,14 +145,16 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
     const Node* node;
     engine::Box2 box;
     bool isButton;
+    bool keepsBerth = false;
   };
   std::vector<Shown> shown;
-  const auto show = [&](const Node& node, const engine::Box2& box, bool isButton) {
-    if (overlaps(box)) shown.push_back({&node, box, isButton});
+  const auto show = [&](const Node& node, const engine::Box2& box, bool isButton, bool keepsBerth = false) {
+    if (overlaps(box)) shown.push_back({&node, box, isButton, keepsBerth});
   };
   const Node& root = *GetNode().Parent();
   for (const auto* button : root.GetAllInChildren<engine::ui::Button>()) {
-    show(button->GetNode(), button->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
+    show(button->GetNode(), button->GetNode().Require<engine::ui::Rect>().ScreenBox(), true,
+         button->GetNode().Name() == kCloseButton);
   }
   for (const auto* toggle : root.GetAllInChildren<engine::ui::Toggle>()) {
     show(toggle->GetNode(), toggle->GetNode().Require<engine::ui::Rect>().ScreenBox(), true);
@@ -162,16 +168,22 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
     show(label->GetNode(), label->ScreenInk().value_or(label->GetRect().ScreenBox()), false);
   }
 
+  const engine::ui::Rect& canvas = _image->GetRect();
+  const Vec2 berth = Vec2(kCloseButtonBerth) * canvas.ScreenBox().Size() / canvas.LocalBox().Size();
   std::vector<Vec2> middles;
   for (const Shown& one : shown) middles.push_back(one.box.Center());
   const std::vector<Node*> seen = NodesBelowMask(middles);
   std::vector<std::pair<engine::Box2, int>> boxes;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const auto& [node, box, isButton] = shown[i];
+    const auto& [node, box, isButton, keepsBerth] = shown[i];
     const bool isTarget = target.IsUnder(*node) || node->IsUnder(target);
     // A label over which nothing takes touches is seen; a button always takes them.
     const bool isSeen = seen[i] ? seen[i]->IsUnder(*node) || node->IsUnder(*seen[i]) : !isButton;
     if (!isTarget && !isSeen) continue;
+    if (keepsBerth && !isTarget) {
+      boxes.emplace_back(engine::Box2{box.min - berth, box.max + berth}, kOtherButtonWeight);
+      continue;
+    }
     boxes.emplace_back(box, !isButton ? kLabelWeight : isTarget ? kOwnButtonWeight : kOtherButtonWeight);
   }
   if (const Node& tipBox = *tipsText->GetNode().Parent(); tipBox.IsActiveInScene()) {
