@@ -1,5 +1,7 @@
 #include "engine/physics/character_controller.h"
 
+#include <utility>
+
 #include "engine/physics/capsule_walk.h"
 #include "engine/physics/physics_system.h"
 
@@ -46,17 +48,16 @@ void CharacterController::Move(Vec3 displacement) {
   area.max.y += kBuriedDepth;
   // Those that it goes round come first.
   std::vector<const physics::Shape*> solids;
-  std::vector<const physics::Shape*> others;
+  std::size_t goneRound = 0;
   for (const physics::Proxy* other : colliders.Within(area, own->collidesWith)) {
     // Neither what it carries nor what carries it is in its way.
     const bool attached =
         other->collider->GetNode().IsUnder(walker) || (other->mover && walker.IsUnder(other->mover->GetNode()));
     if (other->trigger || attached) continue;
+    solids.push_back(&other->shape);
     const auto* capsule = dynamic_cast<const CapsuleCollider*>(other->collider);
-    (capsule && capsule->IsGoneRound() ? solids : others).push_back(&other->shape);
+    if (capsule && capsule->IsGoneRound()) std::swap(solids[goneRound++], solids.back());
   }
-  const std::size_t goneRound = solids.size();
-  solids.insert(solids.end(), others.begin(), others.end());
 
   CapsuleWalk walk(std::get<physics::Capsule>(*own->shape.Solid()), {slopeLimitDegrees, stepHeight}, std::move(solids),
                    goneRound);
