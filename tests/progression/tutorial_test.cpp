@@ -39,6 +39,13 @@ playtest::Options NewGame(int seed) {
   return options;
 }
 
+/// Whether the tutorial's finger is shown with its tip on that screen target.
+bool IsFingerOn(playtest::Player& player, std::string_view path) {
+  const engine::Node* tip = player.Find("finger/tip");
+  return tip && tip->IsActiveInScene() &&
+         player.Find(path)->Require<engine::ui::Rect>().ContainsScreenPoint(tip->Position());
+}
+
 void Enter(playtest::Player& player, std::string_view button) {
   player.Tap(button);
   player.WaitFor("GamePanel");
@@ -552,11 +559,7 @@ class HandMadeStepTest : public ProgressionTest, public testing::WithParamInterf
     for (const PropID id : {M_Wood, M_Rock, M_Branch}) Inventory().AddProp(Pocket(), id, 8, false, PropGetType::Null);
   }
 
-  bool IsPointedAt(std::string_view path) {
-    const engine::Node* tip = player.Find("finger/tip");
-    return tip && tip->IsActiveInScene() &&
-           player.Find(path)->Require<engine::ui::Rect>().ContainsScreenPoint(tip->Position());
-  }
+  bool IsPointedAt(std::string_view path) { return IsFingerOn(player, path); }
 };
 
 /// Once the product's tab is open, a press of the make button makes the product when it is the one selected, as the
@@ -740,6 +743,34 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
     }
     UI().HideCoreSystemPanel();
   }
+}
+
+/// Making the pickaxe, with what it takes in the pocket.
+class PickaxeStepTest : public ProgressionTest {
+ protected:
+  PickaxeStepTest() : ProgressionTest(TutorialStep::kMakePickaxe) {
+    for (const PropID id : {M_Wood, M_Rock}) Inventory().AddProp(Pocket(), id, 8, false, PropGetType::Null);
+  }
+};
+
+/// The pickaxe's step ends at its claim, with the crafting screen still open; the mining step leads out of that
+/// screen, and leaves one that the player opens again to himself.
+TEST_F(PickaxeStepTest, TheMiningStepLeadsOutOfTheScreenThatThePickaxeWasMadeIn) {
+  Follower follower(player);
+  for (int turn = 0; Progress().guideStep == TutorialStep::kMakePickaxe; ++turn) {
+    ASSERT_LT(turn, 200);
+    follower.Act();
+  }
+  SendStoryAway();
+  player.Wait(1);
+  ASSERT_TRUE(player.IsActive("MakePanel"));
+  EXPECT_TRUE(IsFingerOn(player, "CoreSystemPanel/close_bt"));
+  player.Tap("CoreSystemPanel/close_bt");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsActive("Guidance/finger"));
+  player.Tap("GamePanel/make_bt");
+  player.Wait(1);
+  EXPECT_FALSE(player.IsActive("Guidance/finger"));
 }
 
 /// Felling trees, with the axe in the pocket.

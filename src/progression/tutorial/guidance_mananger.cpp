@@ -101,6 +101,8 @@ void GuidanceMananger::StartStep(int step) {
   SaveProgress();
   setTarget = nullptr;
   maskedTarget = {};
+  // The pickaxe's step ends at its claim, on the crafting screen, which the mining step then leads out of.
+  isInLastStepsScreen = TutorialStep::IsMadeByHand(step - 1) && FindOpenScreen(PathData::UIPanel_MakePanel);
   if (step == TutorialStep::kMakePickaxe && IsInPocket(PropID::W_Rock_PickAxe)) return HideGuidePanel();
 
   if (!Running()) {

@@ -173,6 +173,9 @@ class GuidanceMananger : public engine::Component {
   /// The player has pressed it since, or nothing but the state of the game suggested it.
   bool isPointedSpent = false;
   float secondsWithoutHighlight = 0;
+  /// The step began on the crafting screen that the step before it made its tool in, and that screen is still open:
+  /// the lesson leads out of it, though a step out in the world leaves a screen that the player opens to himself.
+  bool isInLastStepsScreen = false;
   /// Game time until which the finger calls attention to its target.
   double nudgeUntil = 0;
 

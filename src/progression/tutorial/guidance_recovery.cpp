@@ -84,6 +84,7 @@ void GuidanceMananger::ExplainRefusedMaking(engine::Vec2 pixel) const {
 }
 
 void GuidanceMananger::WatchHighlight() {
+  if (isInLastStepsScreen && !FindOpenScreen(PathData::UIPanel_MakePanel)) isInLastStepsScreen = false;
   if (pointed && engine::World::Current().GetTime().frame > pointedFrame && WasFingerLiftedOn(*pointed)) {
     isPointedSpent = true;
     secondsWithoutHighlight = 0;
@@ -117,7 +118,7 @@ void GuidanceMananger::ReplaceHighlight() {
   _image->SetEnabled(false);
   ShowTipBox(false);
 
-  Image* button = Running() ? NextButton(Step().prop) : nullptr;
+  Image* button = Running() ? NextButton(Step().prop, isInLastStepsScreen) : nullptr;
   if (button && button == maskedTarget.Get()) return ShowCircleGuide(*button);
   button ? ShowFinger(button) : HideFinger();
   isPointedSpent = true;

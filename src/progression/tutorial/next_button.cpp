@@ -178,7 +178,7 @@ Image* ToLeaveScreen() {
 
 }  // namespace
 
-Image* NextButton(PropID subject) {
+Image* NextButton(PropID subject, bool isInLastStepsScreen) {
   if (ThePlayer().IsDead()) return nullptr;
   const int step = Progress().guideStep;
   const MissionData& mission = PropData::missionData.at(step);
@@ -197,7 +197,7 @@ Image* NextButton(PropID subject) {
   }
   if (button) return button;
   // A screen that the player opens while the step's goal lies out in the world is his own affair.
-  return IsGatheringStep(step) ? nullptr : ToLeaveScreen();
+  return IsGatheringStep(step) && !isInLastStepsScreen ? nullptr : ToLeaveScreen();
 }
 
 }  // namespace game
