@@ -157,22 +157,33 @@ TEST(HandPoseTest, LeansInWhereItCoversNothingAndShrinksOnlyWhereItMust) {
     std::vector<std::pair<Box2, int>> keepClear;
     bool isRight;
     bool isSmaller;
+    std::vector<Box2> beside = {};
   } cases[] = {
       {"a lone button, from the side of the finger's place", lone, {20, -20}, {}, true, false},
       {"the same from the other side", lone, {-20, -20}, {}, false, false},
       // From the right the hand would leave the screen.
       {"a button at the screen's right edge", {{560, -36}, {632, 36}}, {620, -20}, {}, false, false},
       {"the knapsack's button among its neighbours", knapsack, {600, 120}, corner, false, true},
+      // In the gap between the two, as the use button beside the move button at the campfire, it could point at
+      // either.
+      {"a button with a neighbour on the side of the finger's place",
+       lone,
+       {-20, -20},
+       {{{{-120, -36}, {-48, 36}}, 6}},
+       true,
+       false,
+       {{{-138, -54}, {-30, 54}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const HandSurroundings around{screen, {80, 80}, c.keepClear};
+    const HandSurroundings around{screen, {80, 80}, c.keepClear, c.beside};
     const HandPose pose = ChooseHandPose(c.place, c.target, around);
     EXPECT_TRUE(c.target.Contains(pose.fingertip));
     EXPECT_EQ(pose.isRight, c.isRight);
     if (!c.isSmaller) {
       EXPECT_EQ(pose.scale, 1);
       EXPECT_EQ(HandCover(pose, around), 0);
+      EXPECT_EQ(HandBeside(pose, around), 0);
     } else {
       HandPose fullSized = pose;
       fullSized.scale = 1;

@@ -126,18 +126,18 @@ HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, co
   const Vec2 pixelsPerUnit = screen.Size() / local.Size();
   const auto toScreen = [&](Vec2 point) { return screen.min + (point - local.min) * pixelsPerUnit; };
   const auto toLocal = [&](Vec2 pixel) { return local.min + (pixel - screen.min) / pixelsPerUnit; };
+  const HandSurroundings onScreen = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
+                                                                       toScreen(target.Center() + Vec2(kHandReach))});
+  const auto toLocalBox = [&](const engine::Box2& box) { return engine::Box2{toLocal(box.min), toLocal(box.max)}; };
   HandSurroundings around{local, fingerImg->GetRect().Size(), {}};
-  for (const auto& [box, weight] : KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
-                                                                      toScreen(target.Center() + Vec2(kHandReach))})) {
-    around.keepClear.emplace_back(engine::Box2{toLocal(box.min), toLocal(box.max)}, weight);
-  }
+  for (const auto& [box, weight] : onScreen.keepClear) around.keepClear.emplace_back(toLocalBox(box), weight);
+  for (const engine::Box2& box : onScreen.beside) around.beside.push_back(toLocalBox(box));
   return ChooseHandPose(place, target, around, kept);
 }
 
 // The buttons that can be seen near the target, every label that can be read near it, the target's own and the tip
 // box's among them, with what the hand's covering a point of each counts.
-std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node& target,
-                                                                      const engine::Box2& near) const {
+HandSurroundings GuidanceMananger::KeepClear(const Node& target, const engine::Box2& near) const {
   const auto overlaps = [&](const engine::Box2& box) {
     return box.min.x < near.max.x && box.max.x > near.min.x && box.min.y < near.max.y && box.max.y > near.min.y;
   };
@@ -173,7 +173,8 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
   std::vector<Vec2> middles;
   for (const Shown& one : shown) middles.push_back(one.box.Center());
   const std::vector<Node*> seen = NodesBelowMask(middles);
-  std::vector<std::pair<engine::Box2, int>> boxes;
+  HandSurroundings around;
+  auto& boxes = around.keepClear;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const auto& [node, box, isButton, keepsBerth] = shown[i];
     const bool isTarget = target.IsUnder(*node) || node->IsUnder(target);
@@ -185,11 +186,12 @@ std::vector<std::pair<engine::Box2, int>> GuidanceMananger::KeepClear(const Node
       continue;
     }
     boxes.emplace_back(box, !isButton ? kLabelWeight : isTarget ? kOwnButtonWeight : kOtherButtonWeight);
+    if (isButton && !isTarget) around.beside.push_back({box.min - berth, box.max + berth});
   }
   if (const Node& tipBox = *tipsText->GetNode().Parent(); tipBox.IsActiveInScene()) {
     boxes.emplace_back(tipsText->ScreenInk().value_or(tipsText->GetRect().ScreenBox()), kLabelWeight);
   }
-  return boxes;
+  return around;
 }
 
 Node* GuidanceMananger::NodeBelowMask(Vec2 pixel) const { return NodesBelowMask({&pixel, 1}).front(); }

@@ -120,8 +120,9 @@ class GuidanceMananger : public engine::Component {
   /// The pose that covers least, or `kept` where none covers less.
   HandPose ChooseHand(engine::Vec2 place, const engine::Box2& target, const engine::Node& targetNode,
                       const HandPose* kept = nullptr) const;
-  /// On the screen, what the hand must not cover near `near`, with `target`, and what covering each costs.
-  std::vector<std::pair<engine::Box2, int>> KeepClear(const engine::Node& target, const engine::Box2& near) const;
+  /// On the screen, what the hand must not cover near `near`, with `target`, and what covering each costs; and the
+  /// gaps beside the other buttons there.
+  HandSurroundings KeepClear(const engine::Node& target, const engine::Box2& near) const;
   /// What a touch would reach, were it not for the mask.
   engine::Node* NodeBelowMask(engine::Vec2 pixel) const;
   std::vector<engine::Node*> NodesBelowMask(std::span<const engine::Vec2> pixels) const;

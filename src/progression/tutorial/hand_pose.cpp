@@ -1,5 +1,6 @@
 #include "progression/tutorial/hand_pose.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -45,17 +46,22 @@ const std::vector<Vec2>& HandOutline() {
   return points;
 }
 
+/// Where a point of the hand's picture, in shares of it from its bottom left, lies in the pose.
+Vec2 PointOfPose(const HandPose& pose, Vec2 onPicture, Vec2 handSize) {
+  const float turn = glm::radians(pose.lean);
+  // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
+  const Vec2 d = (onPicture - kHandFingertip) * handSize * pose.scale;
+  Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+  if (!pose.isRight) point.x = -point.x;
+  return point + pose.fingertip;
+}
+
 }  // namespace
 
 int HandCover(const HandPose& pose, const HandSurroundings& around, int enough) {
-  const float turn = glm::radians(pose.lean);
   int weight = 0;
   for (const Vec2& onPicture : HandOutline()) {
-    // From the fingertip, turned by the lean and then mirrored, as the node's rotation does.
-    const Vec2 d = (onPicture - kHandFingertip) * around.handSize * pose.scale;
-    Vec2 point{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
-    if (!pose.isRight) point.x = -point.x;
-    point += pose.fingertip;
+    const Vec2 point = PointOfPose(pose, onPicture, around.handSize);
     if (!around.screen.Contains(point)) {
       weight += kOffScreenWeight;
     } else {
@@ -68,19 +74,33 @@ int HandCover(const HandPose& pose, const HandSurroundings& around, int enough) 
   return weight;
 }
 
+int HandBeside(const HandPose& pose, const HandSurroundings& around) {
+  if (around.beside.empty()) return 0;
+  return static_cast<int>(std::ranges::count_if(HandOutline(), [&](Vec2 onPicture) {
+    const Vec2 point = PointOfPose(pose, onPicture, around.handSize);
+    return std::ranges::any_of(around.beside, [&](const engine::Box2& box) { return box.Contains(point); });
+  }));
+}
+
 HandPose ChooseHandPose(Vec2 place, const engine::Box2& target, const HandSurroundings& around, const HandPose* kept) {
+  constexpr int kAll = std::numeric_limits<int>::max();
   HandPose best = kept ? *kept : HandPose{};
-  int fewest = kept ? HandCover(*kept, around) : std::numeric_limits<int>::max();
-  if (fewest == 0) return best;
+  int fewest = kept ? HandCover(*kept, around) : kAll;
+  int fewestBeside = kept ? HandBeside(*kept, around) : kAll;
+  if (fewest == 0 && fewestBeside == 0) return best;
   const Vec2 offset = place - target.Center();
   const bool isPlaceRight = place.x > target.Center().x;
   const auto consider = [&](const HandPose& pose) {
-    const int weight = HandCover(pose, around, fewest);
-    if (weight < fewest) {
+    // Counted one further, so that a pose that covers as much as the best is told from one that covers more.
+    const int weight = HandCover(pose, around, fewest == kAll ? kAll : fewest + 1);
+    if (weight > fewest) return false;
+    const int beside = HandBeside(pose, around);
+    if (weight < fewest || beside < fewestBeside) {
       fewest = weight;
+      fewestBeside = beside;
       best = pose;
     }
-    return weight == 0;
+    return fewest == 0 && fewestBeside == 0;
   };
   for (const float scale : kHandScales) {
     // A smaller hand reaches in as far for its size.
@@ -101,6 +121,7 @@ HandPose ChooseHandPose(Vec2 place, const engine::Box2& target, const HandSurrou
         }
       }
     }
+    if (fewest == 0) return best;
   }
   return best;
 }
