@@ -117,6 +117,19 @@ std::vector<engine::Box2> InkBelow(const engine::Node& node) {
   return inks;
 }
 
+/// The hand grows and shrinks as it beats, and stays whole on the screen at its largest, as in the screen's corner.
+void ExpectHandOnScreenAsItBeats(playtest::Player& player) {
+  // A beat lasts under a second.
+  constexpr int kBeatFrames = 45;
+  const engine::Box2 screen = player.Find("Guidance")->Require<engine::ui::Rect>().ScreenBox();
+  int offScreen = 0;
+  for (int frame = 0; frame < kBeatFrames; ++frame) {
+    player.Step();
+    for (const engine::Vec2& point : PointsOnHand(player)) offScreen += screen.Contains(point) ? 0 : 1;
+  }
+  EXPECT_EQ(offScreen, 0);
+}
+
 /// The hand at rest on what it points at leaves that button's label and the rest of the button to be seen, stays on the
 /// screen, and covers none of the buttons beside it, nor their labels, which can lie outside them.
 void ExpectHandClear(playtest::Player& player, std::string_view target, const std::vector<std::string_view>& clear) {
@@ -727,6 +740,8 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
       {"", "GamePanel/pickup_bt", {"GamePanel/atk_bt"}},
       {"", "GamePanel/interactive_bt", {"GamePanel/pickup_bt", "GamePanel/moveBuilding_bt"}},
       {"", "GamePanel/tame_bt", {"GamePanel/pickup_bt"}},
+      // In the screen's corner.
+      {"", "GamePanel/atk_bt", {"GamePanel/roll_bt"}},
       {"GamePanel/make_bt", "MakePanel/tab_weapons", {"MakePanel/tab_materials", "MakePanel/tab_buildings"}},
       {"", "MakePanel/tab_buildings", {"MakePanel/tab_weapons"}},
       {"", "MakePanel/make_bt", {}},
@@ -750,6 +765,7 @@ TEST_F(AxeStepTest, TheHandStaysOnTheScreenAndOffTheButtonsAndLabelsBesideItsTar
       player.Step();
       player.Step();
       ExpectHandClear(player, c.target, c.clear);
+      ExpectHandOnScreenAsItBeats(player);
       if (c.opens == "GamePanel/knapsack_bt") player.Tap("CoreSystemPanel/close_bt");
     }
     UI().HideCoreSystemPanel();

@@ -129,7 +129,10 @@ HandPose GuidanceMananger::ChooseHand(Vec2 place, const engine::Box2& target, co
   const HandSurroundings onScreen = KeepClear(targetNode, engine::Box2{toScreen(target.Center() - Vec2(kHandReach)),
                                                                        toScreen(target.Center() + Vec2(kHandReach))});
   const auto toLocalBox = [&](const engine::Box2& box) { return engine::Box2{toLocal(box.min), toLocal(box.max)}; };
-  HandSurroundings around{local, fingerImg->GetRect().Size(), {}};
+  // The hand beats about its fingertip, and at its largest it still keeps on the screen.
+  const Vec2 handSize = fingerImg->GetRect().Size();
+  const Vec2 beat(kFingerBeatScale * handSize.y);
+  HandSurroundings around{{local.min + beat, local.max - beat}, handSize, {}};
   for (const auto& [box, weight] : onScreen.keepClear) around.keepClear.emplace_back(toLocalBox(box), weight);
   for (const engine::Box2& box : onScreen.beside) around.beside.push_back(toLocalBox(box));
   return ChooseHandPose(place, target, around, kept);
