@@ -159,7 +159,10 @@ void Prop3D::ResetAsset() {
   EndFade();
   isTaken = false;
   GetNode().SetTag(PathData::UIPanel_Tag_Prop);
+  const bool wasGone = !GetNode().IsActiveSelf();
   GetNode().SetActive(true);
+  // Back where it was, it fades in rather than springing up before the player's eyes.
+  if (wasGone && IsFadable()) fade = StartPausingTask(FadeIn());
 }
 
 void Prop3D::Fell() {
@@ -215,28 +218,47 @@ void Prop3D::TipOver() {
   Assets().GetSundries({std::string(PropName(PropID::C_Apple))}, {kBucketApples}, node.Position() + engine::kUp * 0.5F);
 }
 
-void Prop3D::MaterialLucency() {
+bool Prop3D::IsFadable() const {
   const auto* renderer = GetNode().Get<engine::MeshRenderer>();
-  if (renderer && renderer->SharedMaterials().size() == 1 &&
-      renderer->SharedMaterials().front()->shader == "Standard") {
+  return renderer && renderer->SharedMaterials().size() == 1 &&
+         renderer->SharedMaterials().front()->shader == "Standard";
+}
+
+void Prop3D::MaterialLucency() {
+  // Taken again while it still fades in, it fades out from where it is.
+  EndFade();
+  if (IsFadable()) {
     fade = StartPausingTask(Fade());
   } else {
     Vanish();
   }
 }
 
-engine::Task Prop3D::Fade() {
+void Prop3D::BeginFade() {
   lucencyMaterial = GetNode().Require<engine::MeshRenderer>().Materials().front();
   rawRenderingMode = lucencyMaterial->GetInt("_Mode");
   if (rawRenderingMode != static_cast<int>(RenderingMode::Cutout)) {
     MaterialModify::SetMaterialRenderingMode(*lucencyMaterial, RenderingMode::Fade);
   }
+}
+
+engine::Task Prop3D::Fade() {
+  BeginFade();
   for (int step = kFadeSteps - 1; step > 0; --step) {
     SetFadeAlpha(static_cast<float>(step) / kFadeSteps);
     co_await engine::Seconds(kFadeStepSeconds);
   }
   EndFade();
   Vanish();
+}
+
+engine::Task Prop3D::FadeIn() {
+  BeginFade();
+  for (int step = 1; step < kFadeSteps; ++step) {
+    SetFadeAlpha(static_cast<float>(step) / kFadeSteps);
+    co_await engine::Seconds(kFadeStepSeconds);
+  }
+  EndFade();
 }
 
 void Prop3D::SetFadeAlpha(float alpha) {

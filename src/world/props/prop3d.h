@@ -49,9 +49,13 @@ class Prop3D : public engine::Component {
   void DampCrown();
   void RaiseCrown();
   void TipOver();
+  /// Whether it can be faded: one material, of the lit kind.
+  bool IsFadable() const;
   void MaterialLucency();
   void Vanish();
+  void BeginFade();
   engine::Task Fade();
+  engine::Task FadeIn();
   void SetFadeAlpha(float alpha);
   void EndFade();
   engine::Task Settle();

@@ -304,6 +304,29 @@ TEST_F(GatheringTest, AThingThatFadesAwayWhileTheCameraLooksThroughItShowsTheFai
   }
 }
 
+// What comes back after its reset time fades in, rather than springing up before the player's eyes, and ends as it
+// was before it was taken.
+TEST_F(GatheringTest, WhatComesBackFadesInAndEndsAsItWas) {
+  auto& bush = Make("{extends: Prop/D_Bush}", {4, 0, 4}, Scene().prop3D).Require<Prop3D>();
+  const auto& material = *bush.GetNode().Require<engine::MeshRenderer>().Materials().front();
+  const int mode = material.GetInt("_Mode");
+  bush.HideProp();
+  player.WaitUntil([&] { return !bush.GetNode().IsActiveSelf(); }, 5);
+  ASSERT_FALSE(bush.GetNode().IsActiveSelf());
+
+  bush.ResetAsset();
+  player.Step();
+  EXPECT_LT(material.color.a, 0.5F);
+  float last = material.color.a;
+  for (int frame = 0; frame < 60; ++frame) {
+    player.Step();
+    EXPECT_GE(material.color.a, last) << "frame " << frame;
+    last = material.color.a;
+  }
+  EXPECT_EQ(material.color.a, 1);
+  EXPECT_EQ(material.GetInt("_Mode"), mode);
+}
+
 // A tree first looked through while its felled crown is put away fades whole once the crown has grown back.
 TEST_F(GatheringTest, ATreeFirstLookedThroughWithoutItsCrownFadesWholeWhenItIsBack) {
   auto& tree = Make("{extends: Prop/D_Birch_Tree}", {4, 0, 4}, Scene().prop3D).Require<Prop3D>();
