@@ -806,7 +806,9 @@ class TreeStepTest : public ProgressionTest {
   TreeStepTest() : ProgressionTest(3) { Inventory().AddProp(Pocket(), W_Rock_Axe, 1, false, PropGetType::Make); }
 };
 
-TEST_F(TreeStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) {
+/// A screen that the player opens himself while the step's goal lies out in the world, as to eat on the way to the
+/// trees or to the bats, gets no finger.
+void ExpectNoFingerOnScreensOfHisOwn(playtest::Player& player) {
   for (const std::string_view button : {"GamePanel/knapsack_bt", "GamePanel/make_bt"}) {
     player.Tap(button);
     player.Wait(1);
@@ -814,6 +816,15 @@ TEST_F(TreeStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) {
     player.Tap("CoreSystemPanel/close_bt");
   }
 }
+
+TEST_F(TreeStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) { ExpectNoFingerOnScreensOfHisOwn(player); }
+
+class HuntStepTest : public ProgressionTest {
+ protected:
+  HuntStepTest() : ProgressionTest(TutorialStep::kHuntBat) {}
+};
+
+TEST_F(HuntStepTest, AScreenThatThePlayerOpensHimselfGetsNoFinger) { ExpectNoFingerOnScreensOfHisOwn(player); }
 
 class CampfireStepTest : public ProgressionTest {
  protected:

@@ -162,10 +162,11 @@ bool IsBuildingAside(const MissionData& mission) {
   return builder.isDIY || (builder.isPickUp && builder.currentObj->Name() != PropName(mission.missionPropID));
 }
 
-/// Whether the step's goal is gathered in the world, with no screen on the way to it.
-bool IsGatheringStep(int step) {
+/// Whether the step's goal is reached out in the world, with no screen on the way to it: gathered, or the bat felled.
+bool IsStepInTheWorld(int step) {
   return step == TutorialStep::kGatherBranches || step == TutorialStep::kGatherStones ||
-         step == TutorialStep::kFellTrees || step == TutorialStep::kMineRock || step == TutorialStep::kGatherBerries;
+         step == TutorialStep::kFellTrees || step == TutorialStep::kMineRock || step == TutorialStep::kGatherBerries ||
+         step == TutorialStep::kHuntBat;
 }
 
 /// Out of a screen that the tutorial has led into. The shop, the mail and the like are the player's own affair.
@@ -197,7 +198,7 @@ Image* NextButton(PropID subject, bool isInLastStepsScreen) {
   }
   if (button) return button;
   // A screen that the player opens while the step's goal lies out in the world is his own affair.
-  return IsGatheringStep(step) && !isInLastStepsScreen ? nullptr : ToLeaveScreen();
+  return IsStepInTheWorld(step) && !isInLastStepsScreen ? nullptr : ToLeaveScreen();
 }
 
 }  // namespace game
