@@ -35,6 +35,9 @@ constexpr float kDragScreenWidth = 1280;
 constexpr float kCrownMetres = 2.5F;
 /// How long the way past a faded thing stays clear before it comes back.
 constexpr float kClearSecondsToReturn = 0.25F;
+/// Pulled in by a wall behind him to within this of the pivot at his head, the camera would look out through his hat
+/// and hair, which then fill the picture: he fades to a faint ghost of himself until it is back.
+constexpr float kBodyAtTheEyeMetres = 1;
 
 /// Degrees below the horizon. They are tested before a step, so one step can pass them.
 constexpr float kLowestPitch = -40;
@@ -116,6 +119,14 @@ void CameraControls::MoveCamera() {
   const auto wall = WallBetween(pivot, pivot + (glided - pivot) / kNearestToWall);
   camera.SetPosition(ClearOfGround(wall ? engine::Lerp(pivot, wall->point, kNearestToWall) : glided));
   FadeWhatHides(pivot);
+  FadeBodyAtTheEye(pivot);
+}
+
+void CameraControls::FadeBodyAtTheEye(Vec3 pivot) {
+  auto* body = TargetBody->Get<SeeThrough>();
+  if (!body) return;
+  const bool isAtTheEye = glm::distance(GetNode().Position(), pivot) < kBodyAtTheEyeMetres;
+  if (isAtTheEye != body->IsFaded()) body->SetFaded(isAtTheEye, SeeThrough::kFaintAlpha);
 }
 
 void CameraControls::FadeWhatHides(Vec3 pivot) {

@@ -51,6 +51,8 @@ class CameraControls : public engine::Component {
  private:
   /// Fades what has come between the camera and the player, and brings back what no longer stands there.
   void FadeWhatHides(engine::Vec3 pivot);
+  /// The body that the camera follows, when the camera is pulled in so close that it would look out through its head.
+  void FadeBodyAtTheEye(engine::Vec3 pivot);
 
   /// What has been faded, and for how long the way past it has been clear.
   struct Faded {

@@ -390,6 +390,19 @@ TEST_F(MovementTest, TheTentAndItsCratesLeaveNoSlotToBeCaughtIn) {
   }
 }
 
+// Backed against a wall, the camera is pulled in to his head: he fades rather than filling the picture with his hat,
+// and is whole again once the camera is back.
+TEST_F(MovementTest, ACameraPulledInToHisHeadFadesHim) {
+  const auto& look = *ThePlayer().GetNode().Find("body")->Require<engine::MeshRenderer>().Materials().front();
+  Node& wall = Make("{BoxCollider: {size: [8, 8, 0.2]}}", {0, 0, -0.7F});
+  player.Wait(0.5);
+  EXPECT_LT(look.color.a, 0.2F);
+  wall.SetPosition({0, 0, -2.5F});
+  player.Wait(1);
+  EXPECT_EQ(look.color.a, 1);
+  wall.Destroy();
+}
+
 TEST_F(MovementTest, TheCameraStaysInFrontOfWallsAndAboveTheGround) {
   const Node& camera = Rig().GetNode();
   Node& wall = Make("{BoxCollider: {size: [8, 8, 0.2]}}", {0, 0, -2});
