@@ -55,9 +55,10 @@ constexpr float kHandReach = 110;
 constexpr int kOwnButtonWeight = 1;
 constexpr int kOtherButtonWeight = 6;
 constexpr int kLabelWeight = 10;
-/// A hand that ends against a screen's close button reads as telling the player to close the screen: it keeps this far
-/// off one, in canvas units, unless that is its target.
-constexpr float kCloseButtonBerth = 18;
+/// The berth about another button, in canvas units. A hand that ends against a screen's close button reads as telling
+/// the player to close the screen, so it keeps off that berth as off the button; within another's it may lie, but
+/// where it can it does not, as it could seem to point at that one.
+constexpr float kButtonBerth = 18;
 constexpr std::string_view kCloseButton = "close_bt";
 /// The pose is chosen again when the target moves, and this often besides, for what opens or closes beside it.
 constexpr int kHandRelayFrames = 15;
@@ -172,7 +173,7 @@ HandSurroundings GuidanceMananger::KeepClear(const Node& target, const engine::B
   }
 
   const engine::ui::Rect& canvas = _image->GetRect();
-  const Vec2 berth = Vec2(kCloseButtonBerth) * canvas.ScreenBox().Size() / canvas.LocalBox().Size();
+  const Vec2 berth = Vec2(kButtonBerth) * canvas.ScreenBox().Size() / canvas.LocalBox().Size();
   std::vector<Vec2> middles;
   for (const Shown& one : shown) middles.push_back(one.box.Center());
   const std::vector<Node*> seen = NodesBelowMask(middles);
