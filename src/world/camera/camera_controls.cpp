@@ -123,10 +123,14 @@ void CameraControls::MoveCamera() {
 }
 
 void CameraControls::FadeBodyAtTheEye(Vec3 pivot) {
-  auto* body = TargetBody->Get<SeeThrough>();
+  SeeThrough* body = TargetBody->Get<SeeThrough>();
+  // One that the camera no longer follows, as the player once he has mounted, is whole again.
+  if (fadedBody && fadedBody.Get() != body) fadedBody->SetFaded(false);
+  fadedBody = nullptr;
   if (!body) return;
   const bool isAtTheEye = glm::distance(GetNode().Position(), pivot) < kBodyAtTheEyeMetres;
   if (isAtTheEye != body->IsFaded()) body->SetFaded(isAtTheEye, SeeThrough::kFaintAlpha);
+  if (isAtTheEye) fadedBody = body;
 }
 
 void CameraControls::FadeWhatHides(Vec3 pivot) {

@@ -62,6 +62,8 @@ class CameraControls : public engine::Component {
 
   engine::Handle<engine::Node> Origin;
   std::vector<Faded> faded;
+  /// The followed body while the camera at its head has faded it.
+  engine::Handle<SeeThrough> fadedBody;
   float rotateSpeed = 1;
   /// The share of the way to its place that the camera covers in a second.
   float TargetBodyRotateLerp = 1;

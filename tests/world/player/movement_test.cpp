@@ -400,6 +400,14 @@ TEST_F(MovementTest, ACameraPulledInToHisHeadFadesHim) {
   wall.SetPosition({0, 0, -2.5F});
   player.Wait(1);
   EXPECT_EQ(look.color.a, 1);
+
+  // Faded, and then on a mount, which the camera follows instead, he is whole again.
+  wall.SetPosition(ThePlayer().GetNode().Position() - ThePlayer().GetNode().Forward() * 0.7F);
+  player.Wait(0.5);
+  ASSERT_LT(look.color.a, 0.2F);
+  Ride(Tame(Z_Wolf));
+  player.Wait(1);
+  EXPECT_EQ(look.color.a, 1);
   wall.Destroy();
 }
 
