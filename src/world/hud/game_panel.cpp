@@ -205,6 +205,14 @@ engine::Vec3 GamePanel::OverHeadOnScreen(bool isRide) const {
   return PlayerCamera().WorldToScreen(overHead);
 }
 
+std::vector<engine::Box2> GamePanel::NeedsOverHead() const {
+  std::vector<engine::Box2> boxes;
+  for (const Node* need : propertyImgs->Children()) {
+    if (need->IsActiveInScene()) boxes.push_back(need->Require<engine::ui::Rect>().ScreenBox());
+  }
+  return boxes;
+}
+
 void GamePanel::UpdatePropertyImgsPos(bool isRide) {
   propertyImgs->SetPosition({engine::Vec2(OverHeadOnScreen(isRide)), 0});
 }

@@ -82,6 +82,8 @@ class GamePanel : public UI_Ctrl, public engine::ui::DragHandler {
   /// Puts the speech bubble beside the point over the player's head, on the screen and off the HUD's controls: in
   /// every frame, and as it is shown, so that what is laid out with it in that frame keeps clear of where it is.
   void PlaceSpeechBubble();
+  /// Where the bubbles of the player's hunger and thirst that are shown over his head lie on the screen.
+  std::vector<engine::Box2> NeedsOverHead() const;
 
  private:
   // game_panel.cpp

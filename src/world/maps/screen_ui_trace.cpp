@@ -16,6 +16,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/util/calculate_utils.h"
 #include "world/display/screen_room.h"
+#include "world/hud/game_panel.h"
 #include "world/player/player_ctrl.h"
 #include "world/scene/game_scene.h"
 
@@ -156,6 +157,8 @@ void ScreenUITrace::OnAfterFrame() {
   const std::optional<float> band = isBehind ? std::optional(frame.min.y) : std::nullopt;
   if (const auto body = isNear ? std::nullopt : ScreenBoxOfBody(ThePlayer().GetNode(), *playerCamera)) {
     keepOut.push_back(Grown(*body));
+    // Nor does it stand on his needs over his head.
+    for (const Box2& need : Hud().NeedsOverHead()) keepOut.push_back(Grown(need));
   }
   // A story's lines are read over the world, often telling where to go: the marker of that place stands clear of them.
   for (const Box2& part : StoryWindow()) keepOut.push_back(Grown(part));

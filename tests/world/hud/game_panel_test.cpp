@@ -398,6 +398,24 @@ TEST_F(GamePanelTest, AMarkerStandsClearOfAStorysWindow) {
   }
 }
 
+// A target straight beyond the player puts its marker above him, where his hunger and thirst show over his head: the
+// marker stands clear of them too.
+TEST_F(GamePanelTest, AMarkerStandsClearOfTheNeedsOverHisHead) {
+  Node& target = Make("{}", {0, 0, 0});
+  const Node& trace = Hud().CreateUITrace(target, TraceType{})->GetNode();
+  for (const char* need : {"propertyImgs/hungry", "propertyImgs/thirsty"}) player.Find(need)->SetActive(true);
+  player.Step();
+  const engine::Vec3 head = ThePlayer().GetNode().Position() + engine::kUp * 1.5F;
+  for (const float metres : {6.0F, 9.0F, 14.0F}) {
+    SCOPED_TRACE(metres);
+    target.SetPosition(head + engine::Flat(engine::Camera::Main()->GetNode().Forward()) * metres);
+    player.Step();
+    const std::vector<engine::Box2> needs = Hud().NeedsOverHead();
+    ASSERT_EQ(needs.size(), 2U);
+    for (const engine::Box2& need : needs) EXPECT_FALSE(Overlap(MarkerBoxOf(trace), need));
+  }
+}
+
 // A thing that the player is led to but that lies under a button is shown from beside the button, with the arrow
 // pointing at it in full view.
 TEST_F(GamePanelTest, AThingUnderAButtonIsPointedAtFromBesideIt) {
