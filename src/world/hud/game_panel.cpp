@@ -2,6 +2,7 @@
 
 #include "world/hud/game_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "adbridge/gateway/ad_manager.h"
@@ -38,6 +39,8 @@ constexpr float kRiderIconLift = 0.15F;
 /// The player's speech bubble stands beside those icons, its lower left corner this far right of the point over his
 /// head, in units of the canvas: said at a fixed place on the screen, it read as if someone else spoke.
 constexpr engine::Vec2 kBubbleBesideHead{50, 0};
+/// Between the speech bubble and those of his needs beside it.
+constexpr float kBubbleGap = 6;
 
 /// Shows a weapon and what is left of it on its button.
 void ShowWeapon(const Node& button, const ItemGridData& slot) {
@@ -222,7 +225,12 @@ void GamePanel::PlaceSpeechBubble() {
   const engine::Vec3 head = OverHeadOnScreen(ThePlayer().IsRiding());
   // Over his head while he is seen, and where it was once he is behind the camera.
   if (head.z <= 0) return;
-  dialog->SetPosition({engine::Vec2(head) + kBubbleBesideHead * engine::ui::ScreenScale(), 0});
+  engine::Vec2 beside = engine::Vec2(head) + kBubbleBesideHead * engine::ui::ScreenScale();
+  // Clear of the bubbles of his needs, which stand over the same point.
+  for (const engine::Box2& need : NeedsOverHead()) {
+    beside.x = std::max(beside.x, need.max.x + kBubbleGap * engine::ui::ScreenScale());
+  }
+  dialog->SetPosition({beside, 0});
   const engine::Box2 box = dialog->Require<engine::ui::Rect>().ScreenBox();
   dialog->SetPosition(dialog->Position() + engine::Vec3(RoomOnScreen(box), 0));
 }

@@ -49,12 +49,17 @@ TEST_F(GamePanelTest, TheFirstFallOfANeedToHalfSaysWhyAndWhatToDo) {
   player.Tap("DialogPanel");
   player.Wait(1);
   EXPECT_TRUE(said());
-  // It is read beside the buttons, not under them, and by the player's head, as his own words.
+  // It is read beside the buttons, not under them, and by the player's head, as his own words, beside the bubbles of
+  // his needs there.
+  for (const char* need : {"propertyImgs/hungry", "propertyImgs/thirsty"}) player.Find(need)->SetActive(true);
   for (const engine::IVec2& shape : {engine::IVec2{960, 720}, engine::IVec2{1280, 720}, engine::IVec2{2520, 1080}}) {
     engine::Platform::Current().SetScreenSize(shape);
     player.Step();
+    player.Step();
     const engine::Box2 bubble = player.Find("GamePanel/dialog")->Require<engine::ui::Rect>().ScreenBox();
     for (const engine::Box2& part : HudKeepOut(0)) EXPECT_FALSE(Overlap(bubble, part)) << "at " << shape.x;
+    ASSERT_EQ(Hud().NeedsOverHead().size(), 2U);
+    for (const engine::Box2& need : Hud().NeedsOverHead()) EXPECT_FALSE(Overlap(bubble, need)) << "at " << shape.x;
     const engine::Vec2 head(player.Find("propertyImgs")->Position());
     const engine::Vec2 gap = glm::max(bubble.min - head, head - bubble.max);
     EXPECT_LT(glm::max(gap.x, gap.y), 0.1F * static_cast<float>(shape.y)) << "at " << shape.x;
